@@ -1,0 +1,38 @@
+#pragma once
+// Key-value settings kept in SQLite, one table
+//   settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)
+// in the file "settings.sqlite" of a data directory. Sets are buffered; every
+// flush() is one committed transaction, so a crash loses no flushed value. An
+// unreadable or damaged store is moved aside with a log line and a fresh one
+// started.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace gb {
+
+class SettingsStore {
+public:
+    static SettingsStore& instance();
+
+    // Opens (creating) the store in dataDirectory; false with a log line when even
+    // a fresh store cannot be made, in which case values live in memory only.
+    bool open(const std::string& dataDirectory);
+    void close();  // flushes first
+    bool isOpen() const;
+
+    int getInt(const std::string& key, int defaultValue = 0) const;
+    void setInt(const std::string& key, int value);
+    int64_t getInt64(const std::string& key, int64_t defaultValue = 0) const;
+    void setInt64(const std::string& key, int64_t value);
+    bool getBool(const std::string& key, bool defaultValue = false) const;
+    void setBool(const std::string& key, bool value);
+    bool hasKey(const std::string& key) const;
+
+    bool flush();
+
+    // Every key and value, flushed or not (the headless dump shows it).
+    std::map<std::string, int64_t> entries() const;
+};
+
+}  // namespace gb
