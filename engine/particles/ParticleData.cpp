@@ -7,6 +7,8 @@
 
 #include <tinyxml2.h>
 
+#include "engine/ui/DataFile.h"
+
 namespace gb {
 
 namespace {
@@ -172,6 +174,17 @@ bool parseParticleFile(const std::string& text, ParticleData& out, std::string& 
     d.atLeastZero("positionVarianceY", out.positionVarianceY);
     out.additive = d.boolean("additive", false);
     return d.ok();
+}
+
+bool loadParticleFile(const std::string& file, ParticleData& out) {
+    std::string text, error;
+    if (!readDataFile("ParticleSystem", file, text)) return false;
+    out = ParticleData{};
+    if (!parseParticleFile(text, out, error)) {
+        reportDataFault("ParticleSystem", file, error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace gb
