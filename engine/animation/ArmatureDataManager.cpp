@@ -16,13 +16,8 @@ ArmatureDataManager* ArmatureDataManager::getInstance() {
 
 bool ArmatureDataManager::addArmatureFile(const std::string& file) {
     if (isFileLoaded(file)) return true;
-    std::string text, error;
-    if (!readDataFile(kOwner, file, text)) return false;
     ArmatureFileData data;
-    if (!parseArmatureFile(text, data, error)) {
-        reportDataFault(kOwner, file, error);
-        return false;
-    }
+    if (!loadDataFile(kOwner, file, data, parseArmatureFile)) return false;
     LoadedFile loaded;
     loaded.spriteSheets = data.spriteSheets;
     for (const auto& armature : data.armatures) {

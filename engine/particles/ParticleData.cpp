@@ -177,14 +177,7 @@ bool parseParticleFile(const std::string& text, ParticleData& out, std::string& 
 }
 
 bool loadParticleFile(const std::string& file, ParticleData& out) {
-    std::string text, error;
-    if (!readDataFile("ParticleSystem", file, text)) return false;
-    out = ParticleData{};
-    if (!parseParticleFile(text, out, error)) {
-        reportDataFault("ParticleSystem", file, error);
-        return false;
-    }
-    return true;
+    return loadDataFile("ParticleSystem", file, out, parseParticleFile);
 }
 
 }  // namespace gb

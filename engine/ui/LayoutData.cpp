@@ -225,14 +225,7 @@ bool parseLayout(const std::string& text, LayoutData& out, std::string& error) {
 }
 
 bool loadLayoutFile(const std::string& file, LayoutData& out) {
-    std::string text, error;
-    if (!readDataFile("UILayoutReader", file, text)) return false;
-    out = LayoutData{};
-    if (!parseLayout(text, out, error)) {
-        reportDataFault("UILayoutReader", file, error);
-        return false;
-    }
-    return true;
+    return loadDataFile("UILayoutReader", file, out, parseLayout);
 }
 
 }  // namespace gb
