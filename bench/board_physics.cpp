@@ -24,7 +24,7 @@ BoardLevel fortyRowLevel() {
     return level;
 }
 
-GameLayer* buildBoard(const BoardLevel& level) {
+GameLayer* buildBoard(const BoardLevel& level, int rowsWithBodies = 1000) {
     GameLayer* layer = GameLayer::create();
     layer->retain();
     layer->m_screenHeight = 800.f;
@@ -35,7 +35,7 @@ GameLayer* buildBoard(const BoardLevel& level) {
     layer->m_lineCount = layer->m_rowNum;
     layer->initBubbleStateMap(layer->m_rowNum);
     for (auto& [key, b] : layer->m_bubbleStaticMap) {
-        if (b->state == 0) continue;
+        if (b->state == 0 || key / kColumns >= rowsWithBodies) continue;
         b->m_position = b->m_staticPosition;
         b->addB2Body(false);
         b->addB2Joint(layer->getCeilingBody());
@@ -53,10 +53,12 @@ void BM_BuildFortyRowBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildFortyRowBoard)->Unit(benchmark::kMillisecond);
 
-// 600 steps per iteration; the per-step figure is the reported time / 600.
+// 600 steps per iteration; per_step_ms is the reported time / 600. The argument
+// is how many rows from the top have bodies: all 40, or the 15 or so that fit
+// on the screen (the board gives bodies only to the cells in view).
 void BM_SixHundredStepsOnSprings(benchmark::State& state) {
     const BoardLevel level = fortyRowLevel();
-    GameLayer* layer = buildBoard(level);
+    GameLayer* layer = buildBoard(level, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         for (int i = 0; i < 600; ++i) {
             layer->stepWorld();
@@ -67,7 +69,7 @@ void BM_SixHundredStepsOnSprings(benchmark::State& state) {
         600.0 * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     layer->release();
 }
-BENCHMARK(BM_SixHundredStepsOnSprings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixHundredStepsOnSprings)->Arg(40)->Arg(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
