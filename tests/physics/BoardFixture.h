@@ -14,10 +14,14 @@ class BoardTest : public ::testing::Test {
         layer = GameLayer::create();
         ASSERT_NE(layer, nullptr);
         layer->retain();
+        layer->onEnter();  // actions run only on nodes in a running tree
         layer->m_screenHeight = 800.f;
         layer->resetWord();
     }
-    void TearDown() override { layer->release(); }
+    void TearDown() override {
+        layer->onExit();
+        layer->release();
+    }
 
     // Builds the board from grid rows (row 0 on top); `moves` pads the row count.
     void build(std::vector<std::vector<int>> rows, int moves = 4) {
