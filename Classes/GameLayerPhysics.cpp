@@ -1,5 +1,6 @@
 #include "BubbleWorld.h"
 #include "GameLayer.h"
+#include "LittleCat.h"
 #include "MyContactListener.h"
 #include "bubble.h"
 
@@ -25,6 +26,8 @@ GameLayer::GameLayer() = default;
 
 GameLayer::~GameLayer() {
     clearMap();
+    for (LittleCat* cat : m_hangingCats) delete cat;
+    m_hangingCats.clear();
     if (m_physics) m_physics->world()->SetContactListener(nullptr);
     delete m_contactListener;
     delete m_physics;
