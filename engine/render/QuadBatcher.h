@@ -1,6 +1,6 @@
 #pragma once
-// Collects triangles in drawing order and hands consecutive runs that share a texture
-// and blend mode to the device as one submission.
+// Collects quads in drawing order and hands consecutive runs that share a texture and a
+// blend mode to the device as one submission of indexed triangles.
 #include <functional>
 #include <vector>
 
@@ -10,17 +10,16 @@ namespace gb {
 
 class QuadBatcher {
   public:
-    using Submit =
-        std::function<void(Texture2D* texture, BlendMode blend, const std::vector<Vertex>& vertices,
-                           const std::vector<int>& indices)>;
+    // Vertices come four per quad in the renderer's corner order (bottom-left,
+    // bottom-right, top-right, top-left); three indices per triangle.
+    using Submit = std::function<void(const Texture2D* texture, BlendMode blend,
+                                      const std::vector<QuadVertex>& vertices,
+                                      const std::vector<int>& indices)>;
 
     explicit QuadBatcher(Submit submit) : m_submit(std::move(submit)) {}
 
     void begin();  // new frame: counts restart
-    void addQuad(Texture2D* texture, BlendMode blend, const Quad& quad);
-    // Indices refer to `vertices`; three per triangle.
-    void addTriangles(Texture2D* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
-                      const int* indices, int indexCount);
+    void addQuad(const Texture2D* texture, BlendMode blend, const QuadVertex (&corners)[4]);
     void flush();
     void end();  // flushes and publishes this frame's counts as lastFrame()
 
@@ -28,12 +27,10 @@ class QuadBatcher {
     const RenderStats& lastFrame() const { return m_last; }
 
   private:
-    void switchTo(Texture2D* texture, BlendMode blend);
-
     Submit m_submit;
-    Texture2D* m_texture = nullptr;
+    const Texture2D* m_texture = nullptr;
     BlendMode m_blend = BlendMode::Normal;
-    std::vector<Vertex> m_vertices;
+    std::vector<QuadVertex> m_vertices;
     std::vector<int> m_indices;
     RenderStats m_current;
     RenderStats m_last;
