@@ -3,7 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
 
@@ -52,6 +54,7 @@ void TextureCache::destroyInstance() {
 }
 
 TextureCache::~TextureCache() {
+    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
@@ -137,6 +140,10 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::addImageAsync(const std::string& file, LoadCallback callback) {
+    // Finished loads are handed over by the frame loop itself, before the game's updates.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (!scheduler->isUpdateScheduled(this))
+        scheduler->scheduleUpdate([this](float) { processAsyncLoads(); }, this, -1000, false);
     Job job;
     job.file = file;
     job.key = keyFor(file);
