@@ -4,8 +4,11 @@ namespace gb {
 
 void UITextWidget::setText(const std::string& text) {
     text_ = text;
-    if (!labelNode_ || !setLabelText(labelNode_, text)) rebuildLabel();
-    if (labelNode_) setContentSize(labelNode_->getContentSize());
+    if (!labelNode_ || !setLabelText(labelNode_, text)) {
+        rebuildLabel();
+    } else {
+        setContentSize(labelNode_->getContentSize());
+    }
 }
 
 void UITextWidget::rebuildLabel() {
@@ -32,7 +35,7 @@ void UILabelAtlas::setProperty(const std::string& text, const std::string& charM
     itemWidth_ = itemWidth;
     itemHeight_ = itemHeight;
     startChar_ = startChar;
-    setText(text);
+    assignText(text);
     rebuildLabel();
 }
 

@@ -20,6 +20,8 @@ class UITextWidget : public Widget {
     // Updates the existing node to the new text; false asks for a rebuild.
     virtual bool setLabelText(Node* label, const std::string& text) = 0;
     void rebuildLabel();
+    // Changes the text without touching the label (a rebuild follows).
+    void assignText(const std::string& text) { text_ = text; }
 
   private:
     std::string text_;
