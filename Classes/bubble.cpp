@@ -1,26 +1,18 @@
 #include "bubble.h"
 
 #include <cfloat>
-#include <cstdio>
 #include <cstdlib>
 
 #include "BubbleEffects.h"
 #include "BubbleWorld.h"
+#include "GameConfig.h"
 #include "GameLayer.h"
 #include "engine/actions/Actions.h"
+#include "BubbleSprites.h"
 #include "engine/base/Log.h"
-
-#include "BubbleSprite.h"
-
-float bubble::s_radius = 20.f;
+#include "engine/sprites/Sprite.h"
 
 namespace {
-
-std::string bubbleFrameName(int code) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "bubble_%d.png", code);
-    return name;
-}
 
 gb::Vec2 centreOf(gb::Node* node) {
     const gb::Size size = node->getContentSize();
@@ -46,7 +38,7 @@ float bubble::randomUnit() {
     return static_cast<float>(lrand48()) / 2147483648.f * 2.f - 1.f;
 }
 
-void bubble::addSprite(BubbleSprite* sprite) {
+void bubble::addSprite(gb::Sprite* sprite) {
     if (m_sprite && m_sprite != sprite) m_sprite->removeFromParentAndCleanup(true);
     m_sprite = sprite;
     if (m_sprite) m_sprite->setPosition(m_position);
@@ -84,10 +76,21 @@ void bubble::changeRandomColor() {
     m_currentColour = m_colourCycle[m_colourIndex];
 }
 
+float bubble::configuredRadius() {
+    const GameConfig* config = GameConfig::getInst();
+    return config ? config->getBubbleRadius() : 0.f;
+}
+
 void bubble::addB2Body(bool isSensor) {
     removeB2Body();
     if (!gWorld) return;
     const bool flying = m_phase == 2 || m_phase == 5;
+    // A shot flies a little smaller than it sits, so it slips into gaps.
+    const float radius = flying ? configuredRadius() - 3.f : configuredRadius();
+    if (radius <= 0.f) {
+        gb::log("addB2Body: bubble radius %.1f is unusable, no body made", radius);
+        return;
+    }
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(m_position.x * PIXEL_METER_RADIO, m_position.y * PIXEL_METER_RADIO);
@@ -104,7 +107,7 @@ void bubble::addB2Body(bool isSensor) {
     m_body = gWorld->CreateBody(&def);
 
     b2CircleShape circle;
-    circle.m_radius = (flying ? s_radius - 3.f : s_radius) * PIXEL_METER_RADIO;
+    circle.m_radius = radius * PIXEL_METER_RADIO;
     b2FixtureDef fd;
     fd.shape = &circle;
     fd.friction = 0.f;
@@ -123,11 +126,12 @@ void bubble::addB2Joint(b2Body* anchor) {
     removeB2Joint();
     if (!m_body || !anchor || !gWorld) return;
     m_body->SetLinearVelocity(b2Vec2(0.f, 0.f));
+    const b2Vec2 home(m_staticPosition.x * PIXEL_METER_RADIO,
+                      m_staticPosition.y * PIXEL_METER_RADIO);
     b2DistanceJointDef def;
     def.bodyA = anchor;
     def.bodyB = m_body;
-    def.localAnchorA = anchor->GetLocalPoint(
-        b2Vec2(m_staticPosition.x * PIXEL_METER_RADIO, m_staticPosition.y * PIXEL_METER_RADIO));
+    def.localAnchorA = anchor->GetLocalPoint(home);
     def.localAnchorB = m_body->GetLocalCenter();
     def.length = 0.01f;
     b2LinearStiffness(def.stiffness, def.damping, 5.f, 0.95f, anchor, m_body);
@@ -179,11 +183,7 @@ void bubble::changeBubble(int code, float delay, GameLayer* layer, b2Body* ancho
             gb::Sequence::create(gb::DelayTime::create(delay), gb::RemoveSelf::create(), nullptr));
         m_sprite = nullptr;
     }
-    BubbleSprite* sprite = BubbleSprite::createWithSpriteFrameName(bubbleFrameName(code));
-    if (!sprite) {
-        gb::log("changeBubble: no sprite frame for code %d", code);
-        return;
-    }
+    gb::Sprite* sprite = createBubbleSprite(code);
     m_sprite = sprite;
     m_phase = 3;
     if (oldCode == 0) {
@@ -212,8 +212,7 @@ void bubble::playUnlockAction(float delay) {
     gb::Node* parent = m_sprite->getParent();
     if (!parent) return;
     for (const char* name : {"lock_chip0.png", "lock_chip1.png", "lock_chip2.png"}) {
-        BubbleSprite* chip = BubbleSprite::createWithSpriteFrameName(name);
-        if (!chip) continue;
+        gb::Sprite* chip = createFrameSprite(name);
         chip->setPosition(m_sprite->getPosition());
         chip->setVisible(false);
         parent->addChild(chip, m_sprite->getLocalZOrder());
@@ -223,7 +222,7 @@ void bubble::playUnlockAction(float delay) {
     }
 }
 
-void bubble::playUnlock(BubbleSprite* chip, float delay) {
+void bubble::playUnlock(gb::Sprite* chip, float delay) {
     if (!chip) return;
     const float dy = randomUnit() * 100.f;
     const float dx = randomUnit() * 100.f;

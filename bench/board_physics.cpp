@@ -5,14 +5,15 @@
 #include <cstdlib>
 
 #include "GameLayer.h"
+#include "LevelData.h"
 #include "bubble.h"
 
 namespace {
 
 constexpr int kColumns = 12;
 
-BoardLevel fortyRowLevel() {
-    BoardLevel level;
+LevelData fortyRowLevel() {
+    LevelData level;
     level.totalLineNum = 40;
     level.targetbubble = 30;
     srand48(7);
@@ -24,12 +25,12 @@ BoardLevel fortyRowLevel() {
     return level;
 }
 
-GameLayer* buildBoard(const BoardLevel& level, int rowsWithBodies = 1000) {
+GameLayer* buildBoard(LevelData& level, int rowsWithBodies = 1000) {
     GameLayer* layer = GameLayer::create();
     layer->retain();
     layer->m_screenHeight = 800.f;
     layer->resetWord();
-    layer->setBoardLevel(&level, kColumns);
+    layer->m_levelData = &level;
     layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f);
     layer->clearMap();
     layer->m_lineCount = layer->m_rowNum;
@@ -44,7 +45,7 @@ GameLayer* buildBoard(const BoardLevel& level, int rowsWithBodies = 1000) {
 }
 
 void BM_BuildFortyRowBoard(benchmark::State& state) {
-    const BoardLevel level = fortyRowLevel();
+    LevelData level = fortyRowLevel();
     for (auto _ : state) {
         GameLayer* layer = buildBoard(level);
         benchmark::DoNotOptimize(layer->m_bubbleStaticMap.size());
@@ -57,7 +58,7 @@ BENCHMARK(BM_BuildFortyRowBoard)->Unit(benchmark::kMillisecond);
 // is how many rows from the top have bodies: all 40, or the 15 or so that fit
 // on the screen (the board gives bodies only to the cells in view).
 void BM_SixHundredStepsOnSprings(benchmark::State& state) {
-    const BoardLevel level = fortyRowLevel();
+    LevelData level = fortyRowLevel();
     GameLayer* layer = buildBoard(level, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         for (int i = 0; i < 600; ++i) {
