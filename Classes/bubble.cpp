@@ -126,14 +126,22 @@ void bubble::addB2Joint(b2Body* anchor) {
     removeB2Joint();
     if (!m_body || !anchor || !gWorld) return;
     m_body->SetLinearVelocity(b2Vec2(0.f, 0.f));
+    constexpr float kSpringLength = 0.01f;
     const b2Vec2 home(m_staticPosition.x * PIXEL_METER_RADIO,
                       m_staticPosition.y * PIXEL_METER_RADIO);
+    // Box2D keeps a soft distance joint at least b2_linearSlop long, and a body
+    // lying exactly on its anchor gives the joint no direction to push: it never
+    // counts as settled, so neither it nor any bubble touching it would ever
+    // sleep. Starting it at the spring's length (0.2 points off) avoids that.
+    if (b2Distance(m_body->GetWorldCenter(), home) < b2_linearSlop) {
+        m_body->SetTransform(home - b2Vec2(0.f, kSpringLength), m_body->GetAngle());
+    }
     b2DistanceJointDef def;
     def.bodyA = anchor;
     def.bodyB = m_body;
     def.localAnchorA = anchor->GetLocalPoint(home);
     def.localAnchorB = m_body->GetLocalCenter();
-    def.length = 0.01f;
+    def.length = kSpringLength;
     b2LinearStiffness(def.stiffness, def.damping, 5.f, 0.95f, anchor, m_body);
     // A soft spring: free to stretch both ways, pulled back towards its length.
     def.minLength = 0.f;
