@@ -4,7 +4,9 @@
 
 namespace gb {
 
-UIButton* UIButton::create() { return createAutoreleased<UIButton>(); }
+UIButton* UIButton::create() {
+    return createAutoreleased<UIButton>();
+}
 
 bool UIButton::init() {
     if (!Widget::init()) return false;
@@ -12,14 +14,16 @@ bool UIButton::init() {
     return true;
 }
 
-void UIButton::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                            bool isFrame) {
+void UIButton::loadTextures(const std::string& normal, const std::string& pressed,
+                            const std::string& disabled, bool isFrame) {
     loadTextureNormal(normal, isFrame);
     loadTexturePressed(pressed.empty() ? normal : pressed, isFrame);
     loadTextureDisabled(disabled.empty() ? normal : disabled, isFrame);
 }
 
-void UIButton::loadTextureNormal(const std::string& name, bool isFrame) { loadLook(Look::Normal, name, isFrame); }
+void UIButton::loadTextureNormal(const std::string& name, bool isFrame) {
+    loadLook(Look::Normal, name, isFrame);
+}
 void UIButton::loadTexturePressed(const std::string& name, bool isFrame) {
     loadLook(Look::Pressed, name, isFrame);
 }

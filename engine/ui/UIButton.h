@@ -16,8 +16,8 @@ class UIButton : public Widget {
     bool init() override;
 
     // Empty pressed or disabled names reuse the normal image.
-    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                      bool isFrame = false);
+    void loadTextures(const std::string& normal, const std::string& pressed,
+                      const std::string& disabled, bool isFrame = false);
     void loadTextureNormal(const std::string& name, bool isFrame = false);
     void loadTexturePressed(const std::string& name, bool isFrame = false);
     void loadTextureDisabled(const std::string& name, bool isFrame = false);

@@ -16,7 +16,9 @@ Widget* findBelow(const Node* node, const Match& match) {
 
 }  // namespace
 
-Widget* Widget::create() { return createAutoreleased<Widget>(); }
+Widget* Widget::create() {
+    return createAutoreleased<Widget>();
+}
 
 bool Widget::init() {
     setCascadeOpacityEnabled(true);
@@ -74,7 +76,8 @@ void Widget::onTouchMoved(Touch* touch) {
 void Widget::onTouchEnded(Touch* touch) {
     setHighlighted(false);
     // Lifting the finger off the widget is a change of mind, not a press.
-    sendTouchEvent(hitTest(touch->getLocation()) ? TouchEventType::Ended : TouchEventType::Cancelled);
+    sendTouchEvent(hitTest(touch->getLocation()) ? TouchEventType::Ended
+                                                 : TouchEventType::Cancelled);
 }
 
 void Widget::onTouchCancelled(Touch* touch) {

@@ -11,6 +11,9 @@
 namespace gb {
 
 // The numbers are part of the contract: listeners compare against 2.
+// A finger that moves further than this (points) drags rather than presses.
+constexpr float kDragThreshold = 10.0f;
+
 enum class TouchEventType { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
 
 class Widget : public Node {
