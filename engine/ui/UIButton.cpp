@@ -1,5 +1,6 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/labels/LabelTTF.h"
 #include "engine/ui/ImageNodes.h"
 
 namespace gb {
@@ -53,6 +54,18 @@ void UIButton::placeLooks() {
     for (Node* look : looks_) {
         if (look) look->setPosition(size.width / 2, size.height / 2);
     }
+    if (title_) title_->setPosition(size.width / 2, size.height / 2);
+}
+
+void UIButton::setTitle(const std::string& text, const std::string& fontName, float fontSize) {
+    titleText_ = text;
+    if (title_) title_->removeFromParent();
+    title_ = nullptr;
+    if (text.empty()) return;
+    title_ = LabelTTF::create(text, fontName, fontSize);
+    title_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    addChild(title_, 1);
+    placeLooks();
 }
 
 void UIButton::setBright(bool bright) {

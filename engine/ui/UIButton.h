@@ -22,6 +22,10 @@ class UIButton : public Widget {
     void loadTexturePressed(const std::string& name, bool isFrame = false);
     void loadTextureDisabled(const std::string& name, bool isFrame = false);
 
+    // An optional caption centred on the button, in a system font.
+    void setTitle(const std::string& text, const std::string& fontName, float fontSize);
+    const std::string& getTitleText() const { return titleText_; }
+
     void setBright(bool bright) override;
     Look getCurrentLook() const;
     Node* getLookNode(Look look) const { return looks_[static_cast<int>(look)]; }
@@ -38,6 +42,8 @@ class UIButton : public Widget {
     void placeLooks();
 
     Node* looks_[3] = {nullptr, nullptr, nullptr};
+    Node* title_ = nullptr;
+    std::string titleText_;
     bool sizeSet_ = false;
 };
 

@@ -34,6 +34,7 @@ Widget* makeWidget(const WidgetData& d) {
             UIButton* button = UIButton::create();
             button->loadTextures(d.normal.name, d.pressed.name, d.disabled.name, d.normal.isFrame);
             button->setBright(d.bright);
+            button->setTitle(d.titleText, d.titleFontName, d.titleFontSize);
             return button;
         }
         case WidgetType::LabelBMFont: {
