@@ -7,6 +7,8 @@
 
 #include <tinyxml2.h>
 
+#include "engine/ui/DataFile.h"
+
 namespace gb {
 
 namespace {
@@ -172,6 +174,10 @@ bool parseParticleFile(const std::string& text, ParticleData& out, std::string& 
     d.atLeastZero("positionVarianceY", out.positionVarianceY);
     out.additive = d.boolean("additive", false);
     return d.ok();
+}
+
+bool loadParticleFile(const std::string& file, ParticleData& out) {
+    return loadDataFile("ParticleSystem", file, out, parseParticleFile);
 }
 
 }  // namespace gb

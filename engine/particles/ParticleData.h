@@ -31,4 +31,8 @@ struct ParticleData {
 // False with error set to the fault.
 bool parseParticleFile(const std::string& text, ParticleData& out, std::string& error);
 
+// Reads a particle file by resource name; false after one log line
+// "ParticleSystem: <file>: <fault>".
+bool loadParticleFile(const std::string& file, ParticleData& out);
+
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include "engine/ui/JsonFields.h"
 
 #include <cmath>
+#include <exception>
 #include <memory>
 
 namespace gb {
@@ -75,7 +76,14 @@ bool parseJsonText(const std::string& text, Json::Value& root, std::string& erro
     builder["collectComments"] = false;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string message;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &message)) {
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &message);
+    } catch (const std::exception& e) {
+        // The reader throws instead of failing on runaway nesting.
+        message = e.what();
+    }
+    if (!parsed) {
         // The reader's message spans lines; the log wants one.
         for (char& c : message) {
             if (c == '\n') c = ' ';

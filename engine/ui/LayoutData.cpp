@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutData.h"
 
+#include "engine/ui/DataFile.h"
 #include "engine/ui/JsonFields.h"
 
 namespace gb {
@@ -25,8 +26,8 @@ bool readColor(JsonFields& fields, const char* key, std::array<uint8_t, 3>& out)
     const Json::Value& value = fields.get(key);
     bool good = value.isArray() && value.size() == 3;
     for (Json::ArrayIndex i = 0; good && i < 3; ++i) {
-        good = value[i].isIntegral() && !value[i].isBool() && value[i].asInt64() >= 0 &&
-               value[i].asInt64() <= 255;
+        good = value[i].isIntegral() && !value[i].isBool() && value[i].asDouble() >= 0 &&
+               value[i].asDouble() <= 255;
         if (good) out[i] = static_cast<uint8_t>(value[i].asInt());
     }
     if (!good) fields.failMember(key, "must be [r, g, b] with ints 0..255");
@@ -221,6 +222,10 @@ bool parseLayout(const std::string& text, LayoutData& out, std::string& error) {
     if (!top.ok()) return false;
     LayoutParser parser(error);
     return parser.widget(top.get("root"), "root", 0, out.root);
+}
+
+bool loadLayoutFile(const std::string& file, LayoutData& out) {
+    return loadDataFile("UILayoutReader", file, out, parseLayout);
 }
 
 }  // namespace gb

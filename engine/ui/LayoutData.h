@@ -79,6 +79,10 @@ struct LayoutData {
 // False with error set to the fault and its place ("root/children[1]: ...").
 bool parseLayout(const std::string& text, LayoutData& out, std::string& error);
 
+// Reads a layout file by resource name; false after one log line
+// "UILayoutReader: <file>: <fault>".
+bool loadLayoutFile(const std::string& file, LayoutData& out);
+
 const char* widgetTypeName(WidgetType type);
 
 }  // namespace gb
