@@ -6,7 +6,6 @@
 #include "kbMainControl.h"
 #include "wmAutoFitControl.h"
 #include "engine/base/Director.h"
-#include "engine/platform/HostCall.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Scene.h"
 
@@ -43,7 +42,6 @@ const char* popupName(int tag) {
 void kbFrameDump::registerSections() {
     gb::StateDump::addSection("fit", &kbFrameDump::fitSection);
     gb::StateDump::addSection("popups", &kbFrameDump::popupsSection);
-    gb::StateDump::addSection("host", &kbFrameDump::hostSection);
 }
 
 Json::Value kbFrameDump::fitSection() {
@@ -71,17 +69,4 @@ Json::Value kbFrameDump::popupsSection() {
         popups[std::to_string(child->getTag())] = popupName(child->getTag());
     }
     return popups;
-}
-
-Json::Value kbFrameDump::hostSection() {
-    Json::Value calls(Json::arrayValue);
-    for (const auto& record : gb::HostCall::takeRecorded()) {
-        Json::Value call(Json::objectValue);
-        call["method"] = record.method;
-        call["signature"] = record.signature;
-        call["arguments"] = Json::Value(Json::arrayValue);
-        for (const auto& argument : record.arguments) call["arguments"].append(argument);
-        calls.append(call);
-    }
-    return calls;
 }

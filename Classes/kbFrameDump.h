@@ -1,7 +1,7 @@
 #pragma once
 // The application frame's members of the headless dump: "fit" (frame, design
-// and visible sizes, scaleY), "popups" (the running scene's tagged children) and
-// "host" (static-method calls since the previous dump).
+// and visible sizes, scaleY) and "popups" (the running scene's tagged children).
+// The host side adds "host".
 #include <json/json.h>
 
 class kbFrameDump {
@@ -9,5 +9,4 @@ class kbFrameDump {
     static void registerSections();
     static Json::Value fitSection();
     static Json::Value popupsSection();
-    static Json::Value hostSection();
 };

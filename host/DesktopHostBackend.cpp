@@ -3,11 +3,13 @@
 #include "HostCallbackHandler.h"
 #include "HostEntry.h"
 #include "MainThreadQueue.h"
+#include "HostCallJournal.h"
 #include "engine/base/Log.h"
 
 namespace gbhost {
 
 bool DesktopHostBackend::callStaticVoid(const gb::HostCallRecord& call) {
+    HostCallJournal::append(call);
     std::string args;
     for (const auto& argument : call.arguments) args += (args.empty() ? "" : ", ") + argument;
     gb::log("host: %s(%s)", call.method.c_str(), args.c_str());

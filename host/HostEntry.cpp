@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "GameEntry.h"
+#include "HostCallJournal.h"
 #include "MainThreadQueue.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -49,6 +50,7 @@ void HostEntry::surfaceCreated(int width, int height) {
     if (!g_launched) {
         director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
         scheduleQueueDrain();
+        HostCallJournal::registerDumpSection();
         g_quit = false;
         g_launched = gameLaunch();
         return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HostCallJournal.h"
 #include "engine/base/Log.h"
 
 namespace gbhost {
@@ -67,6 +68,7 @@ std::string toUtf8(JNIEnv* env, jstring text) {
 }
 
 bool JniHostCallBackend::callStaticVoid(const gb::HostCallRecord& call) {
+    HostCallJournal::append(call);
     size_t expected = 0;
     if (!stringArgumentCount(call.signature, expected) || expected != call.arguments.size()) {
         gb::log("JNI: %s.%s%s refused: arguments do not match the signature",
