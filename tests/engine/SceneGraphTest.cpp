@@ -53,7 +53,7 @@ TEST_F(SceneGraphTest, EqualZKeepsTheOrderOfAddingAndLookupIsByTag) {
 }
 
 class DrawRecorder : public Node {
-public:
+  public:
     DrawRecorder(int id, std::vector<int>* order) : id_(id), order_(order) {}
     void draw(Renderer*, const AffineTransform&) override {
         order_->push_back(id_);
@@ -61,7 +61,7 @@ public:
     }
     std::function<void()> onDraw;
 
-private:
+  private:
     int id_;
     std::vector<int>* order_;
 };

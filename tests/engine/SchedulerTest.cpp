@@ -12,11 +12,11 @@ namespace {
 class SchedulerTest : public EngineFixture {};
 
 class Recorder : public Node {
-public:
+  public:
     Recorder(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
     void update(float) override { log_->push_back(name_); }
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>* log_;
 };
@@ -60,8 +60,9 @@ TEST_F(SchedulerTest, OneShotDelayFiresOnceOnItsFrame) {
     Node* node = addNode();
     std::vector<int> firedOnFrame;
     // The frame counter moves on after the timers have run.
-    node->scheduleOnce([&](float) { firedOnFrame.push_back(static_cast<int>(director->getTotalFrames()) + 1); },
-                       0.5f, "finish");
+    node->scheduleOnce(
+        [&](float) { firedOnFrame.push_back(static_cast<int>(director->getTotalFrames()) + 1); },
+        0.5f, "finish");
     const int start = static_cast<int>(director->getTotalFrames());
     frames(90);
     ASSERT_EQ(firedOnFrame.size(), 1u);
