@@ -11,7 +11,11 @@ using namespace gb;
 
 namespace {
 
-class DirectorTest : public EngineFixture {};
+class DirectorTest : public EngineFixture {
+  protected:
+    // Outlives the scenes, which log until TearDown ends them.
+    std::vector<std::string> log;
+};
 
 TEST_F(DirectorTest, FixedWidthFitsTheDesignWidthToTheFrame) {
     struct Case {
@@ -69,7 +73,6 @@ LifeScene* makeScene(const char* name, std::vector<std::string>* log) {
 }
 
 TEST_F(DirectorTest, ReplacePushAndPopSwitchScenesOnTheNextFrame) {
-    std::vector<std::string> log;
     LifeScene* map = makeScene("map", &log);
     director->replaceScene(map);
     EXPECT_EQ(director->getRunningScene(), scene) << "the switch waits for the frame";
@@ -87,7 +90,6 @@ TEST_F(DirectorTest, ReplacePushAndPopSwitchScenesOnTheNextFrame) {
 }
 
 TEST_F(DirectorTest, FadeTransitionHandsOverWhenItsTimeIsUp) {
-    std::vector<std::string> log;
     LifeScene* from = makeScene("from", &log);
     director->replaceScene(from);
     frames(1);
@@ -129,7 +131,6 @@ TEST_F(DirectorTest, AFrameDrawsThroughTheRendererAndPausingStopsTheWorld) {
 }
 
 TEST_F(DirectorTest, EndDuringAFrameWaitsForTheFrameToFinish) {
-    std::vector<std::string> log;
     LifeScene* s = makeScene("s", &log);
     director->replaceScene(s);
     frames(1);
