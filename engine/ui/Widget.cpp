@@ -35,6 +35,16 @@ Widget* Widget::findByTag(int tag) const {
     return findBelow(this, [&](Widget* w) { return w->getTag() == tag; });
 }
 
+void Widget::addTouchEventListener(std::function<void(Ref* sender, int type)> listener) {
+    if (!listener) {
+        listener_ = nullptr;
+        return;
+    }
+    listener_ = [listener](Ref* sender, TouchEventType type) {
+        listener(sender, static_cast<int>(type));
+    };
+}
+
 bool Widget::hitTest(const Vec2& worldPoint) const {
     Vec2 local = convertToNodeSpace(worldPoint);
     const Size& size = getContentSize();

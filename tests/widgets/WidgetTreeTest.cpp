@@ -122,6 +122,14 @@ TEST_F(WidgetTreeTest, ReleasedOnlyWhenTheTouchEndsOnTheButton) {
         for (const Step& step : c.steps) touch(step.phase, step.x, step.y);
         EXPECT_EQ(*events, c.expected);
     }
+
+    // Listeners that compare the event number see the same sequence.
+    std::vector<int> numbers;
+    layer->getWidgetByName("ok")->addTouchEventListener(
+        [&](gb::Ref*, int type) { numbers.push_back(type); });
+    touch(TouchPhase::Began, 100, 100);
+    touch(TouchPhase::Ended, 100, 100);
+    EXPECT_EQ(numbers, (std::vector<int>{0, 2}));
 }
 
 TEST_F(WidgetTreeTest, ButtonsThatCannotTakeTouchesLetThemThrough) {
