@@ -50,21 +50,15 @@ class WidgetDrawingTest : public StageFixture {
         StageFixture::TearDown();
     }
 
-    static float minX(const RecordingRenderer::Quad& q) {
-        return std::min({q.corners[0].position.x, q.corners[1].position.x, q.corners[2].position.x,
-                         q.corners[3].position.x});
-    }
-    static float maxX(const RecordingRenderer::Quad& q) {
-        return std::max({q.corners[0].position.x, q.corners[1].position.x, q.corners[2].position.x,
-                         q.corners[3].position.x});
-    }
-    static float maxU(const RecordingRenderer::Quad& q) {
-        return std::max({q.corners[0].texCoord.x, q.corners[1].texCoord.x, q.corners[2].texCoord.x,
-                         q.corners[3].texCoord.x});
-    }
-    static float minU(const RecordingRenderer::Quad& q) {
-        return std::min({q.corners[0].texCoord.x, q.corners[1].texCoord.x, q.corners[2].texCoord.x,
-                         q.corners[3].texCoord.x});
+    // Smallest and largest x of the quad's corners, on screen or in the texture.
+    static std::pair<float, float> spanX(const RecordingRenderer::Quad& q, bool texture = false) {
+        float low = 1e9f, high = -1e9f;
+        for (const gb::QuadVertex& corner : q.corners) {
+            float x = texture ? corner.texCoord.x : corner.position.x;
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        return {low, high};
     }
 
     RecordingRenderer renderer;
@@ -94,10 +88,10 @@ TEST_F(WidgetDrawingTest, LoadingBarShowsItsShareFromTheChosenSide) {
         frames(1);
         ASSERT_EQ(renderer.quads.size(), 1u);
         const auto& quad = renderer.quads[0];
-        EXPECT_NEAR(minX(quad), c.fromX, 1e-3);
-        EXPECT_NEAR(maxX(quad), c.toX, 1e-3);
-        EXPECT_NEAR(minU(quad), c.fromU, 1e-3);
-        EXPECT_NEAR(maxU(quad), c.toU, 1e-3);
+        EXPECT_NEAR(spanX(quad).first, c.fromX, 1e-3);
+        EXPECT_NEAR(spanX(quad).second, c.toX, 1e-3);
+        EXPECT_NEAR(spanX(quad, true).first, c.fromU, 1e-3);
+        EXPECT_NEAR(spanX(quad, true).second, c.toU, 1e-3);
         bar->removeFromParent();
     }
     gb::UILoadingBar* empty = gb::UILoadingBar::create();
@@ -129,7 +123,7 @@ TEST_F(WidgetDrawingTest, PanelFillAndAdditiveParticlesReachTheRenderer) {
     ASSERT_EQ(renderer.quads.size(), 6u);
     EXPECT_EQ(renderer.quads[0].texture, nullptr);
     EXPECT_EQ(renderer.quads[0].corners[0].color.a, 128);
-    EXPECT_NEAR(maxX(renderer.quads[0]), 50.0f, 1e-3);
+    EXPECT_NEAR(spanX(renderer.quads[0]).second, 50.0f, 1e-3);
     for (size_t i = 1; i < renderer.quads.size(); ++i) {
         EXPECT_EQ(renderer.quads[i].blend, gb::BlendMode::Additive);
         EXPECT_NE(renderer.quads[i].texture, nullptr);
