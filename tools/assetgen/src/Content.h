@@ -11,5 +11,6 @@ void addScreens(Generator& gen);
 void addAnimals(Generator& gen);
 void addEffects(Generator& gen);
 void addFonts(Generator& gen);
+void addShop(Generator& gen);
 
 }  // namespace assetgen

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     assetgen::addAnimals(gen);
     assetgen::addEffects(gen);
     assetgen::addFonts(gen);
+    assetgen::addShop(gen);
     assetgen::addSounds(gen);
     const int failures = gen.run(jobs);
     if (failures) std::fprintf(stderr, "assetgen: %d file(s) failed\n", failures);
