@@ -7,13 +7,20 @@
 // started.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace gb {
 
 class SettingsStore {
-public:
+  public:
     static SettingsStore& instance();
+
+    // The process uses instance(); separate stores exist for tests and tools.
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     // Opens (creating) the store in dataDirectory; false with a log line when even
     // a fresh store cannot be made, in which case values live in memory only.
@@ -33,6 +40,13 @@ public:
 
     // Every key and value, flushed or not (the headless dump shows it).
     std::map<std::string, int64_t> entries() const;
+
+    // Path of the store's file while open, "" otherwise.
+    std::string filePath() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace gb

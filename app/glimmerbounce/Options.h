@@ -1,0 +1,31 @@
+#pragma once
+// Command line of the game executable.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RunOptions {
+    bool headless = false;
+    bool help = false;
+    std::string dataDirectory;            // where settings.sqlite lives
+    std::vector<std::string> assetRoots;  // searched in this order
+    bool hasSeed = false;
+    long seed = 0;
+    bool hasClock = false;
+    int64_t clockStart = 0;  // Unix seconds
+    int frameWidth = 480, frameHeight = 800;
+    std::string scriptFile;
+};
+
+// Parses argv; the default data directory and the built-in asset root (<exe dir>/assets,
+// searched after every --assets) are filled in. False with a one-line error otherwise.
+bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::string& error);
+
+// $XDG_DATA_HOME/glimmerbounce, else $HOME/.local/share/glimmerbounce; "" when neither
+// is usable.
+std::string defaultDataDirectory(const char* xdgDataHome, const char* home);
+
+// Folder holding the running executable (falls back to argv[0]'s folder).
+std::string executableDirectory(const char* argv0);
+
+const char* usageText();

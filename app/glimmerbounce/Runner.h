@@ -1,0 +1,12 @@
+#pragma once
+// Running the game: the headless frame loop (scripted or free-running) and, once
+// the renderer brings it, the desktop window loop.
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "Script.h"
+
+// Exit status: 0 done, 2 bad script or a step that failed.
+int runGame(const RunOptions& options);
+int runHeadless(const RunOptions& options);

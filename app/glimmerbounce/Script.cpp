@@ -1,0 +1,226 @@
+#include "Script.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+std::string stepName(Json::ArrayIndex index) {
+    return "steps[" + std::to_string(index) + "]";
+}
+
+// Offset in text of jsoncpp's "Line L, Column C" position, or npos.
+size_t errorOffset(const std::string& text, const std::string& errors) {
+    int line = 0, column = 0;
+    size_t at = errors.find("Line ");
+    if (at == std::string::npos ||
+        std::sscanf(errors.c_str() + at, "Line %d, Column %d", &line, &column) != 2)
+        return std::string::npos;
+    size_t offset = 0;
+    for (int l = 1; l < line && offset < text.size(); ++l) {
+        size_t nl = text.find('\n', offset);
+        offset = nl == std::string::npos ? text.size() : nl + 1;
+    }
+    return std::min(text.size(), offset + static_cast<size_t>(std::max(column - 1, 0)));
+}
+
+// Which top-level step the text up to offset is in: counts the commas of the outer array,
+// skipping strings and nested values. -1 when the offset is outside the array.
+long stepAt(const std::string& text, size_t offset) {
+    int depth = 0;
+    long index = -1;
+    bool inString = false;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth == 1 && c == '[') index = 0;
+        } else if (c == ']' || c == '}')
+            --depth;
+        else if (c == ',' && depth == 1)
+            ++index;
+    }
+    return depth >= 1 ? index : -1;
+}
+
+std::string firstMessage(const std::string& errors) {
+    // jsoncpp: "* Line 1, Column 9\n  Missing ',' or ']' in array declaration\n..."
+    std::istringstream in(errors);
+    std::string line, message;
+    std::getline(in, line);
+    std::getline(in, message);
+    size_t start = message.find_first_not_of(' ');
+    return start == std::string::npos ? "malformed JSON" : message.substr(start);
+}
+
+bool readNumber(const Json::Value& v, float& out) {
+    if (!v.isNumeric()) return false;
+    double d = v.asDouble();
+    if (!std::isfinite(d)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool parseStage(const Json::Value& v, TouchStage& out) {
+    if (!v.isString()) return false;
+    static const std::pair<const char*, TouchStage> kStages[] = {{"down", TouchStage::Down},
+                                                                 {"move", TouchStage::Move},
+                                                                 {"up", TouchStage::Up},
+                                                                 {"cancel", TouchStage::Cancel}};
+    for (const auto& s : kStages) {
+        if (v.asString() == s.first) {
+            out = s.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One step object; error names only what is wrong, the caller adds the index.
+bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
+    if (!v.isObject()) {
+        error = "a step must be a JSON object";
+        return false;
+    }
+    static const char* const kKinds[] = {"frames", "touch", "tap", "back", "dump", "screenshot"};
+    std::string kind;
+    for (const char* k : kKinds) {
+        if (!v.isMember(k)) continue;
+        if (!kind.empty()) {
+            error = "one step holds both \"" + kind + "\" and \"" + k + "\"";
+            return false;
+        }
+        kind = k;
+    }
+    if (kind.empty()) {
+        std::vector<std::string> names = v.getMemberNames();
+        error = names.empty() ? "empty step" : "unknown step \"" + names.front() + "\"";
+        return false;
+    }
+    std::vector<std::string> allowed{kind};
+    if (kind == "touch") allowed = {"touch", "x", "y", "id"};
+    if (kind == "tap") allowed = {"tap", "id"};
+    for (const auto& name : v.getMemberNames()) {
+        if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
+            error = "unknown field \"" + name + "\" in a \"" + kind + "\" step";
+            return false;
+        }
+    }
+    const Json::Value& value = v[kind];
+    if (v.isMember("id")) {
+        if (!v["id"].isInt() || v["id"].asInt() < 0) {
+            error = "\"id\" must be a non-negative integer";
+            return false;
+        }
+        step.touchId = v["id"].asInt();
+    }
+
+    if (kind == "frames") {
+        step.kind = ScriptStep::Kind::Frames;
+        if (!value.isInt64() || value.asInt64() < 0) {
+            error = "\"frames\" must be a non-negative integer";
+            return false;
+        }
+        step.frames = value.asInt64();
+    } else if (kind == "touch") {
+        step.kind = ScriptStep::Kind::Touch;
+        if (!parseStage(value, step.stage)) {
+            error = "\"touch\" must be \"down\", \"move\", \"up\" or \"cancel\"";
+            return false;
+        }
+        for (const char* axis : {"x", "y"}) {
+            if (!v.isMember(axis)) {
+                error = std::string("a \"touch\" step needs \"") + axis + "\"";
+                return false;
+            }
+            if (!readNumber(v[axis], axis[0] == 'x' ? step.x : step.y)) {
+                error = std::string("\"") + axis + "\" must be a number";
+                return false;
+            }
+        }
+    } else if (kind == "tap") {
+        step.kind = ScriptStep::Kind::Tap;
+        if (!value.isArray() || value.size() != 2 || !readNumber(value[0], step.x) ||
+            !readNumber(value[1], step.y)) {
+            error = "\"tap\" must be an array of two numbers [x, y]";
+            return false;
+        }
+    } else if (kind == "back") {
+        step.kind = ScriptStep::Kind::Back;
+        if (!value.isBool() || !value.asBool()) {
+            error = "\"back\" must be true";
+            return false;
+        }
+    } else {
+        step.kind = kind == "dump" ? ScriptStep::Kind::Dump : ScriptStep::Kind::Screenshot;
+        if (!value.isString() || value.asString().empty()) {
+            error = "\"" + kind + "\" must be a file name";
+            return false;
+        }
+        step.file = value.asString();
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+    // Plain JSON only: no comments, trailing commas, duplicate keys or trailing text.
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["allowTrailingCommas"] = false;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
+        long index = stepAt(text, errorOffset(text, errors));
+        error = (index >= 0 ? stepName(static_cast<Json::ArrayIndex>(index)) + ": " : "") +
+                "malformed JSON: " + firstMessage(errors);
+        return false;
+    }
+    if (!root.isArray()) {
+        error = "a script must be a JSON array of steps";
+        return false;
+    }
+    std::vector<ScriptStep> parsed;
+    for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
+        ScriptStep step;
+        std::string why;
+        if (!parseStep(root[i], step, why)) {
+            error = stepName(i) + ": " + why;
+            return false;
+        }
+        parsed.push_back(step);
+    }
+    steps.swap(parsed);
+    return true;
+}
+
+bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the script";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!parseScript(text.str(), steps, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}

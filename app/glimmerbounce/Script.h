@@ -1,0 +1,25 @@
+#pragma once
+// Scripts of the headless runner: a JSON array of steps, checked as a whole before
+// anything runs, so a bad script changes nothing (not even the settings store).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TouchStage { Down, Move, Up, Cancel };
+
+struct ScriptStep {
+    enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot };
+    Kind kind = Kind::Frames;
+    int64_t frames = 0;                   // Frames
+    TouchStage stage = TouchStage::Down;  // Touch
+    int touchId = 0;                      // Touch, Tap
+    float x = 0, y = 0;  // Touch, Tap: design points from the visible bottom left, y up
+    std::string file;    // Dump, Screenshot
+};
+
+// On failure, error is one line: "steps[3]: ..." for a bad step, or what is wrong with
+// the document as a whole (still naming the step where the JSON breaks).
+bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
+
+// Reads and parses a script file; the error line then starts with the file name.
+bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);

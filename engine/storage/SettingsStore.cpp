@@ -1,0 +1,335 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+
+namespace gb {
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFileName = "settings.sqlite";
+
+// RAII for one prepared statement; every value reaches SQL through a bound parameter.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+    explicit operator bool() const { return stmt_ != nullptr; }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+bool execute(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// First column of the first row as text, or "" (with ok=false) when the query fails.
+std::string queryText(sqlite3* db, const char* sql, bool& ok) {
+    Statement st(db, sql);
+    ok = false;
+    if (!st) return "";
+    int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_DONE) {
+        ok = true;
+        return "";
+    }
+    if (rc != SQLITE_ROW) return "";
+    ok = true;
+    const unsigned char* text = sqlite3_column_text(st.get(), 0);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool integrityOk(sqlite3* db) {
+    Statement st(db, "PRAGMA integrity_check");
+    if (!st) return false;
+    // A sound database answers with exactly one row, "ok".
+    if (sqlite3_step(st.get()) != SQLITE_ROW) return false;
+    const unsigned char* text = sqlite3_column_text(st.get(), 0);
+    if (!text || std::string(reinterpret_cast<const char*>(text)) != "ok") return false;
+    return sqlite3_step(st.get()) == SQLITE_DONE;
+}
+
+// True when the table is ours, exactly: key TEXT PRIMARY KEY, value INTEGER NOT NULL.
+bool settingsTableMatches(sqlite3* db) {
+    Statement st(db, "PRAGMA table_info(settings)");
+    if (!st) return false;
+    int columns = 0;
+    bool keyOk = false, valueOk = false;
+    while (sqlite3_step(st.get()) == SQLITE_ROW) {
+        ++columns;
+        auto text = [&](int i) {
+            const unsigned char* t = sqlite3_column_text(st.get(), i);
+            return std::string(t ? reinterpret_cast<const char*>(t) : "");
+        };
+        std::string name = text(1), type = text(2);
+        int notNull = sqlite3_column_int(st.get(), 3);
+        int pk = sqlite3_column_int(st.get(), 5);
+        if (name == "key" && type == "TEXT" && pk == 1) keyOk = true;
+        if (name == "value" && type == "INTEGER" && notNull == 1 && pk == 0) valueOk = true;
+    }
+    return columns == 2 && keyOk && valueOk;
+}
+
+std::string timestampSuffix() {
+    std::time_t seconds = static_cast<std::time_t>(Clock::nowSeconds());
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &utc);
+    return buf;
+}
+
+// Moves the store and its journal files aside; returns the new name of the store.
+std::string moveAside(const std::string& path) {
+    std::string base = path + ".damaged-" + timestampSuffix();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) return "";
+    // A journal left beside a fresh store would be replayed into it.
+    for (const char* side : {"-wal", "-shm"}) {
+        std::error_code sideEc;
+        if (fs::exists(path + side, sideEc)) fs::rename(path + side, target + side, sideEc);
+    }
+    return target;
+}
+
+}  // namespace
+
+struct SettingsStore::Impl {
+    mutable std::mutex mutex;
+    sqlite3* db = nullptr;
+    std::string path;
+    std::map<std::string, int64_t> values;   // everything, flushed or not
+    std::map<std::string, int64_t> pending;  // set since the last successful flush
+
+    // Opens and checks the file; on failure closes it and says why.
+    bool openChecked(const std::string& file, std::string& why);
+    bool loadValues(std::string& why);
+    bool flushLocked();
+    void closeLocked();
+};
+
+bool SettingsStore::Impl::openChecked(const std::string& file, std::string& why) {
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](const std::string& reason) {
+        why = reason;
+        sqlite3_close(db);
+        db = nullptr;
+        return false;
+    };
+    if (rc != SQLITE_OK) return fail(std::string("cannot open: ") + sqlite3_errstr(rc));
+    sqlite3_busy_timeout(db, 2000);
+
+    bool ok = false;
+    std::string mode = queryText(db, "PRAGMA journal_mode=WAL", ok);
+    if (!ok) return fail(std::string("not a readable SQLite database: ") + sqlite3_errmsg(db));
+    if (mode != "wal") return fail("cannot switch to write-ahead logging (" + mode + ")");
+    if (!execute(db, "PRAGMA synchronous=FULL"))
+        return fail(std::string("cannot set synchronous=FULL: ") + sqlite3_errmsg(db));
+    if (!integrityOk(db)) return fail("integrity check failed");
+
+    std::string tables = queryText(
+        db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='settings'", ok);
+    if (!ok) return fail(std::string("cannot read the schema: ") + sqlite3_errmsg(db));
+    if (tables == "0") {
+        std::string objects = queryText(db, "SELECT count(*) FROM sqlite_master", ok);
+        // Someone else's database: not ours to write into.
+        if (!ok || objects != "0") return fail("wrong schema: no settings table");
+        if (!execute(db, "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)"))
+            return fail(std::string("cannot create the settings table: ") + sqlite3_errmsg(db));
+    } else if (!settingsTableMatches(db)) {
+        return fail("wrong schema of the settings table");
+    }
+    if (!loadValues(why)) return fail(why);
+    path = file;
+    return true;
+}
+
+bool SettingsStore::Impl::loadValues(std::string& why) {
+    Statement st(db, "SELECT key, value FROM settings");
+    if (!st) {
+        why = std::string("cannot read settings: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    std::map<std::string, int64_t> loaded;
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(st.get(), 0);
+        if (!key) continue;
+        if (sqlite3_column_type(st.get(), 1) != SQLITE_INTEGER) {
+            log("SettingsStore: ignoring non-integer value of \"%s\"", key);
+            continue;
+        }
+        loaded[reinterpret_cast<const char*>(key)] = sqlite3_column_int64(st.get(), 1);
+    }
+    if (rc != SQLITE_DONE) {
+        why = std::string("cannot read settings: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    // Values set before open() stay on top of what the file holds and are written
+    // with the next flush.
+    for (const auto& kv : pending) loaded[kv.first] = kv.second;
+    values.swap(loaded);
+    return true;
+}
+
+bool SettingsStore::Impl::flushLocked() {
+    if (!db) return false;
+    if (pending.empty()) return true;
+    auto abort = [&](const char* what) {
+        log("SettingsStore: flush failed (%s: %s); values kept for the next flush", what,
+            sqlite3_errmsg(db));
+        execute(db, "ROLLBACK");
+        return false;
+    };
+    if (!execute(db, "BEGIN IMMEDIATE")) return abort("begin");
+    {
+        Statement upsert(db,
+                         "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        if (!upsert) return abort("prepare");
+        for (const auto& kv : pending) {
+            sqlite3_bind_text(upsert.get(), 1, kv.first.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(upsert.get(), 2, kv.second);
+            if (sqlite3_step(upsert.get()) != SQLITE_DONE) return abort("write");
+            sqlite3_reset(upsert.get());
+        }
+    }
+    if (!execute(db, "COMMIT")) return abort("commit");
+    pending.clear();
+    return true;
+}
+
+void SettingsStore::Impl::closeLocked() {
+    if (!db) return;
+    flushLocked();
+    sqlite3_close(db);
+    db = nullptr;
+    path.clear();
+}
+
+SettingsStore& SettingsStore::instance() {
+    static SettingsStore store;
+    return store;
+}
+
+SettingsStore::SettingsStore() : impl_(new Impl) {}
+
+SettingsStore::~SettingsStore() {
+    close();
+}
+
+bool SettingsStore::open(const std::string& dataDirectory) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->closeLocked();
+
+    std::error_code ec;
+    fs::create_directories(dataDirectory, ec);
+    if (ec) {
+        log("SettingsStore: cannot create data directory \"%s\" (%s); settings kept in memory",
+            dataDirectory.c_str(), ec.message().c_str());
+        return false;
+    }
+    std::string file = (fs::path(dataDirectory) / kFileName).string();
+    bool existed = fs::exists(file, ec);
+    std::string why;
+    if (impl_->openChecked(file, why)) return true;
+
+    if (existed) {
+        std::string aside = moveAside(file);
+        if (aside.empty()) {
+            log("SettingsStore: store \"%s\" is damaged (%s) and cannot be moved aside; "
+                "settings kept in memory",
+                file.c_str(), why.c_str());
+            return false;
+        }
+        log("SettingsStore: store \"%s\" is damaged (%s); moved aside to \"%s\", starting a "
+            "fresh one",
+            file.c_str(), why.c_str(), aside.c_str());
+        if (impl_->openChecked(file, why)) return true;
+    }
+    log("SettingsStore: cannot create store \"%s\" (%s); settings kept in memory", file.c_str(),
+        why.c_str());
+    return false;
+}
+
+void SettingsStore::close() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->closeLocked();
+}
+
+bool SettingsStore::isOpen() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->db != nullptr;
+}
+
+int SettingsStore::getInt(const std::string& key, int defaultValue) const {
+    int64_t v = getInt64(key, defaultValue);
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+void SettingsStore::setInt(const std::string& key, int value) {
+    setInt64(key, value);
+}
+
+int64_t SettingsStore::getInt64(const std::string& key, int64_t defaultValue) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    auto it = impl_->values.find(key);
+    return it == impl_->values.end() ? defaultValue : it->second;
+}
+
+void SettingsStore::setInt64(const std::string& key, int64_t value) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->values[key] = value;
+    impl_->pending[key] = value;
+}
+
+bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
+    return getInt64(key, defaultValue ? 1 : 0) != 0;
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) {
+    setInt64(key, value ? 1 : 0);
+}
+
+bool SettingsStore::hasKey(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->values.count(key) != 0;
+}
+
+bool SettingsStore::flush() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->flushLocked();
+}
+
+std::map<std::string, int64_t> SettingsStore::entries() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->values;
+}
+
+std::string SettingsStore::filePath() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->path;
+}
+
+}  // namespace gb

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "Script.h"
+
+TEST(Script, ParsesEveryKindOfStep) {
+    const char* text = R"([
+        {"frames": 60},
+        {"touch": "down", "x": 10, "y": 20.5},
+        {"touch": "cancel", "x": 0, "y": 0, "id": 2},
+        {"tap": [240, 400]},
+        {"back": true},
+        {"dump": "d.json"},
+        {"screenshot": "s.png"}
+    ])";
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(parseScript(text, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].frames, 60);
+    EXPECT_EQ(steps[1].kind, ScriptStep::Kind::Touch);
+    EXPECT_EQ(steps[1].stage, TouchStage::Down);
+    EXPECT_FLOAT_EQ(steps[1].y, 20.5f);
+    EXPECT_EQ(steps[2].stage, TouchStage::Cancel);
+    EXPECT_EQ(steps[2].touchId, 2);
+    EXPECT_EQ(steps[3].kind, ScriptStep::Kind::Tap);
+    EXPECT_FLOAT_EQ(steps[3].x, 240);
+    EXPECT_EQ(steps[4].kind, ScriptStep::Kind::Back);
+    EXPECT_EQ(steps[5].file, "d.json");
+    EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Screenshot);
+    EXPECT_TRUE(parseScript("[]", steps, error));
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST(Script, RejectsABadScriptWithOneLineNamingTheStep) {
+    const struct {
+        const char* text;
+        const char* expected;  // start of the error line
+    } cases[] = {
+        {R"([{"frames":1},{"jump":3}])", "steps[1]: unknown step \"jump\""},
+        {R"([{"frames":-1}])", "steps[0]: \"frames\" must be a non-negative integer"},
+        {R"([{"frames":1.5}])", "steps[0]: \"frames\" must be"},
+        {R"([{"frames":"60"}])", "steps[0]: \"frames\" must be"},
+        {R"([{"frames":1},{"frames":1},{"touch":"down","x":1}])",
+         "steps[2]: a \"touch\" step needs \"y\""},
+        {R"([{"touch":"press","x":1,"y":1}])", "steps[0]: \"touch\" must be"},
+        {R"([{"touch":"up","x":"1","y":1}])", "steps[0]: \"x\" must be a number"},
+        {R"([{"tap":[1]}])", "steps[0]: \"tap\" must be an array of two numbers"},
+        {R"([{"tap":[1,true]}])", "steps[0]: \"tap\" must be"},
+        {R"([{"back":false}])", "steps[0]: \"back\" must be true"},
+        {R"([{"dump":3}])", "steps[0]: \"dump\" must be a file name"},
+        {R"([{"dump":"a","frames":1}])", "steps[0]: one step holds both"},
+        {R"([{"frames":1,"x":2}])", "steps[0]: unknown field \"x\""},
+        {R"([{}])", "steps[0]: empty step"},
+        {R"([7])", "steps[0]: a step must be a JSON object"},
+        {R"({"frames":1})", "a script must be a JSON array"},
+        {R"([{"frames":1}, {"frames":2} {"dump":"x"}])", "steps[1]: malformed JSON"},
+        {"[{\"frames\":1},\n {\"tap\": [1, 2,]}]", "steps[1]: malformed JSON"},
+        {R"([{"dump":"a,b"}, {"frames": ]])", "steps[1]: malformed JSON"},
+        {R"([{"frames":1}] trailing)", "malformed JSON"},
+        {R"([{"frames":1,"frames":2}])", "steps[0]: malformed JSON"},
+        {"", "malformed JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<ScriptStep> steps{ScriptStep{}};
+        std::string error;
+        EXPECT_FALSE(parseScript(c.text, steps, error));
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(steps.size(), 1u);  // untouched on failure
+    }
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "TempDir.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> movedAsideFiles(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("settings.sqlite.damaged-", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+void runSql(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST(SettingsStore, FlushedValuesSurviveReopenAndUnflushedOnesAreVisibleBeforehand) {
+    TempDir dir;
+    {
+        gb::SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        store.setInt("glod", 250);
+        store.setBool("isExisted", true);
+        store.setInt64("lastTimeStamp", 1700000000123LL);
+        store.setInt("power", -3);
+        EXPECT_EQ(store.getInt("glod"), 250);  // readable before any flush
+        EXPECT_EQ(store.getInt("missing", 7), 7);
+        EXPECT_TRUE(store.getBool("missing", true));
+        ASSERT_TRUE(store.flush());
+        store.setInt("glod", 260);  // close() flushes what is left
+    }
+    gb::SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_EQ(store.getInt("glod"), 260);
+    EXPECT_TRUE(store.getBool("isExisted"));
+    EXPECT_EQ(store.getInt64("lastTimeStamp"), 1700000000123LL);
+    EXPECT_EQ(store.getInt("power"), -3);
+    EXPECT_TRUE(store.hasKey("power"));
+    EXPECT_FALSE(store.hasKey("missing"));
+    EXPECT_EQ(store.entries().size(), 4u);
+}
+
+TEST(SettingsStore, WorksInMemoryWhenNeverOpenedButFlushSaysNothingWasSaved) {
+    gb::SettingsStore store;
+    store.setInt("a", 1);
+    EXPECT_EQ(store.getInt("a"), 1);
+    EXPECT_FALSE(store.flush());
+}
+
+TEST(SettingsStore, WriterKilledMidWritesLosesNothingItFlushed) {
+    TempDir dir;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        gb::LogCapture::setEchoToStderr(false);
+        gb::SettingsStore store;
+        if (!store.open(dir.path())) _exit(3);
+        for (int i = 0;; ++i) {
+            // Several keys per transaction, so a kill can land inside one.
+            for (int k = 0; k < 3; ++k) store.setInt("key" + std::to_string(i * 3 + k), i);
+            if (!store.flush()) _exit(4);
+            if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(5);
+        }
+    }
+    close(fds[1]);
+    std::set<int> reported;
+    int index = 0;
+    // Kill at an irregular point after a good number of commits.
+    const int killAfter = 150 + static_cast<int>(getpid() % 97);
+    while (static_cast<int>(reported.size()) < killAfter &&
+           read(fds[0], &index, sizeof index) == static_cast<ssize_t>(sizeof index)) {
+        reported.insert(index);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    // Indices written to the pipe before the kill were flushed as well.
+    while (read(fds[0], &index, sizeof index) == static_cast<ssize_t>(sizeof index))
+        reported.insert(index);
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended on its own with " << status;
+    ASSERT_GE(static_cast<int>(reported.size()), killAfter);
+
+    gb::SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    EXPECT_TRUE(movedAsideFiles(dir).empty());
+    for (int i : reported) {
+        for (int k = 0; k < 3; ++k) {
+            std::string key = "key" + std::to_string(i * 3 + k);
+            ASSERT_TRUE(store.hasKey(key)) << key << " was flushed but is lost";
+            EXPECT_EQ(store.getInt(key), i);
+        }
+    }
+}
+
+// Each fixture spoils the store in a different way; all must be moved aside.
+TEST(SettingsStore, DamagedStoreIsMovedAsideAndAFreshOneStarted) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"not a database",
+         [](const std::string& file) {
+             std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+         }},
+        {"wrong column types",
+         [](const std::string& file) {
+             runSql(file, "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT)");
+         }},
+        {"foreign tables only",
+         [](const std::string& file) { runSql(file, "CREATE TABLE other(a INTEGER)"); }},
+        {"corrupted pages",
+         [](const std::string& file) {
+             runSql(file,
+                    "PRAGMA journal_mode=DELETE;"
+                    "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000)"
+                    " INSERT INTO settings SELECT 'k' || i, i FROM n;");
+             // Garbage over the middle of the file breaks b-tree pages, not the header.
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+             f << std::string(3000, '\x7f');
+         }},
+    };
+    gb::Clock::useVirtual(1700000000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string file = dir / "settings.sqlite";
+        c.spoil(file);
+        gb::LogCapture::take();
+
+        gb::SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        EXPECT_TRUE(store.entries().empty());
+        store.setInt("fresh", 1);
+        ASSERT_TRUE(store.flush());
+
+        std::vector<std::string> aside = movedAsideFiles(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0], "settings.sqlite.damaged-20231114-221320");
+        bool logged = false;
+        for (const auto& line : gb::LogCapture::take())
+            logged = logged || line.find("moved aside") != std::string::npos;
+        EXPECT_TRUE(logged);
+
+        store.close();
+        gb::SettingsStore again;
+        ASSERT_TRUE(again.open(dir.path()));
+        EXPECT_EQ(again.getInt("fresh"), 1);
+        EXPECT_EQ(movedAsideFiles(dir).size(), 1u);
+    }
+    gb::Clock::useReal();
+}
