@@ -1,0 +1,159 @@
+#include "backends/sdl/SdlCodecs.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/ImageCodec.h"
+
+namespace gb {
+namespace sdl {
+namespace {
+
+const char* const kDefaultFontPaths[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/TTF/DejaVuSans.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+};
+
+class SdlImageCodec : public ImageCodec {
+  public:
+    bool decode(const std::vector<unsigned char>& bytes, Image& out, std::string& error) override {
+        if (bytes.empty()) {
+            error = "empty file";
+            return false;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (!surface) {
+            error = IMG_GetError();
+            return false;
+        }
+        bool ok = imageFromSurface(surface, out);
+        SDL_FreeSurface(surface);
+        if (!ok) error = SDL_GetError();
+        return ok;
+    }
+
+    bool writePng(const Image& image, const std::string& path, std::string& error) override {
+        SDL_Surface* view = surfaceViewOf(image);
+        if (!view) {
+            error = SDL_GetError();
+            return false;
+        }
+        int rc = IMG_SavePNG(view, path.c_str());
+        SDL_FreeSurface(view);
+        if (rc != 0) error = IMG_GetError();
+        return rc == 0;
+    }
+};
+
+class SdlTextRasterizer : public TextRasterizer {
+  public:
+    ~SdlTextRasterizer() override {
+        for (auto& entry : m_fonts) TTF_CloseFont(entry.second);
+    }
+
+    bool rasterize(const std::string& utf8, const std::string& fontName, float pixelSize,
+                   Image& out, std::string& error) override {
+        out = Image();
+        if (utf8.empty()) return true;
+        TTF_Font* font = fontFor(fontName, int(pixelSize + 0.5f), error);
+        if (!font) return false;
+        SDL_Color white = {255, 255, 255, 255};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, 0);
+        if (!surface) {
+            error = TTF_GetError();
+            return false;
+        }
+        bool ok = imageFromSurface(surface, out);
+        SDL_FreeSurface(surface);
+        if (!ok) error = SDL_GetError();
+        return ok;
+    }
+
+  private:
+    TTF_Font* fontFor(const std::string& name, int size, std::string& error) {
+        if (size < 1) size = 1;
+        std::string path = resolve(name);
+        if (path.empty()) {
+            error = "no font file for \"" + name + "\"";
+            return nullptr;
+        }
+        auto key = std::make_pair(path, size);
+        auto it = m_fonts.find(key);
+        if (it != m_fonts.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        if (!font) {
+            error = TTF_GetError();
+            return nullptr;
+        }
+        m_fonts[key] = font;
+        return font;
+    }
+
+    // A font file the game ships wins; family names fall back to DejaVu Sans.
+    static std::string resolve(const std::string& name) {
+        if (name.size() > 4 && (name.compare(name.size() - 4, 4, ".ttf") == 0 ||
+                                name.compare(name.size() - 4, 4, ".otf") == 0)) {
+            std::string full = FileUtils::instance().fullPathForFilename(name);
+            if (!full.empty()) return full;
+        }
+        for (const char* candidate : kDefaultFontPaths) {
+            if (SDL_RWops* rw = SDL_RWFromFile(candidate, "rb")) {
+                SDL_RWclose(rw);
+                return candidate;
+            }
+        }
+        return "";
+    }
+
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+};
+
+}  // namespace
+
+bool imageFromSurface(SDL_Surface* surface, Image& out) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    out = Image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.at(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+SDL_Surface* surfaceViewOf(const Image& image) {
+    if (image.empty()) {
+        SDL_SetError("empty image");
+        return nullptr;
+    }
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()),
+                                              image.width, image.height, 32, image.width * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
+void installCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Loading the decoders up front keeps worker-thread decodes free of lazy set-up.
+        int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+        if ((IMG_Init(wanted) & wanted) != wanted) gb::log("IMG_Init: %s", IMG_GetError());
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) gb::log("TTF_Init: %s", TTF_GetError());
+    });
+    if (!ImageCodec::installed()) ImageCodec::install(std::make_shared<SdlImageCodec>());
+    if (!TextRasterizer::installed())
+        TextRasterizer::install(std::make_shared<SdlTextRasterizer>());
+}
+
+}  // namespace sdl
+}  // namespace gb

@@ -1,0 +1,36 @@
+#pragma once
+// A renderer that batches: quads go through a QuadBatcher and reach the device in runs
+// of one texture and blend mode. Devices (SDL, test doubles) supply the three hooks.
+#include <vector>
+
+#include "engine/render/QuadBatcher.h"
+
+namespace gb {
+
+class BatchRenderer : public Renderer {
+  public:
+    BatchRenderer();
+
+    void beginFrame(int pixelWidth, int pixelHeight, const Color4F& clearColor) override;
+    void endFrame() override;
+    void drawQuad(const Texture2D* texture, const QuadVertex (&corners)[4],
+                  BlendMode blend) override;
+
+    const RenderStats& lastFrameStats() const { return m_batcher.lastFrame(); }
+
+    // Registers the dump's "render" section: submissions and quads of the last frame
+    // drawn by whatever renderer the director holds.
+    static void installDumpSection();
+
+  protected:
+    virtual void startTarget(int pixelWidth, int pixelHeight, const Color4F& clearColor) = 0;
+    virtual void submit(const Texture2D* texture, BlendMode blend,
+                        const std::vector<QuadVertex>& vertices,
+                        const std::vector<int>& indices) = 0;
+    virtual void finishTarget() = 0;
+
+  private:
+    QuadBatcher m_batcher;
+};
+
+}  // namespace gb

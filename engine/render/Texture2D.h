@@ -1,0 +1,45 @@
+#pragma once
+// An image ready for drawing: the decoded pixels (kept for the software path and for
+// re-uploading) and the device texture a renderer made from them, created on first use.
+#include <functional>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/render/Image.h"
+
+namespace gb {
+
+class Texture2D : public Ref {
+  public:
+    // Autoreleased; takes the pixels. An empty image gives nullptr.
+    static Texture2D* createWithImage(Image image, const std::string& name = "");
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return m_image.width; }
+    int getPixelsHigh() const { return m_image.height; }
+    Size getContentSize() const;
+    const Image& getImage() const { return m_image; }
+    const std::string& getName() const { return m_name; }
+
+    // The device texture belongs to one renderer (`owner`); another renderer sees
+    // nullptr and makes its own, replacing the first.
+    void* getBackendHandle(const void* owner) const {
+        return owner == m_handleOwner ? m_handle : nullptr;
+    }
+    // Const because making the device copy does not change the image.
+    void setBackendHandle(const void* owner, void* handle,
+                          std::function<void(void*)> release) const;
+    void releaseBackendHandle() const;
+
+  private:
+    Texture2D() = default;
+
+    Image m_image;
+    std::string m_name;
+    mutable const void* m_handleOwner = nullptr;
+    mutable void* m_handle = nullptr;
+    mutable std::function<void(void*)> m_releaseHandle;
+};
+
+}  // namespace gb

@@ -1,0 +1,227 @@
+#include "engine/render/TextureCache.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/ImageCodec.h"
+
+namespace gb {
+namespace {
+
+TextureCache* g_instance = nullptr;
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Decodes one file; thread-safe as long as the codec is.
+bool decodeFile(const std::string& path, Image& image, std::string& error) {
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(path, bytes)) {
+        error = "cannot read the file";
+        return false;
+    }
+    std::shared_ptr<ImageCodec> codec = ImageCodec::installed();
+    if (!codec) {
+        error = "no image codec installed";
+        return false;
+    }
+    if (!codec->decode(bytes, image, error)) return false;
+    if (image.empty()) {
+        error = "image has no pixels";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+    if (!g_instance) g_instance = new TextureCache();
+    return g_instance;
+}
+
+void TextureCache::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+TextureCache::~TextureCache() {
+    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+    removeAllTextures();
+}
+
+std::string TextureCache::keyFor(const std::string& file) const {
+    return FileUtils::instance().fullPathForFilename(file);
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& file) const {
+    auto it = m_textures.find(file);
+    if (it != m_textures.end()) return it->second;
+    std::string key = keyFor(file);
+    if (key.empty()) return nullptr;
+    it = m_textures.find(key);
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+Texture2D* TextureCache::addImage(const std::string& file) {
+    std::string key = keyFor(file);
+    if (key.empty()) {
+        gb::log("TextureCache: image \"%s\" not found", file.c_str());
+        return nullptr;
+    }
+    auto it = m_textures.find(key);
+    if (it != m_textures.end()) return it->second;
+    Image image;
+    std::string error;
+    if (!decodeFile(key, image, error)) {
+        gb::log("TextureCache: cannot load image \"%s\": %s", file.c_str(), error.c_str());
+        return nullptr;
+    }
+    return addImage(std::move(image), key);
+}
+
+Texture2D* TextureCache::addImage(Image image, const std::string& key) {
+    Texture2D* texture = Texture2D::createWithImage(std::move(image), key);
+    if (!texture) return nullptr;
+    texture->retain();
+    auto it = m_textures.find(key);
+    if (it != m_textures.end()) {
+        it->second->release();
+        it->second = texture;
+    } else {
+        m_textures[key] = texture;
+    }
+    return texture;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second == texture) {
+            it->second->release();
+            m_textures.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& file) {
+    if (Texture2D* texture = getTextureForKey(file)) removeTexture(texture);
+}
+
+void TextureCache::removeAllTextures() {
+    auto textures = std::move(m_textures);
+    m_textures.clear();
+    for (auto& entry : textures) entry.second->release();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::addImageAsync(const std::string& file, LoadCallback callback) {
+    // Finished loads are handed over by the frame loop itself, before the game's updates.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (!scheduler->isUpdateScheduled(this))
+        scheduler->scheduleUpdate([this](float) { processAsyncLoads(); }, this, -1000, false);
+    Job job;
+    job.file = file;
+    job.key = keyFor(file);
+    job.callback = std::move(callback);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    job.requestedInPass = m_pass;
+    ++m_pending;
+    // Known or missing files need no decoding; they still finish in a later frame so
+    // that callers see one behaviour.
+    if (job.key.empty() || m_textures.count(job.key)) {
+        m_done.push_back(std::move(job));
+        return;
+    }
+    m_queue.push_back(std::move(job));
+    if (!m_worker.joinable()) m_worker = std::thread(&TextureCache::workerLoop, this);
+    m_wake.notify_one();
+}
+
+void TextureCache::workerLoop() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        if (m_stop) return;
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_busy = true;
+        lock.unlock();
+        decodeFile(job.key, job.image, job.error);
+        lock.lock();
+        m_busy = false;
+        m_done.push_back(std::move(job));
+        m_idle.notify_all();
+    }
+}
+
+void TextureCache::waitForWorker() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+}
+
+size_t TextureCache::pendingAsyncLoads() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pending;
+}
+
+void TextureCache::processAsyncLoads() {
+    std::vector<Job> ready;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const uint64_t pass = m_pass++;
+        for (auto it = m_done.begin(); it != m_done.end();) {
+            // Loads asked for since the previous pass wait one more, so no callback runs
+            // in the frame that asked for it.
+            if (it->requestedInPass < pass) {
+                ready.push_back(std::move(*it));
+                it = m_done.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_pending -= ready.size();
+    }
+    // Callbacks may queue further loads or remove textures: run them unlocked.
+    for (Job& job : ready) finish(job);
+}
+
+void TextureCache::finish(Job& job) {
+    Texture2D* texture = nullptr;
+    if (job.key.empty()) {
+        gb::log("TextureCache: image \"%s\" not found", job.file.c_str());
+    } else if (auto it = m_textures.find(job.key); it != m_textures.end()) {
+        texture = it->second;
+    } else if (!job.error.empty() || job.image.empty()) {
+        gb::log("TextureCache: cannot load image \"%s\": %s", job.file.c_str(), job.error.c_str());
+    } else {
+        texture = addImage(std::move(job.image), job.key);
+    }
+    if (job.callback) job.callback(texture);
+}
+
+}  // namespace gb

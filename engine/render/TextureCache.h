@@ -1,0 +1,81 @@
+#pragma once
+// Textures by file, loaded once. Synchronous loads decode at once; asynchronous ones
+// decode on a worker thread and finish (texture made, callback run) on the main thread
+// in a later frame's processAsyncLoads().
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace gb {
+
+class TextureCache {
+  public:
+    using LoadCallback = std::function<void(Texture2D*)>;
+
+    static TextureCache* getInstance();
+    // Waits for the worker and forgets every texture (end of the process, tests).
+    static void destroyInstance();
+
+    // nullptr and a log line naming the file when it is missing or not an image.
+    Texture2D* addImage(const std::string& file);
+    // Registers generated pixels under a key, replacing any texture of that key.
+    Texture2D* addImage(Image image, const std::string& key);
+    // The callback gets the texture, or nullptr when the load failed (logged).
+    void addImageAsync(const std::string& file, LoadCallback callback);
+    Texture2D* getTextureForKey(const std::string& file) const;
+
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& file);
+    void removeAllTextures();
+    // Textures nobody but the cache holds.
+    void removeUnusedTextures();
+
+    // Main thread, once a frame: finishes asynchronous loads that were requested in an
+    // earlier frame and whose decoding is done.
+    void processAsyncLoads();
+    // Asynchronous loads whose callback has not run yet.
+    size_t pendingAsyncLoads() const;
+    // Blocks until the worker has decoded everything queued (tests, loading screens).
+    void waitForWorker();
+
+    size_t textureCount() const { return m_textures.size(); }
+
+  private:
+    struct Job {
+        std::string key;   // resolved path ("" when not found)
+        std::string file;  // as asked
+        uint64_t requestedInPass = 0;
+        LoadCallback callback;
+        Image image;
+        std::string error;
+    };
+
+    TextureCache() = default;
+    ~TextureCache();
+    std::string keyFor(const std::string& file) const;
+    void startWorker();
+    void workerLoop();
+    void finish(Job& job);
+
+    std::unordered_map<std::string, Texture2D*> m_textures;  // each retained once
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_queue;
+    std::vector<Job> m_done;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_worker;
+    uint64_t m_pass = 0;   // processAsyncLoads() calls so far
+    size_t m_pending = 0;  // queued, decoding or done but not delivered
+};
+
+}  // namespace gb

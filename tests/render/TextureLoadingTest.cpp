@@ -1,0 +1,148 @@
+// Loading images and sheets: asynchronous completion, bad files, removal.
+#include <thread>
+
+#include "RenderFixture.h"
+#include "engine/base/Director.h"
+#include "engine/labels/LabelAtlas.h"
+#include "engine/labels/LabelBMFont.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+const gbtest::Rgba kOpaque{10, 20, 30, 255};
+
+class TextureLoading : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gb::LogCapture::setEchoToStderr(false);
+        gb::LogCapture::take();
+        gbtest::writePng(assets.path("ok.png"), 8, 4, [](int, int) { return kOpaque; });
+    }
+    void TearDown() override {
+        gb::SpriteFrameCache::destroyInstance();
+        gb::TextureCache::destroyInstance();
+        gb::LabelBMFont::purgeCachedFonts();
+        gb::LogCapture::setEchoToStderr(true);
+    }
+    gbtest::TempAssets assets;
+};
+
+TEST_F(TextureLoading, AsyncCallbackRunsOnTheMainThreadInALaterFrame) {
+    auto* cache = gb::TextureCache::getInstance();
+    gb::Director* director = gb::Director::getInstance();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    struct Result {
+        int calls = 0;
+        uint64_t frame = 0;
+        std::thread::id thread;
+        gb::Texture2D* texture = nullptr;
+    } ok, missing;
+    auto recorder = [&](Result& r) {
+        return [&r, director](gb::Texture2D* t) {
+            ++r.calls;
+            r.frame = director->getTotalFrames();
+            r.thread = std::this_thread::get_id();
+            r.texture = t;
+        };
+    };
+    const uint64_t askedAt = director->getTotalFrames();
+    cache->addImageAsync("ok.png", recorder(ok));
+    cache->addImageAsync("nowhere.png", recorder(missing));
+    cache->waitForWorker();  // decoding done, yet nothing may be delivered in this frame
+    EXPECT_EQ(ok.calls, 0);
+    EXPECT_EQ(cache->pendingAsyncLoads(), 2u);
+    for (int i = 0; i < 3; ++i) director->mainLoop(1.0f / 60);
+
+    ASSERT_EQ(ok.calls, 1);
+    EXPECT_EQ(ok.thread, mainThread);
+    EXPECT_GT(ok.frame, askedAt);
+    ASSERT_NE(ok.texture, nullptr);
+    EXPECT_EQ(ok.texture->getPixelsWide(), 8);
+    EXPECT_EQ(cache->getTextureForKey("ok.png"), ok.texture);  // cached for the sync path
+    EXPECT_EQ(cache->addImage("ok.png"), ok.texture);
+    ASSERT_EQ(missing.calls, 1);
+    EXPECT_EQ(missing.texture, nullptr);
+    EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), "nowhere.png"));
+    EXPECT_EQ(cache->pendingAsyncLoads(), 0u);
+}
+
+TEST_F(TextureLoading, RemovedTexturesAreLoadedAfresh) {
+    auto* cache = gb::TextureCache::getInstance();
+    gb::Texture2D* first = cache->addImage("ok.png");
+    ASSERT_NE(first, nullptr);
+    gb::Sprite* holder = gb::Sprite::createWithTexture(first);
+    holder->retain();
+    cache->removeUnusedTextures();  // the sprite still holds it
+    EXPECT_EQ(cache->getTextureForKey("ok.png"), first);
+    cache->removeTextureForKey("ok.png");
+    EXPECT_EQ(cache->getTextureForKey("ok.png"), nullptr);
+    EXPECT_EQ(holder->getTexture(), first);  // what is on screen stays valid
+    EXPECT_NE(cache->addImage("ok.png"), nullptr);
+    holder->release();
+}
+
+// Whatever is wrong with the file, the caller gets an empty object it can use, and the
+// log names the file.
+TEST_F(TextureLoading, BadImagesAndSheetsGiveEmptySpritesAndALogLine) {
+    gbtest::writeText(assets.path("garbage.png"), "\x89PNG\r\n\x1a\nnot really");
+    gbtest::writeText(assets.path("empty.jpg"), "");
+    gbtest::writeText(assets.path("cut.plist"), "<plist><dict><key>frames</key><dict>");
+    gbtest::writeText(assets.path("noimage.plist"),
+                      "<plist><dict><key>frames</key><dict><key>f.png</key><dict>"
+                      "<key>frame</key><string>{{0,0},{4,4}}</string></dict></dict>"
+                      "<key>metadata</key><dict><key>textureFileName</key>"
+                      "<string>gone.png</string></dict></dict></plist>");
+    gbtest::writeText(assets.path("badfont.fnt"), "info face=\"x\"\n");
+
+    for (const char* file : {"garbage.png", "empty.jpg", "missing.png"}) {
+        gb::Sprite* s = gb::Sprite::create(file);
+        ASSERT_NE(s, nullptr) << file;
+        EXPECT_TRUE(s->isEmpty()) << file;
+        EXPECT_EQ(s->getContentSize(), gb::Size()) << file;
+        EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), file)) << file;
+    }
+    auto* frames = gb::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"cut.plist", "noimage.plist", "absent.plist"}) {
+        EXPECT_FALSE(frames->addSpriteFramesWithFile(sheet)) << sheet;
+        EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), sheet)) << sheet;
+    }
+    EXPECT_EQ(frames->frameCount(), 0u);
+    gb::Sprite* unnamed = gb::Sprite::createWithSpriteFrameName("f.png");
+    EXPECT_TRUE(unnamed->isEmpty());
+    EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), "f.png"));
+
+    gb::LabelBMFont* label = gb::LabelBMFont::create("12", "badfont.fnt");
+    EXPECT_FALSE(label->hasFont());
+    EXPECT_EQ(label->glyphCount(), 0u);
+    EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), "badfont.fnt"));
+    gb::LabelAtlas* atlas = gb::LabelAtlas::create("12", "ok.png", 0, 4, '0');
+    EXPECT_EQ(atlas->glyphCount(), 0u);  // a zero cell width must not divide by zero
+    EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), "ok.png"));
+}
+
+TEST_F(TextureLoading, SheetFramesResolveNextToTheListAndLeaveWithIt) {
+    ASSERT_EQ(mkdir(assets.path("ui").c_str(), 0755), 0);
+    gbtest::writePng(assets.path("ui/sheet.png"), 32, 16, [](int, int) { return kOpaque; });
+    gbtest::writeText(assets.path("ui/sheet.plist"),
+                      "<plist><dict><key>frames</key><dict>"
+                      "<key>a.png</key><dict><key>frame</key><string>{{0,0},{10,6}}</string>"
+                      "<key>sourceSize</key><string>{12,8}</string></dict>"
+                      "<key>b.png</key><dict><key>frame</key><string>{{10,0},{6,10}}</string>"
+                      "<key>rotated</key><true/></dict>"
+                      "</dict><key>metadata</key><dict><key>textureFileName</key>"
+                      "<string>sheet.png</string></dict></dict></plist>");
+    auto* frames = gb::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui/sheet.plist"));
+    gb::Sprite* a = gb::Sprite::createWithSpriteFrameName("a.png");
+    ASSERT_FALSE(a->isEmpty());
+    EXPECT_EQ(a->getContentSize(), gb::Size(12, 8));  // the untrimmed size
+    EXPECT_EQ(a->getTexture()->getPixelsWide(), 32);
+    EXPECT_TRUE(frames->getSpriteFrameByName("b.png")->isRotated());
+    frames->removeSpriteFramesFromFile("ui/sheet.plist");
+    EXPECT_EQ(frames->getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_FALSE(a->isEmpty());  // a sprite keeps the frame it shows
+}
+
+}  // namespace
