@@ -72,14 +72,18 @@ void bubbleSymbol(cairo_t* cr, int code, double cx, double cy, double r) {
             roundedRect(cr, cx - r * 0.45, cy - r * 0.45, r * 0.9, r * 0.9, r * 0.18);
             fillWithOutline(cr, white, ink, lw);
             break;
-        case 7:  // crescent
-            cairo_arc(cr, cx, cy, r * 0.6, 0, 2 * M_PI);
+        case 7: {  // crescent: the outer arc, then back along the inner bite
+            const double ro = r * 0.6, ri = r * 0.5, bx = cx + r * 0.28, by = cy - r * 0.18;
+            const double d = std::hypot(bx - cx, by - cy), base = std::atan2(by - cy, bx - cx);
+            const double a = std::acos((ro * ro + d * d - ri * ri) / (2 * ro * d));
+            const double b = std::acos((ri * ri + d * d - ro * ro) / (2 * ri * d));
             cairo_new_sub_path(cr);
-            cairo_arc_negative(cr, cx + r * 0.3, cy - r * 0.15, r * 0.5, 2 * M_PI, 0);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_arc(cr, cx, cy, ro, base + a, base - a + 2 * M_PI);
+            cairo_arc_negative(cr, bx, by, ri, base + M_PI + b, base + M_PI - b);
+            cairo_close_path(cr);
             fillWithOutline(cr, white, ink, lw);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             break;
+        }
         default:
             break;
     }
