@@ -1,0 +1,103 @@
+#pragma once
+// Bubble codes, bubble kinds and the predicate every board query is built on.
+// Kept free of the scene graph so the rules can be checked on their own.
+
+// Physics runs in metres; layout in design points. 20 points make a metre.
+constexpr float PIXEL_METER_RADIO = 0.05f;
+
+// A bubble's kind and, with the same values, the filter of a board query.
+enum BUBBLE_FILTER_TYPE {
+    FILTER_SAME_COLOUR = 1000,
+    FILTER_COLOUR_OR_SHOT_SPECIAL = 1001,
+    FILTER_PASS_THROUGH = 1002,
+    FILTER_ANY = 1003,
+    FILTER_BLOCKING = 1004,
+    FILTER_SIX_COLOUR = 1005,
+    FILTER_BOMB = 1006,
+    FILTER_COLOUR_CHANGER = 1007,
+    FILTER_PLAIN_COLOUR = 1008,
+    FILTER_EVERY_CELL = 1009,
+    FILTER_SPECIAL_TRIGGER = 1010,
+    FILTER_ROW = 1011,
+    FILTER_COLUMN = 1012,
+    FILTER_WHIRLWIND = 1013,
+    FILTER_THORN = 1014,
+    FILTER_RANDOM_COLOUR = 1026,
+    FILTER_CHAIN = 1027,
+    FILTER_REDUCE_MOVES = 1028,
+    FILTER_ADD_MOVES = 1029,
+    FILTER_ADD_ENERGY = 1030,
+    FILTER_DRAIN = 1031,
+    FILTER_DEATH = 1032,
+};
+
+// Neighbour directions on the hexagonal board.
+enum Direction {
+    DIRECTION_ALL = 0,
+    DIRECTION_LEFT = 1,
+    DIRECTION_RIGHT = 2,
+    DIRECTION_UP_LEFT = 3,
+    DIRECTION_UP_RIGHT = 4,
+    DIRECTION_DOWN_LEFT = 5,
+    DIRECTION_DOWN_RIGHT = 6,
+};
+
+// Runtime codes with a meaning of their own.
+enum BubbleCode {
+    BUBBLE_EMPTY = 0,
+    BUBBLE_WATER = 8,
+    BUBBLE_STONE = 10,
+    BUBBLE_COLOUR_CHANGER = 11,
+    BUBBLE_SUPER = 12,
+    BUBBLE_BOMB = 13,
+    BUBBLE_SIX_COLOUR = 14,
+    BUBBLE_ROW = 15,
+    BUBBLE_COLUMN = 16,
+    BUBBLE_WHIRLWIND = 17,
+    BUBBLE_THORN = 18,
+    BUBBLE_BLANK_SPECIAL = 19,
+    BUBBLE_DEATH = 20,
+    BUBBLE_DRAIN = 21,
+    BUBBLE_RANDOM_COLOUR = 30,
+};
+
+inline bool isPlainColour(int code) {
+    return code >= 1 && code <= 7;
+}
+inline bool isLockCode(int code) {
+    return code >= 1011 && code <= 1099;
+}
+inline bool isChainPieceCode(int code) {
+    return code >= 1100 && code <= 1139;
+}
+inline bool isReduceMovesCode(int code) {
+    return code >= 61 && code <= 69;
+}
+inline bool isAddMovesCode(int code) {
+    return code >= 71 && code <= 79;
+}
+inline bool isAddEnergyCode(int code) {
+    return code >= 81 && code <= 89;
+}
+
+// The kind of a bubble from its markings, the first matching rule winning.
+BUBBLE_FILTER_TYPE filterTypeFor(int state, int chainState, int reduceMovesState, int addMovesState,
+                                 int addEnergyState);
+
+// Whether a candidate cell of code `a` passes `filter` against reference code
+// `b`. `shownColour` is the colour a random-colour candidate shows right now.
+bool checkBubbleState(int a, int b, int filter, int shownColour);
+
+// What one integer of a level grid becomes on the board.
+struct LevelCell {
+    int state = 0;
+    int chainState = 0;
+    int reduceMovesState = 0;
+    int addMovesState = 0;
+    int addEnergyState = 0;
+    int spriteNumber = 0;  // n of "bubble_%d.png"
+    bool hasCat = false;
+    const char* overlay = nullptr;  // frame drawn over the bubble, if any
+};
+
+LevelCell decodeLevelCode(int code);

@@ -1,0 +1,39 @@
+#pragma once
+// The level's physics world: zero gravity, a ceiling body that carries the
+// board's springs and the ceiling edge, and a wall body with the left wall,
+// floor and right wall (the queued bubbles hang on it).
+#include <box2d/box2d.h>
+
+class BubbleWorld {
+  public:
+    static constexpr float kTimeStep = 1.f / 60.f;
+    static constexpr int kVelocityIterations = 3;
+    static constexpr int kPositionIterations = 2;
+    static constexpr float kBoardWidthMetres = 24.f;  // 480 points
+    static constexpr float kFloorMetres = 5.25f;      // 105 points
+
+    BubbleWorld();
+    ~BubbleWorld();
+    BubbleWorld(const BubbleWorld&) = delete;
+    BubbleWorld& operator=(const BubbleWorld&) = delete;
+
+    b2World* world() const { return m_world; }
+    b2Body* ceilingBody() const { return m_ceilingBody; }
+    b2Body* wallBody() const { return m_wallBody; }
+    b2Fixture* ceilingFixture() const { return m_ceilingFixture; }
+
+    // Rebuilds the four edges for a screen of this height (points) and puts
+    // the ceiling body back at the origin.
+    void resetEdges(float screenHeight);
+
+    void step() { m_world->Step(kTimeStep, kVelocityIterations, kPositionIterations); }
+
+  private:
+    b2World* m_world = nullptr;
+    b2Body* m_ceilingBody = nullptr;
+    b2Body* m_wallBody = nullptr;
+    b2Fixture* m_ceilingFixture = nullptr;
+};
+
+// The world of the level being played (one at a time).
+extern b2World* gWorld;

@@ -1,0 +1,192 @@
+#include <cstdio>
+
+#include "GameLayer.h"
+#include "LittleCat.h"
+#include "bubble.h"
+#include "engine/base/Log.h"
+#include "BubbleSprite.h"
+
+namespace {
+
+BubbleSprite* createBubbleSprite(int number) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "bubble_%d.png", number);
+    BubbleSprite* sprite = BubbleSprite::createWithSpriteFrameName(name);
+    if (!sprite) gb::log("bubble sprite frame %s is missing", name);
+    return sprite;
+}
+
+// The n-th cat of a level hangs behind the bubbles of the rows it shares.
+int catZOrder(int catCount) {
+    switch (catCount / 4 - 1) {
+        case 0:
+            return -2;
+        case 1:
+            return -3;
+        case 2:
+            return -4;
+        case 3:
+            return -5;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void GameLayer::setBoardLevel(const BoardLevel* level, int columns) {
+    m_boardLevel = level;
+    m_colNum = columns;
+}
+
+BoardGeometry GameLayer::geometry() const {
+    BoardGeometry g;
+    g.minX = m_bubbleMapRect.getMinX();
+    g.maxY = m_bubbleMapRect.getMaxY();
+    g.cellWidth = m_cellWidth;
+    g.rowHeight = m_rowHeight;
+    g.colNum = m_colNum;
+    g.rowNum = m_rowNum;
+    g.lineCount = m_lineCount;
+    return g;
+}
+
+bool GameLayer::initializeBubbleMap(const gb::Rect& rect, float cellWidth) {
+    m_bubbleMapRect = rect;
+    m_cellWidth = cellWidth;
+    bubble::s_radius = cellWidth / 2;
+    int rows = 0;
+    if (m_boardLevel) rows = m_boardLevel->totalLineNum + m_boardLevel->targetbubble;
+    if (rows % 2 != 0) rows += 1;  // an even count keeps the odd rows the shifted ones
+    m_rowNum = rows;
+    m_rowHeight = BoardGeometry::rowHeightFor(cellWidth);
+    return m_colNum > 0 && m_rowNum > 0;
+}
+
+bool GameLayer::initBubbleStateMap(int rowsShown) {
+    const std::vector<std::vector<int>> noGrid;
+    const auto& grid = m_boardLevel ? m_boardLevel->targetGrids : noGrid;
+    const int gridRows = static_cast<int>(grid.size());
+    const int offset = rowsShown < gridRows ? gridRows - rowsShown : 0;
+    BoardGeometry g = geometry();
+    for (int key = 0; key < m_rowNum * m_colNum; ++key) {
+        const int row = key / m_colNum;
+        const int column = key % m_colNum;
+        auto* b = new bubble();
+        b->m_mapKey = key;
+        b->m_phase = 3;
+        int code = 0;
+        if (row + offset < gridRows && column < static_cast<int>(grid[row + offset].size()))
+            code = grid[row + offset][column];
+        b->m_staticPosition = g.homeOf(row, column, row % 2 != 0);
+
+        LevelCell cell = decodeLevelCode(code);
+        if (code > 0) {
+            b->state = cell.state;
+            b->m_chainState = cell.chainState;
+            b->m_reduceMovesState = cell.reduceMovesState;
+            b->m_addMovesState = cell.addMovesState;
+            b->m_addEnergyState = cell.addEnergyState;
+            if (cell.chainState != 0) m_chainKeys.push_back(key);
+            b->setFilterTypeByState();
+            if (BubbleSprite* sprite = createBubbleSprite(cell.spriteNumber)) {
+                sprite->setVisible(true);
+                addChild(sprite, -5);
+                b->addSprite(sprite);
+                if (cell.overlay) {
+                    if (BubbleSprite* overlay =
+                            BubbleSprite::createWithSpriteFrameName(cell.overlay)) {
+                        overlay->setAnchorPoint(gb::Vec2{0.f, 0.f});
+                        sprite->addChild(overlay);
+                    }
+                }
+                addBubbleParticle(b);
+            }
+            b->m_position = b->m_staticPosition;
+            b->update(0.f);
+        }
+        m_bubbleStaticMap[key] = b;
+        if (cell.hasCat) addHangingCat(b);
+    }
+    initChainBubbles();
+    return true;
+}
+
+void GameLayer::addHangingCat(bubble* b) {
+    m_catCount += 1;
+    auto* cat = new LittleCat();
+    gb::Node* node = cat->initCat(CAT_HANGING, b->m_mapKey, b->m_position, b->m_mapKey + 10000);
+    if (node) addChild(node, catZOrder(m_catCount));
+    m_hangingCats.push_back(cat);
+    b->m_hasCat = true;
+}
+
+int GameLayer::setBubbleToMap(bubble* shot) {
+    if (!shot) return -1;
+    float best = 1000.f;
+    float ceilingLine = 660.f;
+    int result = -1;
+    for (const auto& [key, cell] : m_bubbleStaticMap) {
+        if (cell->state != 0) continue;
+        const gb::Vec2 home = cell->m_staticPosition;
+        if (shot->m_hitCeiling) {
+            // Keys run top to bottom, so only the highest free row qualifies.
+            if (home.y < ceilingLine) continue;
+            ceilingLine = home.y;
+        }
+        if (home.x == 480.f) continue;  // the half cell past the right edge
+        const float d = home.distance(shot->m_position);
+        if (d < best) {
+            best = d;
+            result = key;
+        }
+    }
+    if (result == -1) return -1;
+    bubble* placeholder = m_bubbleStaticMap[result];
+    shot->m_staticPosition = placeholder->m_staticPosition;
+    deleteBubble(placeholder);
+    m_bubbleStaticMap[result] = shot;
+    shot->m_mapKey = result;
+    shot->m_phase = 3;
+    shot->addB2Body(false);
+    shot->addB2Joint(getCeilingBody());
+    return result;
+}
+
+bubble* GameLayer::getBubble(int code) {
+    auto* b = new bubble();
+    b->m_position = getGunPosition();
+    b->m_staticPosition = getGunPosition();
+    b->state = code;
+    b->setFilterTypeByState();
+    if (code > 0) {
+        if (BubbleSprite* sprite = createBubbleSprite(code)) {
+            sprite->setVisible(true);
+            addChild(sprite, 2);
+            b->addSprite(sprite);
+            addBubbleParticle(b);
+        }
+        b->addB2Body(true);
+        b->addB2Joint(getWallBody());
+        b->update(0.f);
+    }
+    return b;
+}
+
+void GameLayer::deleteBubble(bubble* b) {
+    if (!b) return;
+    b->removeB2Body();
+    b->removeSprite();
+    delete b;
+}
+
+void GameLayer::clearMap() {
+    for (auto& entry : m_bubbleStaticMap) deleteBubble(entry.second);
+    m_bubbleStaticMap.clear();
+    for (bubble* b : m_flyingBubbles) deleteBubble(b);
+    m_flyingBubbles.clear();
+    // Shots that touched something are still owned by the layer until they land.
+    for (bubble* b : m_landedBubbles) deleteBubble(b);
+    m_landedBubbles.clear();
+    m_chainKeys.clear();
+}

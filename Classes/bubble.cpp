@@ -1,0 +1,424 @@
+#include "bubble.h"
+
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+
+#include "BubbleEffects.h"
+#include "BubbleWorld.h"
+#include "GameLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+
+#include "BubbleSprite.h"
+
+float bubble::s_radius = 20.f;
+
+namespace {
+
+std::string bubbleFrameName(int code) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "bubble_%d.png", code);
+    return name;
+}
+
+gb::Vec2 centreOf(gb::Node* node) {
+    const gb::Size size = node->getContentSize();
+    return gb::Vec2{size.width / 2, size.height / 2};
+}
+
+// Holds a score on a sprite until the fall reaches the floor.
+class ScoreValue : public gb::Ref {
+  public:
+    explicit ScoreValue(int value) : value(value) {}
+    int value;
+};
+
+}  // namespace
+
+bubble::bubble() = default;
+
+bubble::~bubble() {
+    m_colourCycle.clear();
+}
+
+float bubble::randomUnit() {
+    return static_cast<float>(lrand48()) / 2147483648.f * 2.f - 1.f;
+}
+
+void bubble::addSprite(BubbleSprite* sprite) {
+    if (m_sprite && m_sprite != sprite) m_sprite->removeFromParentAndCleanup(true);
+    m_sprite = sprite;
+    if (m_sprite) m_sprite->setPosition(m_position);
+}
+
+void bubble::removeSprite() {
+    if (!m_sprite) return;
+    m_sprite->removeFromParentAndCleanup(true);
+    m_sprite = nullptr;
+}
+
+void bubble::setBubbleToStaticPosition() {
+    if (!m_sprite) return;
+    m_position = m_staticPosition;
+    m_sprite->setPosition(m_position);
+}
+
+void bubble::update(float) {
+    if (m_body) {
+        const b2Vec2 p = m_body->GetPosition();
+        m_position = gb::Vec2{p.x / PIXEL_METER_RADIO, p.y / PIXEL_METER_RADIO};
+    }
+    if (m_sprite) m_sprite->setPosition(m_position);
+}
+
+void bubble::setFilterTypeByState() {
+    m_filterType =
+        filterTypeFor(state, m_chainState, m_reduceMovesState, m_addMovesState, m_addEnergyState);
+}
+
+void bubble::changeRandomColor() {
+    if (m_colourCycle.empty()) return;
+    m_colourIndex += 1;
+    if (m_colourIndex >= static_cast<int>(m_colourCycle.size())) m_colourIndex = 0;
+    m_currentColour = m_colourCycle[m_colourIndex];
+}
+
+void bubble::addB2Body(bool isSensor) {
+    removeB2Body();
+    if (!gWorld) return;
+    const bool flying = m_phase == 2 || m_phase == 5;
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(m_position.x * PIXEL_METER_RADIO, m_position.y * PIXEL_METER_RADIO);
+    def.angle = 0.f;
+    def.allowSleep = true;
+    def.awake = true;
+    def.enabled = true;
+    def.bullet = false;
+    def.fixedRotation = false;
+    def.gravityScale = 1.f;
+    def.linearDamping = flying ? 0.f : 10.f;
+    def.angularDamping = flying ? 0.f : 10.f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    m_body = gWorld->CreateBody(&def);
+
+    b2CircleShape circle;
+    circle.m_radius = (flying ? s_radius - 3.f : s_radius) * PIXEL_METER_RADIO;
+    b2FixtureDef fd;
+    fd.shape = &circle;
+    fd.friction = 0.f;
+    fd.restitution = flying ? 1.f : 0.4f;
+    // A flying shot bounces at any speed; a slow wall touch would otherwise stick.
+    if (flying) fd.restitutionThreshold = 0.f;
+    fd.density = flying ? 0.65f : 7.5f;
+    fd.isSensor = isSensor || state == BUBBLE_WATER || state == BUBBLE_SUPER;
+    fd.filter.categoryBits = 1;
+    fd.filter.maskBits = 0xFFFF;
+    fd.filter.groupIndex = state == BUBBLE_WHIRLWIND ? -1 : 0;
+    m_body->CreateFixture(&fd);
+}
+
+void bubble::addB2Joint(b2Body* anchor) {
+    removeB2Joint();
+    if (!m_body || !anchor || !gWorld) return;
+    m_body->SetLinearVelocity(b2Vec2(0.f, 0.f));
+    b2DistanceJointDef def;
+    def.bodyA = anchor;
+    def.bodyB = m_body;
+    def.localAnchorA = anchor->GetLocalPoint(
+        b2Vec2(m_staticPosition.x * PIXEL_METER_RADIO, m_staticPosition.y * PIXEL_METER_RADIO));
+    def.localAnchorB = m_body->GetLocalCenter();
+    def.length = 0.01f;
+    b2LinearStiffness(def.stiffness, def.damping, 5.f, 0.95f, anchor, m_body);
+    // A soft spring: free to stretch both ways, pulled back towards its length.
+    def.minLength = 0.f;
+    def.maxLength = FLT_MAX;
+    def.collideConnected = true;
+    m_joint = static_cast<b2DistanceJoint*>(gWorld->CreateJoint(&def));
+}
+
+void bubble::removeB2Joint() {
+    if (!m_joint) return;
+    if (gWorld) gWorld->DestroyJoint(m_joint);
+    m_joint = nullptr;
+}
+
+void bubble::removeB2Body() {
+    removeB2Joint();
+    if (!m_body) return;
+    if (gWorld) gWorld->DestroyBody(m_body);
+    m_body = nullptr;
+}
+
+void bubble::setB2BodyAwakeActive(bool awake, bool active) {
+    if (!m_body) return;
+    if (!awake) {
+        // SetAwake(false) also clears the sleep time, velocities, force and torque.
+        m_body->SetAwake(false);
+    } else if (!m_body->IsAwake()) {
+        m_body->SetAwake(true);  // resets the sleep time
+    }
+    m_body->SetEnabled(active);
+}
+
+void bubble::changeBubble(int code, float delay, GameLayer* layer, b2Body* anchor) {
+    if (!m_sprite && state != 0) return;
+    playHitEffect();
+    if (code == state) return;
+    const int oldCode = state;
+    state = code;
+    setFilterTypeByState();
+    if (state == 0) {
+        removeB2Body();
+        removeSprite();
+        return;
+    }
+    if (m_sprite) {
+        m_sprite->runAction(
+            gb::Sequence::create(gb::DelayTime::create(delay), gb::RemoveSelf::create(), nullptr));
+        m_sprite = nullptr;
+    }
+    BubbleSprite* sprite = BubbleSprite::createWithSpriteFrameName(bubbleFrameName(code));
+    if (!sprite) {
+        gb::log("changeBubble: no sprite frame for code %d", code);
+        return;
+    }
+    m_sprite = sprite;
+    m_phase = 3;
+    if (oldCode == 0) {
+        m_position = m_staticPosition;
+        addB2Body(false);
+        addB2Joint(anchor);
+    }
+    update(0.f);
+    sprite->setVisible(false);
+    sprite->setScale(0.5f);
+    sprite->runAction(gb::Sequence::create(gb::DelayTime::create(delay), gb::Show::create(),
+                                           gb::CallFunc::create([] { playChangeColorSound(); }),
+                                           gb::ScaleTo::create(0.2f, 1.f), nullptr));
+    if (layer) layer->addChild(sprite, -5);
+}
+
+void bubble::playHitEffect() {
+    if (!m_sprite) return;
+    addEffectAt(m_sprite, createHitEffect(), centreOf(m_sprite));
+}
+
+void bubble::playUnlockAction(float delay) {
+    if (!m_sprite) return;
+    m_sprite->runAction(gb::Sequence::create(gb::DelayTime::create(delay),
+                                             gb::CallFuncN::create(&bubble::removeChild), nullptr));
+    gb::Node* parent = m_sprite->getParent();
+    if (!parent) return;
+    for (const char* name : {"lock_chip0.png", "lock_chip1.png", "lock_chip2.png"}) {
+        BubbleSprite* chip = BubbleSprite::createWithSpriteFrameName(name);
+        if (!chip) continue;
+        chip->setPosition(m_sprite->getPosition());
+        chip->setVisible(false);
+        parent->addChild(chip, m_sprite->getLocalZOrder());
+        chip->runAction(
+            gb::Sequence::create(gb::DelayTime::create(delay), gb::Show::create(), nullptr));
+        playUnlock(chip, delay);
+    }
+}
+
+void bubble::playUnlock(BubbleSprite* chip, float delay) {
+    if (!chip) return;
+    const float dy = randomUnit() * 100.f;
+    const float dx = randomUnit() * 100.f;
+    const gb::Vec2 target = m_position + gb::Vec2{dx, dy};
+    chip->runAction(gb::RotateBy::create(0.5f, 360.f));
+    chip->runAction(gb::Sequence::create(
+        gb::DelayTime::create(delay), gb::EaseOut::create(gb::MoveTo::create(0.3f, target), 1.2f),
+        gb::Spawn::create(gb::EaseIn::create(gb::MoveBy::create(0.3f, gb::Vec2{0.f, -200.f}), 2.f),
+                          gb::FadeOut::create(0.3f), nullptr),
+        gb::RemoveSelf::create(), nullptr));
+}
+
+void bubble::playDownAction(float delay, gb::Vec2 target) {
+    removeB2Body();
+    if (!m_sprite) return;
+    m_sprite->stopAllActions();
+    const gb::Vec2 up = m_position + gb::Vec2{0.f, 25.f};
+    float fallTime = 0.f;
+    if (m_position.y - target.y > 0.f) {
+        fallTime = m_position.distance(target) / (300.f + 30.f * randomUnit());
+    }
+    m_sprite->runAction(gb::Sequence::create(
+        gb::DelayTime::create(delay), gb::EaseOut::create(gb::MoveTo::create(0.2f, up), 2.f),
+        gb::EaseIn::create(gb::MoveTo::create(fallTime, target), 2.f),
+        gb::CallFunc::create([] { playEraseSound(); }), createFrameAnimation("star_0_", 6, 0.1f),
+        gb::RemoveSelf::create(), nullptr));
+}
+
+void bubble::playSeparateAction(float delay, int score, bool first) {
+    removeB2Body();
+    if (!m_sprite) return;
+    m_sprite->stopAllActions();
+    auto* value = new ScoreValue(score);
+    m_sprite->setUserObject(value);
+    value->release();
+    const float dy = randomUnit() * 30.f;
+    const float dx = randomUnit() * 30.f;
+    const gb::Vec2 jump = m_position + gb::Vec2{dx, dy};
+    const gb::Vec2 floor{jump.x, 100.f};
+    const float fallTime = m_position.y / 200.f * 0.3f;
+    auto landing =
+        first ? gb::Spawn::create(gb::CallFuncN::create(&bubble::removeChild),
+                                  gb::CallFuncN::create(&bubble::playSeparateSound), nullptr)
+              : gb::Spawn::create(gb::CallFuncN::create(&bubble::removeChild), nullptr);
+    m_sprite->runAction(gb::Sequence::create(
+        gb::DelayTime::create(delay), gb::EaseOut::create(gb::MoveTo::create(0.15f, jump), 2.f),
+        gb::EaseIn::create(gb::MoveTo::create(fallTime, floor), 2.f), landing,
+        gb::CallFuncN::create(&bubble::addDropParticle), gb::CallFuncN::create(&bubble::showScore),
+        gb::Hide::create(), gb::DelayTime::create(0.6f), gb::RemoveSelf::create(), nullptr));
+}
+
+void bubble::playEraseAnim(float delay, bool withSound) {
+    removeB2Body();
+    if (!m_sprite) return;
+    m_sprite->stopAllActions();
+    GameLayer* layer = GameLayer::getInstance();
+    gb::Node* parent = m_sprite->getParent();
+    const gb::Vec2 here = m_sprite->getPosition();
+    if (m_eraseMark == 12 && parent) {
+        addEffectAt(parent, createParticleEffect("res/effect_skill/huojian/huojian01.plist"), here);
+        addEffectAt(parent, createParticleEffect("res/effect_skill/huojian/huojian02.plist"), here);
+    }
+
+    void (*sound)() = nullptr;
+    auto becomeSkill = [&](float length) {
+        m_sprite->setSpriteFrame(bubbleFrameName(0));
+        m_sprite->removeAllChildren();
+        delay = length;
+    };
+    switch (m_filterType) {
+        case FILTER_BOMB:
+            sound = &bubble::playBombSound;
+            becomeSkill(layer ? layer->skillRed(m_staticPosition) : 2.f);
+            break;
+        case FILTER_ROW: {
+            sound = &bubble::playElectrcitySound;
+            const float halfWidth = layer ? layer->getContentSize().width / 2 : 240.f;
+            becomeSkill(layer ? layer->skillBlue(gb::Vec2{halfWidth, m_staticPosition.y}) : 2.f);
+            break;
+        }
+        case FILTER_COLUMN:
+            becomeSkill(layer ? layer->skillGreen(m_staticPosition) : 5.f);
+            break;
+        case FILTER_WHIRLWIND:
+            // Only the first whirlwind of a shot is heard.
+            if (!layer || layer->m_windCount == 0) sound = &bubble::playWindSound;
+            if (layer) layer->m_windCount += 1;
+            becomeSkill(layer ? layer->skillYellow(m_staticPosition) : 5.f);
+            break;
+        case FILTER_CHAIN:
+            addEffectAt(m_sprite, createParticleEffect("res/effect_skill/jiesuo/jiesuo.plist"),
+                        centreOf(m_sprite));
+            break;
+        case FILTER_REDUCE_MOVES:
+        case FILTER_ADD_MOVES:
+        case FILTER_ADD_ENERGY:
+        case FILTER_DRAIN:
+            addEffectAt(m_sprite, createParticleEffect("res/effect_bubble/PP/PP.plist"),
+                        centreOf(m_sprite));
+            break;
+        case FILTER_DEATH:
+            addEffectAt(m_sprite, createParticleEffect("res/effect_bubble/siwang/siwang.plist"),
+                        centreOf(m_sprite));
+            addEffectAt(m_sprite, createParticleEffect("res/effect_bubble/siwang02/siwang02.plist"),
+                        centreOf(m_sprite));
+            break;
+        default:
+            if (parent) addEffectAt(parent, createHitEffect(), here);
+            if (withSound) playSeparateSound(m_sprite);
+            break;
+    }
+
+    if (m_isShot) delay = 0.f;
+    gb::FiniteTimeAction* soundAction = sound ? gb::CallFunc::create(sound) : nullptr;
+    std::vector<gb::FiniteTimeAction*> steps;
+    if (soundAction) steps.push_back(soundAction);
+    steps.push_back(gb::DelayTime::create(delay));
+    steps.push_back(gb::CallFuncN::create(&bubble::removeChild));
+    steps.push_back(gb::RemoveSelf::create());
+    m_sprite->runAction(gb::Sequence::create(steps));
+    if (delay > 0.5f) m_sprite->setPosition(m_staticPosition);
+
+    if (!layer) return;
+    switch (m_filterType) {
+        case FILTER_REDUCE_MOVES:
+            layer->showReduceMoves(m_position, 0.25f);
+            break;
+        case FILTER_ADD_MOVES:
+            layer->showAddMoves(m_position, 0.25f);
+            break;
+        case FILTER_ADD_ENERGY:
+            layer->addEnergy(m_position, 0.25f, state);
+            break;
+        case FILTER_DRAIN:
+            layer->emptyEnergy(m_position, 0.25f);
+            break;
+        case FILTER_DEATH:
+            layer->dead(m_position, 0.5f);
+            break;
+        case FILTER_CHAIN:
+            playUnlockAction(0.f);
+            layer->unLockChain(m_mapKey);
+            break;
+        default:
+            break;
+    }
+}
+
+void bubble::playAnimEnd(gb::Node* node) {
+    if (node) node->removeFromParentAndCleanup(true);
+}
+
+void bubble::removeChild(gb::Node* node) {
+    if (node) node->removeAllChildren();
+}
+
+void bubble::showScore(gb::Node* node) {
+    GameLayer* layer = GameLayer::getInstance();
+    if (!node || !layer) return;
+    auto* value = dynamic_cast<ScoreValue*>(node->getUserObject());
+    if (!value) return;
+    layer->addScore(value->value, node->getPosition(), 0.f, 1);
+}
+
+void bubble::addDropParticle(gb::Node* node) {
+    if (!node || !node->getParent()) return;
+    addEffectAt(node->getParent(), createHitEffect(), node->getPosition());
+}
+
+void bubble::playChangeColorSound() {
+    playGameEffect("res/music/changecolour.ogg");
+}
+void bubble::playBlast_destroySound() {
+    playGameEffect("res/music/ogg/blast_destroy.ogg");
+}
+void bubble::playWindSound() {
+    playGameEffect("res/music/ogg/cold_air.ogg");
+}
+void bubble::playElectrcitySound() {
+    playGameEffect("res/music/ogg/electricity.ogg");
+}
+void bubble::playBombSound() {
+    playGameEffect("res/music/ogg/booster_boom.ogg");
+}
+void bubble::playEraseSound() {
+    playGameEffect("res/music/ogg/PopBurst.ogg");
+}
+void bubble::playIceBreakSound() {
+    playGameEffect("res/music/ogg/ice_break_0.ogg");
+}
+
+void bubble::playSeparateSound(gb::Node* node) {
+    GameLayer* layer = GameLayer::getInstance();
+    // The end-of-level bonus keeps the board quiet except for its own bubbles.
+    const bool bonusRunning = layer && layer->m_bonusMarker >= 0;
+    if (bonusRunning && !(node && node->getTag() == -10086)) return;
+    playGameEffect("res/music/ogg/Blockdown.ogg");
+}

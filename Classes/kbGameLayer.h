@@ -1,0 +1,30 @@
+#pragma once
+// The level layer's base: pause and finish flags, the back key, and the hooks
+// the level-end and pause popups call back into.
+#include "engine/scene/Layer.h"
+
+namespace gb {
+class Ref;
+}
+
+class kbGameLayer : public gb::Layer {
+  public:
+    bool init() override;
+    void onBackKey() override { keyBackClicked(); }
+    virtual void keyBackClicked();
+
+    virtual void display() {}
+    virtual void startGame();
+    virtual void closeGoOn() {}
+    virtual void hitDead() {}
+    virtual void revive() {}
+    virtual void addedBubbleGoOn() {}
+    // Without a popup to answer these, they pause and resume the layer itself.
+    virtual void resume() { gb::Layer::resume(); }
+    using gb::Layer::pause;
+    virtual void pause(gb::Ref* sender, int touchEvent) {}
+
+    bool m_isPaused = false;
+    bool m_isFinished = false;
+    gb::Node* m_uiLayer = nullptr;  // the widget layer of the HUD, once it exists
+};

@@ -1,0 +1,94 @@
+#include "Runner.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <chrono>
+
+#include "DesktopLoop.h"
+#include "Launch.h"
+#include "ScriptPlayer.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace {
+
+constexpr float kDesignWidth = 480, kDesignHeight = 800;
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+void requestStop(int) {
+    g_stopRequested = 1;
+}
+
+void setUpServices(const RunOptions& options) {
+    // The seed comes from the real time of day before the clock turns virtual.
+    srand48(options.hasSeed ? options.seed : static_cast<long>(gb::Clock::nowSeconds()));
+    gb::Clock::useVirtual(options.hasClock ? options.clockStart : gb::Clock::nowSeconds());
+    gb::FileUtils::instance().setRoots(options.assetRoots);
+    gb::SettingsStore::instance().open(options.dataDirectory);
+}
+
+void setUpDirector(const RunOptions& options) {
+    gb::Director* director = gb::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60);
+    director->setFrameSize(static_cast<float>(options.frameWidth),
+                           static_cast<float>(options.frameHeight));
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                      gb::ResolutionPolicy::FixedWidth);
+}
+
+// Without a script the headless game runs at the real frame rate until interrupted.
+void runFreely(ScriptPlayer& player) {
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    auto next = std::chrono::steady_clock::now();
+    const auto frame = std::chrono::microseconds(16667);
+    while (!g_stopRequested) {
+        player.stepFrame();
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void shutDown() {
+    gb::Director::getInstance()->end();
+    gb::SettingsStore::instance().close();
+}
+
+}  // namespace
+
+int runHeadless(const RunOptions& options) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    // The whole script is checked before anything, the store included, is touched.
+    if (!options.scriptFile.empty() && !loadScript(options.scriptFile, steps, error)) {
+        std::fprintf(stderr, "glimmerbounce: script error: %s\n", error.c_str());
+        return 2;
+    }
+    setUpServices(options);
+    setUpDirector(options);
+    launch();
+
+    ScriptPlayer player;
+    int status = 0;
+    if (options.scriptFile.empty()) {
+        runFreely(player);
+    } else if (!player.run(steps, error)) {
+        std::fprintf(stderr, "glimmerbounce: %s\n", error.c_str());
+        status = 2;
+    }
+    shutDown();
+    return status;
+}
+
+int runGame(const RunOptions& options) {
+    if (options.headless) return runHeadless(options);
+    if (desktopAvailable()) return runDesktop(options);
+    std::printf("glimmerbounce: the desktop window comes with the renderer; running headless\n");
+    std::fflush(stdout);
+    return runHeadless(options);
+}

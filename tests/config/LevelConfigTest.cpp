@@ -1,0 +1,242 @@
+// The configuration file, the level records and the per-level progress.
+#include "ConfigFixture.h"
+
+#include <climits>
+
+#include "engine/platform/StateDump.h"
+
+namespace {
+
+const char* kSmallConfig = R"({
+  // comments are allowed
+  "defaultWidth": 480, "defaultHeight": 854,
+  "row": 9, "col": 3, "bubbleRadius": 80,
+  "plists": ["res/bubbles.plist", "game_ui.plist"],
+  "level": [
+    {"targetScore": 100, "targetScore1": 5, "targetbubble": 20, "targetcat": 2,
+     "specialType": 3, "totalLineNum": 2, "level_star1": 10, "level_star2": 20,
+     "level_star3": 30, "coin_star1": 1, "coin_star2": 2, "coin_star3": 3,
+     "forcedFirstBubble": 14, "forcedSecondBubble": 2, "bombFill": 0.25,
+     "horzFill": 0.5, "snakeFill": 0, "fireFill": 1,
+     "targetGrids": [1, 2, 3, 51]},
+    null,
+    {"targetbubble": 7}
+  ]
+})";
+
+}  // namespace
+
+TEST_F(ConfigFixture, LevelsAreReadWithTheirDefaultsAndShortGridsPadded) {
+    writeAsset("config", kSmallConfig);
+    GameConfig& c = makeConfig();
+
+    EXPECT_EQ(c.getRow(), 9);
+    EXPECT_EQ(c.getCol(), 3);
+    EXPECT_FLOAT_EQ(c.getBubbleRadius(), 80.0f);
+    EXPECT_FLOAT_EQ(c.getDefaultHeight(), 854.0f);
+    EXPECT_EQ(c.getPlists(), (std::vector<std::string>{"res/bubbles.plist", "game_ui.plist"}));
+
+    const LevelData* first = c.getLevelData(0, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->targetScore, 100);
+    EXPECT_EQ(first->targetbubble, 20);
+    EXPECT_EQ(first->specialType, 3);
+    EXPECT_EQ(first->level_star3, 30);
+    EXPECT_EQ(first->coin_star2, 2);
+    EXPECT_EQ(first->forcedFirstBubble, 14);
+    EXPECT_FLOAT_EQ(first->horzFill, 0.5f);
+    EXPECT_FLOAT_EQ(first->fireFill, 1.0f);
+    // 2 rows of 3 columns from 4 numbers: the missing cells are empty.
+    EXPECT_EQ(first->targetGrids, (std::vector<std::vector<int>>{{1, 2, 3}, {51, 0, 0}}));
+
+    // A null element and the elements past the array keep the whole-record
+    // defaults; a present element reads its missing keys as 0 and has no grid.
+    for (int index : {1, 30, 59}) {
+        const LevelData* level = c.getLevelData(index, 0);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->index, index);
+        EXPECT_EQ(level->targetScore, 10);
+        EXPECT_EQ(level->targetScore1, -1);
+        EXPECT_TRUE(level->targetGrids.empty());
+    }
+    const LevelData* third = c.getLevelData(2, 0);
+    EXPECT_EQ(third->targetScore, 0);
+    EXPECT_EQ(third->targetScore1, 0);
+    EXPECT_EQ(third->targetbubble, 7);
+    EXPECT_TRUE(third->targetGrids.empty());
+
+    EXPECT_EQ(c.getLevelData(-1, 0), nullptr);
+    EXPECT_EQ(c.getLevelData(60, 0), nullptr);
+    EXPECT_EQ(c.getLevelData(5, 0), c.getLevelData(5, 0));  // shared, not copied
+}
+
+TEST_F(ConfigFixture, StoredHighestLevelIsClampedToTheLevelRange) {
+    struct Case {
+        bool stored;
+        int value;
+        int expected;
+    };
+    // The absent key comes first: later cases leave a value behind.
+    for (Case k : {Case{false, 0, 0}, Case{true, 75, 59}, Case{true, -3, 0}, Case{true, 60, 59},
+                   Case{true, 12, 12}}) {
+        SCOPED_TRACE(k.value);
+        if (k.stored) store().setInt("_maxLevel", k.value);
+        GameConfig& c = makeConfig();
+        EXPECT_EQ(c.getMaxLevel(), k.expected);
+        EXPECT_EQ(c.getCurrentLevel(), k.expected);
+    }
+}
+
+TEST_F(ConfigFixture, ProgressAboveTheHighestOpenLevelIsNotLoaded) {
+    store().setInt("_maxLevel", 2);
+    for (int i = 0; i < 5; ++i) {
+        store().setInt("star" + std::to_string(i), 3);
+        store().setInt("score" + std::to_string(i), 1000 + i);
+    }
+    GameConfig& c = makeConfig();
+    EXPECT_EQ(c.getLevelData(2, 0)->star, 3);
+    EXPECT_EQ(c.getLevelData(2, 0)->score, 1002);
+    EXPECT_EQ(c.getLevelData(3, 0)->star, 0);
+    EXPECT_EQ(c.getLevelData(3, 0)->score, 0);
+}
+
+TEST_F(ConfigFixture, PassingALevelStoresBestScoreAndStarsAndUnlocksOnlyFromTheNewest) {
+    GlobalData& profile = GlobalData::getSingleton();
+    profile.loadUserData();
+    profile.addPower(-10);  // 10 of 20
+    GameConfig& c = makeConfig();
+
+    // First pass with 3 stars: one power, the next level opens.
+    c.setPassedData(0, 1200, 3, true);
+    EXPECT_TRUE(c.getPowerReward());
+    EXPECT_EQ(c.getPreviousScore(), 0);
+    EXPECT_EQ(profile.getPower(), 11);
+    EXPECT_EQ(c.getMaxLevel(), 1);
+    EXPECT_EQ(store().getInt("_maxLevel", -1), 1);
+    EXPECT_EQ(store().getInt("score0", -1), 1200);
+    EXPECT_EQ(store().getInt("star0", -1), 3);
+
+    // Second pass with 3 stars and a lower score: no power, best score kept, and
+    // a level other than the newest opens nothing.
+    c.setPassedData(0, 900, 3, true);
+    EXPECT_FALSE(c.getPowerReward());
+    EXPECT_EQ(c.getPreviousScore(), 1200);
+    EXPECT_EQ(profile.getPower(), 11);
+    EXPECT_EQ(c.getLevelData(0, 0)->score, 1200);
+    EXPECT_EQ(c.getMaxLevel(), 1);
+
+    // A score of 0 is never stored, but the stars still are.
+    c.setPassedData(1, 0, 1, false);
+    EXPECT_FALSE(store().hasKey("score1"));
+    EXPECT_EQ(c.getLevelData(1, 0)->star, 1);
+    EXPECT_EQ(c.getMaxLevel(), 1);
+
+    // Stars never go down.
+    c.setPassedData(0, 5000, 1, false);
+    EXPECT_EQ(c.getLevelData(0, 0)->star, 3);
+    EXPECT_EQ(c.getLevelData(0, 0)->score, 5000);
+
+    // An index outside the levels is refused without touching anything.
+    c.setPassedData(60, 100, 3, true);
+    c.setPassedData(-1, 100, 3, true);
+    EXPECT_EQ(c.getMaxLevel(), 1);
+}
+
+TEST_F(ConfigFixture, PassingTheLastLevelKeepsTheHighestLevelAt59) {
+    store().setInt("_maxLevel", 59);
+    GameConfig& c = makeConfig();
+    c.setPassedData(59, 300, 2, true);
+    EXPECT_EQ(c.getMaxLevel(), 59);
+    EXPECT_EQ(store().getInt("_maxLevel", -1), 59);
+}
+
+TEST_F(ConfigFixture, LeaderboardSumCountsOpenLevelsWithPlausibleScores) {
+    store().setInt("_maxLevel", 2);
+    store().setInt("score0", 500);
+    store().setInt("score1", 100000);  // beyond the board's range
+    store().setInt("score2", 7);
+    store().setInt("score3", 900);  // not open
+    GameConfig& c = makeConfig();
+    EXPECT_EQ(c.getBestRecordForGoogle(0), 507);
+    EXPECT_EQ(c.getBestRecordForGoogle(1), 0);
+    EXPECT_EQ(c.getFinishDisplayData(0), 0);
+}
+
+TEST_F(ConfigFixture, MissingOrBrokenConfigLogsAndLeavesTheDefaults) {
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: no file at all
+        const char* line;
+    };
+    for (Case k : {Case{"missing", nullptr, "config file read error: 0,[config]"},
+                   Case{"empty", "", "config file read error: 0,[config]"},
+                   Case{"syntax error", "{\"col\": 10,, }", "config file analyse error:config"},
+                   Case{"not an object", "[1, 2, 3]", "config file analyse error:config"}}) {
+        SCOPED_TRACE(k.name);
+        TempDir root;
+        if (k.content) root.write("res/config", k.content);
+        useAssetRoot(root.path());
+        gb::LogCapture::take();
+
+        GameConfig& c = makeConfig();
+        auto lines = gb::LogCapture::take();
+        EXPECT_TRUE(logged(lines, k.line));
+        EXPECT_TRUE(c.getRoot().isNull());
+        EXPECT_FLOAT_EQ(c.getDefaultWidth(), 480.0f);
+        EXPECT_FLOAT_EQ(c.getDefaultHeight(), 800.0f);
+        EXPECT_EQ(c.getRow(), 7);
+        EXPECT_EQ(c.getCol(), 7);
+        EXPECT_FLOAT_EQ(c.getBubbleRadius(), 0.0f);
+        EXPECT_TRUE(c.getPlists().empty());
+        ASSERT_NE(c.getLevelData(59, 0), nullptr);
+        EXPECT_EQ(c.getLevelData(0, 0)->targetScore, 10);
+        EXPECT_TRUE(c.getLevelData(0, 0)->targetGrids.empty());
+    }
+}
+
+TEST_F(ConfigFixture, ValuesOfTheWrongTypeReadAsZeroInsteadOfThrowing) {
+    writeAsset("config", R"({
+      "col": "ten", "bubbleRadius": [24], "plists": "game_ui.plist",
+      "level": [
+        {"totalLineNum": 2, "targetScore": {"x": 1}, "targetGrids": {"a": 1}},
+        5,
+        {"totalLineNum": 1, "targetGrids": [1, "two", 3e12, -4.7, null, true, 9, 9]},
+        {"totalLineNum": -4, "targetGrids": [1, 2]}
+      ],
+      "row": 1e40
+    })");
+    GameConfig& c = makeConfig();
+    auto lines = gb::LogCapture::take();
+    EXPECT_TRUE(logged(lines, "config: \"col\" is not a number"));
+    EXPECT_EQ(c.getCol(), 0);
+    EXPECT_EQ(c.getRow(), INT_MAX);
+    EXPECT_FLOAT_EQ(c.getBubbleRadius(), 0.0f);
+    EXPECT_TRUE(c.getPlists().empty());
+    EXPECT_EQ(c.getLevelData(0, 0)->targetScore, 0);
+    EXPECT_EQ(c.getLevelData(1, 0)->targetScore, 10);  // not an object: defaults
+    EXPECT_EQ(c.getLevelData(3, 0)->targetGrids.size(), 0u);
+}
+
+TEST_F(ConfigFixture, GridCellsOfOddTypesBecomeNumbersOrEmptyCells) {
+    writeAsset("config", R"({"col": 7, "level": [
+        {"totalLineNum": 1, "targetGrids": [1, "two", 3e12, -4.7, null, true, 9]}]})");
+    GameConfig& c = makeConfig();
+    EXPECT_EQ(c.getLevelData(0, 0)->targetGrids,
+              (std::vector<std::vector<int>>{{1, 0, INT_MAX, -4, 0, 1, 9}}));
+}
+
+TEST_F(ConfigFixture, DumpShowsTheConfiguration) {
+    store().setInt("_maxLevel", 4);
+    writeAsset("config", kSmallConfig);
+    GameConfig& c = makeConfig();
+    c.setSignState(0);
+    GameConfig::registerDumpSection();
+    Json::Value dump = gb::StateDump::collectSections()["config"];
+    EXPECT_EQ(dump["currentLevel"].asInt(), 4);
+    EXPECT_EQ(dump["maxLevel"].asInt(), 4);
+    EXPECT_EQ(dump["signState"].asInt(), 0);
+    EXPECT_EQ(dump["col"].asInt(), 3);
+    config.reset();
+    EXPECT_TRUE(gb::StateDump::collectSections()["config"].isNull());
+    gb::StateDump::removeSection("config");
+}

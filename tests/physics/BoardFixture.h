@@ -1,0 +1,67 @@
+#pragma once
+// A level layer with a small board: 12 columns of 40-point cells on the
+// 480-point board, a screen 800 points high (board top at 725).
+#include <gtest/gtest.h>
+
+#include "GameLayer.h"
+#include "bubble.h"
+
+class BoardTest : public ::testing::Test {
+  protected:
+    static constexpr int kColumns = 12;
+
+    void SetUp() override {
+        layer = GameLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        layer->onEnter();  // actions run only on nodes in a running tree
+        layer->m_screenHeight = 800.f;
+        layer->resetWord();
+    }
+    void TearDown() override {
+        layer->onExit();
+        layer->release();
+    }
+
+    // Builds the board from grid rows (row 0 on top); `moves` pads the row count.
+    void build(std::vector<std::vector<int>> rows, int moves = 4) {
+        level.totalLineNum = static_cast<int>(rows.size());
+        level.targetbubble = moves;
+        level.targetGrids = std::move(rows);
+        for (auto& row : level.targetGrids) row.resize(kColumns, 0);
+        layer->setBoardLevel(&level, kColumns);
+        ASSERT_TRUE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f));
+        layer->clearMap();
+        layer->m_lineCount = layer->m_rowNum;
+        ASSERT_TRUE(layer->initBubbleStateMap(layer->m_rowNum));
+    }
+
+    bubble* cell(int key) { return layer->m_bubbleStaticMap.at(key); }
+    static int key(int row, int column) { return row * kColumns + column; }
+
+    // A shot flying from `from` (points) with `velocity` (m/s).
+    bubble* fire(int code, gb::Vec2 from, b2Vec2 velocity) {
+        auto* shot = new bubble();
+        shot->state = code;
+        shot->setFilterTypeByState();
+        shot->m_position = from;
+        shot->m_phase = 2;
+        shot->m_isShot = true;
+        shot->addB2Body(code == BUBBLE_SUPER);
+        shot->m_body->SetLinearVelocity(velocity);
+        layer->m_flyingBubbles.push_back(shot);
+        layer->m_isShooting = true;
+        return shot;
+    }
+
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            layer->stepWorld();
+            for (bubble* b : layer->m_flyingBubbles) b->update(1.f / 60.f);
+            for (bubble* b : layer->m_landedBubbles) b->update(1.f / 60.f);
+        }
+    }
+
+    GameLayer* layer = nullptr;
+    BoardLevel level;
+};

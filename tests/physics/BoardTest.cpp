@@ -1,0 +1,149 @@
+#include <algorithm>
+
+#include "BoardFixture.h"
+#include "LittleCat.h"
+
+TEST_F(BoardTest, RowCountIsEvenAndHomesFollowTheShift) {
+    build({{1}}, 4);  // 1 + 4 rows round up to 6
+    EXPECT_EQ(layer->m_rowNum, 6);
+    EXPECT_EQ(layer->m_bubbleStaticMap.size(), 6u * kColumns);
+    EXPECT_FLOAT_EQ(layer->m_rowHeight, static_cast<float>(40.0 * 0.8660253948528064));
+    EXPECT_FLOAT_EQ(cell(key(0, 0))->m_staticPosition.x, 20.f);
+    EXPECT_FLOAT_EQ(cell(key(0, 0))->m_staticPosition.y, 705.f);
+    EXPECT_FLOAT_EQ(cell(key(1, 0))->m_staticPosition.x, 40.f);
+    EXPECT_FLOAT_EQ(cell(key(1, 11))->m_staticPosition.x, 480.f);
+    EXPECT_FLOAT_EQ(cell(key(2, 3))->m_staticPosition.y, 705.f - 2 * layer->m_rowHeight);
+    EXPECT_EQ(layer->getStaticPosition(key(1, 5)), cell(key(1, 5))->m_staticPosition);
+}
+
+TEST_F(BoardTest, NeighboursInShiftedAndUnshiftedRowsAndAtTheEdges) {
+    build({{}}, 4);
+    struct Case {
+        int row, column, direction, expected;  // expected -1: off the board
+    } cases[] = {
+        // Unshifted row 2: diagonals lean left.
+        {2, 5, DIRECTION_LEFT, key(2, 4)},
+        {2, 5, DIRECTION_RIGHT, key(2, 6)},
+        {2, 5, DIRECTION_UP_LEFT, key(1, 4)},
+        {2, 5, DIRECTION_UP_RIGHT, key(1, 5)},
+        {2, 5, DIRECTION_DOWN_LEFT, key(3, 4)},
+        {2, 5, DIRECTION_DOWN_RIGHT, key(3, 5)},
+        // Shifted row 1: diagonals lean right.
+        {1, 5, DIRECTION_UP_LEFT, key(0, 5)},
+        {1, 5, DIRECTION_UP_RIGHT, key(0, 6)},
+        {1, 5, DIRECTION_DOWN_LEFT, key(2, 5)},
+        {1, 5, DIRECTION_DOWN_RIGHT, key(2, 6)},
+        // Edges.
+        {0, 0, DIRECTION_LEFT, -1},
+        {0, 0, DIRECTION_UP_RIGHT, -1},
+        {0, 0, DIRECTION_DOWN_LEFT, -1},
+        {0, 0, DIRECTION_DOWN_RIGHT, key(1, 0)},
+        {1, 11, DIRECTION_RIGHT, -1},
+        {1, 11, DIRECTION_UP_RIGHT, -1},
+        {1, 11, DIRECTION_DOWN_RIGHT, -1},
+        {1, 11, DIRECTION_DOWN_LEFT, key(2, 11)},
+        {5, 3, DIRECTION_DOWN_LEFT, -1},
+        {5, 3, DIRECTION_UP_RIGHT, key(4, 4)},
+        {2, 0, DIRECTION_UP_LEFT, -1},
+        {2, 0, DIRECTION_ALL, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(layer->getNeighbourKey(key(c.row, c.column), c.direction), c.expected)
+            << "row " << c.row << " column " << c.column << " direction " << c.direction;
+    }
+}
+
+TEST_F(BoardTest, ALockHidesItsNeighboursFromMatchingQueries) {
+    build({{1015, 5}}, 4);
+    const int lock = key(0, 0);
+    EXPECT_EQ(layer->getNeighbourKey(lock, DIRECTION_RIGHT, FILTER_SAME_COLOUR), -1);
+    EXPECT_EQ(layer->getNeighbourKey(lock, DIRECTION_RIGHT, FILTER_ANY), key(0, 1));
+    EXPECT_EQ(layer->getNeighbourKey(lock, DIRECTION_RIGHT, FILTER_CHAIN), key(0, 1));
+    EXPECT_EQ(layer->getNeighbourKey(key(0, 1), DIRECTION_LEFT, FILTER_SAME_COLOUR), lock);
+}
+
+TEST_F(BoardTest, LevelCodesBecomeBubbles) {
+    build({{55, 1105, 30, 63, 72, 0, -3, 1074}}, 4);
+    EXPECT_EQ(cell(0)->state, 5);
+    EXPECT_TRUE(cell(0)->m_hasCat);
+    EXPECT_EQ(layer->m_catCount, 1);
+    ASSERT_EQ(layer->m_hangingCats.size(), 1u);
+    EXPECT_EQ(layer->m_hangingCats[0]->m_key, 0);
+
+    EXPECT_EQ(cell(1)->state, 1105);
+    EXPECT_EQ(cell(1)->m_chainState, 1105);
+    EXPECT_EQ(cell(1)->m_filterType, FILTER_SAME_COLOUR);
+    EXPECT_EQ(cell(2)->m_filterType, FILTER_RANDOM_COLOUR);
+    EXPECT_EQ(cell(3)->state, 3);
+    EXPECT_EQ(cell(3)->m_filterType, FILTER_REDUCE_MOVES);
+    EXPECT_EQ(cell(4)->m_filterType, FILTER_ADD_MOVES);
+    EXPECT_EQ(cell(5)->state, 0);
+    EXPECT_EQ(cell(6)->state, 0);
+    EXPECT_EQ(cell(7)->state, 4);
+    EXPECT_EQ(cell(7)->m_filterType, FILTER_CHAIN);
+    // Both chain codes are remembered, the piece included; only locks link.
+    EXPECT_EQ(layer->m_chainKeys, (std::vector<int>{1, 7}));
+    for (auto& [k, b] : layer->m_bubbleStaticMap) {
+        EXPECT_EQ(b->m_mapKey, k);
+        EXPECT_EQ(b->m_phase, 3);
+        if (b->state == 0) {
+            EXPECT_EQ(b->m_sprite, nullptr);
+            EXPECT_EQ(b->m_body, nullptr);
+        }
+    }
+}
+
+TEST_F(BoardTest, ShownRowsAreTheLastRowsOfTheGrid) {
+    level.totalLineNum = 3;
+    level.targetbubble = 3;
+    level.targetGrids = {{1}, {2}, {3}};
+    for (auto& row : level.targetGrids) row.resize(kColumns, 0);
+    layer->setBoardLevel(&level, kColumns);
+    ASSERT_TRUE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f));
+    layer->m_lineCount = layer->m_rowNum;
+    layer->initBubbleStateMap(2);
+    EXPECT_EQ(cell(key(0, 0))->state, 2);
+    EXPECT_EQ(cell(key(1, 0))->state, 3);
+    EXPECT_EQ(cell(key(2, 0))->state, 0);
+}
+
+TEST_F(BoardTest, ChainPiecesFollowTheirLockLine) {
+    struct Case {
+        std::vector<std::vector<int>> grid;
+        int lockKey, direction;
+        std::vector<int> expected;
+    } cases[] = {
+        // Right arm through two pieces of the left-right line.
+        {{{1015, 1112, 1113, 4}}, 0, DIRECTION_RIGHT, {1, 2}},
+        // A piece of another line next to the lock: no pieces.
+        {{{1015, 1123, 4}}, 0, DIRECTION_RIGHT, {}},
+        // A line-0 piece never links.
+        {{{1015, 1105}}, 0, DIRECTION_RIGHT, {}},
+        // Up-right from row 1 column 0 (shifted row) reaches row 0 column 1.
+        {{{0, 1121}, {1032}}, key(1, 0), DIRECTION_UP_RIGHT, {key(0, 1)}},
+        // Left and right from the middle.
+        {{{1111, 1072, 1114}}, 1, DIRECTION_LEFT, {0}},
+    };
+    for (auto& c : cases) {
+        build(c.grid, 4);
+        EXPECT_EQ(layer->getChainPieces(c.lockKey, c.direction), c.expected)
+            << "lock " << c.lockKey << " direction " << c.direction;
+    }
+}
+
+TEST_F(BoardTest, CatsHangAtTheirDepth) {
+    // 21 cats on the top two rows; the n-th cat's depth depends on n.
+    std::vector<std::vector<int>> grid(2, std::vector<int>(kColumns, 51));
+    build(grid, 4);
+    ASSERT_EQ(layer->m_catCount, 24);
+    auto zOf = [&](int n) {  // n counts from 1
+        gb::Node* node = layer->getChildByTag(layer->m_hangingCats[n - 1]->m_key + 10000);
+        return node ? node->getLocalZOrder() : 999;
+    };
+    struct Case {
+        int from, to, z;
+    } cases[] = {{1, 3, -1}, {4, 7, -2}, {8, 11, -3}, {12, 15, -4}, {16, 19, -5}, {20, 24, -1}};
+    for (const Case& c : cases) {
+        for (int n = c.from; n <= c.to; ++n) EXPECT_EQ(zOf(n), c.z) << "cat " << n;
+    }
+}

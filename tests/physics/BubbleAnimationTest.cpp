@@ -1,0 +1,80 @@
+#include <cstdlib>
+
+#include "BoardFixture.h"
+#include "engine/base/ActionManager.h"
+#include "engine/base/Director.h"
+
+namespace {
+
+void runActions(float seconds) {
+    gb::ActionManager* actions = gb::Director::getInstance()->getActionManager();
+    for (int i = 0; i < static_cast<int>(seconds * 60.f + 0.5f); ++i) actions->update(1.f / 60.f);
+}
+
+}  // namespace
+
+TEST_F(BoardTest, ChangeBubbleToItsOwnCodeOnlyFlashes) {
+    build({{4}}, 4);
+    bubble* b = cell(0);
+    ASSERT_NE(b->m_sprite, nullptr);
+    BubbleSprite* sprite = b->m_sprite;
+    b->changeBubble(4, 0.1f, layer, layer->getCeilingBody());
+    EXPECT_EQ(b->state, 4);
+    EXPECT_EQ(b->m_sprite, sprite);
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(sprite->getParent(), layer);
+}
+
+TEST_F(BoardTest, ChangeBubbleToNothingLeavesNoSpriteBodyOrJoint) {
+    build({{4}}, 4);
+    bubble* b = cell(0);
+    b->m_position = b->m_staticPosition;
+    b->addB2Body(false);
+    b->addB2Joint(layer->getCeilingBody());
+    const size_t children = layer->getChildrenCount();
+    b->changeBubble(0, 0.f, layer, layer->getCeilingBody());
+    EXPECT_EQ(b->state, 0);
+    EXPECT_EQ(b->m_sprite, nullptr);
+    EXPECT_EQ(b->m_body, nullptr);
+    EXPECT_EQ(b->m_joint, nullptr);
+    EXPECT_EQ(layer->getWorld()->GetJointCount(), 0);
+    EXPECT_EQ(layer->getChildrenCount(), children - 1);
+}
+
+TEST_F(BoardTest, AnEmptyCellChangedToAColourGainsSpriteBodyAndSpring) {
+    build({{0}}, 4);
+    bubble* b = cell(0);
+    b->changeBubble(2, 0.2f, layer, layer->getCeilingBody());
+    ASSERT_NE(b->m_sprite, nullptr);
+    EXPECT_EQ(b->m_sprite->getSpriteFrameName(), "bubble_2.png");
+    EXPECT_FALSE(b->m_sprite->isVisible());
+    ASSERT_NE(b->m_joint, nullptr);
+    EXPECT_EQ(b->m_joint->GetBodyA(), layer->getCeilingBody());
+    runActions(0.5f);
+    EXPECT_TRUE(b->m_sprite->isVisible());
+    EXPECT_FLOAT_EQ(b->m_sprite->getScale(), 1.f);
+}
+
+TEST_F(BoardTest, AFallingBubbleReachesTheFloorAfterItsHeightTime) {
+    build({{3}}, 4);
+    struct Case {
+        float y;
+    } cases[] = {{500.f}, {300.f}};
+    for (const Case& c : cases) {
+        build({{3}}, 4);
+        bubble* b = cell(0);
+        b->m_position = gb::Vec2{100.f, c.y};
+        b->update(0.f);
+        BubbleSprite* sprite = b->m_sprite;
+        sprite->retain();
+        srand48(3);
+        b->playSeparateAction(0.f, 10, true);
+        const float fall = c.y / 200.f * 0.3f;
+        runActions(0.15f + fall - 2.f / 60.f);
+        EXPECT_GT(sprite->getPositionY(), 100.5f) << c.y;
+        runActions(2.f / 60.f);
+        EXPECT_NEAR(sprite->getPositionY(), 100.f, 1e-3f) << c.y;
+        EXPECT_EQ(b->m_body, nullptr);
+        sprite->release();
+    }
+}

@@ -1,0 +1,371 @@
+// Generates the 60 levels of the configuration file "config".
+//
+// The board is 10 columns of 48-point bubbles (2 x 24 x 10 = 480). Odd rows are
+// shifted half a bubble to the right, so their last cell sits on the right wall
+// and stays empty. Levels grow in rows, colours and cats, and bring in one new
+// kind of bubble at a time before mixing them; the thresholds are first
+// estimates from the bubbles and cats on the board.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLevels = 60;
+constexpr int kCols = 10;
+constexpr int kRadius = 24;
+
+using Grid = std::vector<std::vector<int>>;
+
+int draw(int n) {
+    return static_cast<int>(lrand48() % n);
+}
+double chance() {
+    return lrand48() / 2147483648.0;
+}
+
+bool shifted(int row) {
+    return row % 2 == 1;
+}
+bool usable(int row, int col) {
+    return !(shifted(row) && col == kCols - 1);
+}
+
+// Neighbour of (row, col) in one of the lock directions: 1 right, 2 left,
+// 3 up-right, 4 up-left, 5 down-right, 6 down-left. False when off the grid.
+bool step(const Grid& g, int dir, int& row, int& col) {
+    bool s = shifted(row);
+    switch (dir) {
+        case 1:
+            ++col;
+            break;
+        case 2:
+            --col;
+            break;
+        case 3:
+            col += s ? 1 : 0;
+            --row;
+            break;
+        case 4:
+            col -= s ? 0 : 1;
+            --row;
+            break;
+        case 5:
+            col += s ? 1 : 0;
+            ++row;
+            break;
+        case 6:
+            col -= s ? 0 : 1;
+            ++row;
+            break;
+    }
+    return row >= 0 && row < static_cast<int>(g.size()) && col >= 0 && col < kCols &&
+           usable(row, col);
+}
+
+bool isPlainColour(int code) {
+    return code >= 1 && code <= 7;
+}
+
+struct Level {
+    int index = 0;
+    int rows = 0;
+    int colours = 0;
+    int cats = 0;
+    int shots = 0;
+    int specialType = 0;
+    int forcedFirst = 0;
+    int forcedSecond = 0;
+    double fills[4] = {0, 0, 0, 0};  // bomb (red), horz (blue), snake (green), fire (yellow)
+    Grid grid;
+};
+
+// A random plain-colour cell in rows [top, bottom], or false after many misses.
+bool pickCell(const Grid& g, int top, int bottom, int& row, int& col) {
+    top = std::max(0, top);
+    bottom = std::min(static_cast<int>(g.size()) - 1, bottom);
+    for (int tries = 0; tries < 500; ++tries) {
+        row = top + draw(bottom - top + 1);
+        col = draw(kCols);
+        if (usable(row, col) && isPlainColour(g[row][col])) return true;
+    }
+    return false;
+}
+
+void placeCode(Grid& g, int code, int count, int top, int bottom) {
+    for (int i = 0; i < count; ++i) {
+        int r, c;
+        if (pickCell(g, top, bottom, r, c)) g[r][c] = code;
+    }
+}
+
+// Markers and cats ride on a colour: code base + the cell's colour.
+void placeOnColour(Grid& g, int base, int count, int top, int bottom) {
+    for (int i = 0; i < count; ++i) {
+        int r, c;
+        if (pickCell(g, top, bottom, r, c)) g[r][c] = base + g[r][c];
+    }
+}
+
+// A lock of direction group `group` with up to `length` chain pieces per arm.
+void placeLock(Grid& g, int group, int length) {
+    static const int kArms[10][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
+                                     {5, 0}, {6, 0}, {1, 2}, {3, 6}, {4, 5}};
+    static const int kLine[7] = {0, 1, 1, 2, 3, 3, 2};  // chain line of each direction
+    int rows = static_cast<int>(g.size());
+    for (int tries = 0; tries < 200; ++tries) {
+        int r, c;
+        if (!pickCell(g, rows / 2, rows - 2, r, c)) return;
+        std::vector<std::pair<int, int>> pieces;
+        bool fits = true;
+        for (int dir : kArms[group]) {
+            if (dir == 0) continue;
+            int pr = r, pc = c;
+            for (int k = 0; k < length && fits; ++k) {
+                if (!step(g, dir, pr, pc) || !isPlainColour(g[pr][pc])) {
+                    fits = k > 0;
+                    break;
+                }
+                pieces.push_back({pr, pc});
+                g[pr][pc] = 1100 + kLine[dir] * 10 + g[pr][pc];
+            }
+        }
+        if (fits) {
+            g[r][c] = 1000 + group * 10 + g[r][c];
+            return;
+        }
+        for (auto& p : pieces) g[p.first][p.second] %= 10;  // undo, try elsewhere
+    }
+}
+
+void fillColours(Level& lv) {
+    lv.grid.assign(lv.rows, std::vector<int>(kCols, 0));
+    for (int r = 0; r < lv.rows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            if (!usable(r, c)) continue;
+            int colour = 1 + draw(lv.colours);
+            double p = chance();
+            if (c > 0 && lv.grid[r][c - 1] > 0 && p < 0.35) {
+                colour = lv.grid[r][c - 1];
+            } else if (r > 0 && p < 0.55) {
+                colour = std::max(1, lv.grid[r - 1][c] % 10);
+            }
+            lv.grid[r][c] = colour;
+        }
+    }
+    // A ragged bottom edge from the third level on.
+    if (lv.index >= 2) {
+        for (int c = 0; c < kCols; ++c) {
+            if (chance() < 0.3) lv.grid[lv.rows - 1][c] = 0;
+        }
+    }
+}
+
+// What each level brings in; levels past the introductions mix earlier kinds.
+void addFeatures(Level& lv) {
+    Grid& g = lv.grid;
+    int L = lv.index + 1;
+    int low = lv.rows / 2, bottom = lv.rows - 1;
+    std::set<std::string> kinds;
+    if (L == 3) kinds.insert("water");
+    if (L == 5) kinds.insert("stone");
+    if (L == 8) kinds.insert("random");
+    if (L == 9) kinds.insert("six");
+    if (L == 11) kinds.insert("changer");
+    if (L == 12) kinds.insert("addMoves");
+    if (L == 13) kinds.insert("row");
+    if (L == 14) kinds.insert("lockRow");
+    if (L == 16) kinds.insert("thorn");
+    if (L == 18) kinds.insert("bombColumn");
+    if (L == 19) kinds.insert("energy");
+    if (L == 20) kinds.insert("whirlwind");
+    if (L == 21) kinds.insert("lockRising");
+    if (L == 22) kinds.insert("reduceMoves");
+    if (L == 24) kinds.insert("lockFalling");
+    if (L == 26) kinds.insert("death");
+    if (L == 30) kinds.insert("drain");
+    if (L == 32) kinds.insert("blankSuper");
+    if (L > 32) {
+        static const char* kPool[] = {"water",      "stone",       "random",      "changer",
+                                      "addMoves",   "thorn",       "energy",      "lockRow",
+                                      "lockRising", "lockFalling", "reduceMoves", "death",
+                                      "drain",      "six",         "bombColumn",  "whirlwind"};
+        int n = 2 + (L - 33) / 10 + draw(2);
+        while (static_cast<int>(kinds.size()) < n) kinds.insert(kPool[draw(16)]);
+    }
+    // Only one hazard per level, so the special prop has one thing to defuse.
+    int hazards =
+        static_cast<int>(kinds.count("reduceMoves") + kinds.count("death") + kinds.count("drain"));
+    while (hazards > 1) {
+        for (const char* h : {"drain", "death"}) {
+            if (hazards > 1 && kinds.erase(h)) --hazards;
+        }
+    }
+    int many = 2 + L / 15;
+    if (kinds.count("water")) placeCode(g, 8, many + 2, 0, bottom);
+    if (kinds.count("stone")) placeCode(g, 10, many + 1, 0, bottom);
+    if (kinds.count("random")) placeCode(g, 30, many + 1, low, bottom);
+    if (kinds.count("six")) placeCode(g, 14, 2, low, bottom);
+    if (kinds.count("changer")) placeCode(g, 11, many, low, bottom);
+    if (kinds.count("addMoves")) placeOnColour(g, 70, 2, low, bottom);
+    if (kinds.count("row")) placeCode(g, 15, 2, low, bottom);
+    if (kinds.count("thorn")) placeCode(g, 18, many, low, bottom);
+    if (kinds.count("bombColumn")) {
+        placeCode(g, 13, 2, low, bottom);
+        placeCode(g, 16, 2, low, bottom);
+    }
+    if (kinds.count("energy")) placeOnColour(g, 80, many, low, bottom);
+    if (kinds.count("whirlwind")) placeCode(g, 17, 2, low, bottom);
+    if (kinds.count("blankSuper")) {
+        placeCode(g, 19, 3, low, bottom);
+        placeCode(g, 12, 1, low, bottom);
+    }
+    if (kinds.count("lockRow")) {
+        for (int group : {1, 2, 7}) placeLock(g, group, 2);
+    }
+    if (kinds.count("lockRising")) {
+        for (int group : {3, 6, 8}) placeLock(g, group, 2);
+    }
+    if (kinds.count("lockFalling")) {
+        for (int group : {4, 5, 9}) placeLock(g, group, 2);
+    }
+    if (kinds.count("reduceMoves")) {
+        placeOnColour(g, 60, many, low, bottom);
+        lv.specialType = 1;
+    }
+    if (kinds.count("death")) {
+        placeCode(g, 20, many, low, bottom);
+        lv.specialType = 2;
+    }
+    if (kinds.count("drain")) {
+        placeCode(g, 21, many, low, bottom);
+        lv.specialType = 3;
+    }
+}
+
+void addCats(Level& lv) {
+    // Cats hang in the upper half, so freeing them means digging in.
+    int placed = 0;
+    for (int tries = 0; placed < lv.cats && tries < 1000; ++tries) {
+        int r, c;
+        if (!pickCell(lv.grid, 0, std::max(1, lv.rows / 2), r, c)) break;
+        lv.grid[r][c] += 50;
+        ++placed;
+    }
+    lv.cats = placed;
+}
+
+int roundTo(double value, int unit) {
+    return std::max(unit, static_cast<int>(value / unit + 0.5) * unit);
+}
+
+Level makeLevel(int index) {
+    srand48(7919L * (index + 1));
+    Level lv;
+    lv.index = index;
+    int L = index + 1;
+    lv.rows = 8 + index / 6;
+    lv.colours = L <= 4 ? 3 : L <= 14 ? 4 : L <= 29 ? 5 : L <= 44 ? 6 : 7;
+    lv.cats = 1 + index / 8;
+    lv.shots = lv.rows * 2 + 14 - index / 8;
+    fillColours(lv);
+    addFeatures(lv);
+    addCats(lv);
+    if (L == 1) {
+        // The first shots match the bottom row, so the first burst comes early.
+        for (int c = 0; c < kCols; ++c) {
+            int code = lv.grid[lv.rows - 1][c];
+            if (isPlainColour(code)) {
+                lv.forcedFirst = lv.forcedSecond = code;
+                break;
+            }
+        }
+    }
+    if (L >= 7) lv.fills[0] = 0.05 + 0.001 * (index % 10);
+    if (L >= 13) lv.fills[1] = 0.04 + 0.001 * (index % 10);
+    if (L >= 18) lv.fills[2] = 0.04 + 0.001 * (index % 7);
+    if (L >= 20) lv.fills[3] = 0.03 + 0.001 * (index % 5);
+    return lv;
+}
+
+int bubbleCount(const Grid& g) {
+    int n = 0;
+    for (const auto& row : g) {
+        for (int code : row) n += code > 0 ? 1 : 0;
+    }
+    return n;
+}
+
+std::string levelJson(const Level& lv) {
+    int bubbles = bubbleCount(lv.grid);
+    double estimate = bubbles * 10.0 + lv.cats * 510.0;
+    int star1 = roundTo(estimate * 0.6, 100);
+    int star2 = std::max(star1 + 100, roundTo(estimate * 1.0, 100));
+    int star3 = std::max(star2 + 100, roundTo(estimate * 1.5, 100));
+    int coin = 10 + lv.index / 3 * 2;
+    std::ostringstream out;
+    char fills[160];
+    std::snprintf(fills, sizeof fills,
+                  "\"bombFill\": %.3f, \"horzFill\": %.3f, \"snakeFill\": %.3f, "
+                  "\"fireFill\": %.3f,",
+                  lv.fills[0], lv.fills[1], lv.fills[2], lv.fills[3]);
+    out << "    {\n"
+        << "      \"targetScore\": " << star1 << ", \"targetScore1\": " << star3
+        << ", \"targetbubble\": " << lv.shots << ", \"targetcat\": " << lv.cats
+        << ", \"specialType\": " << lv.specialType << ",\n"
+        << "      \"totalLineNum\": " << lv.rows << ", \"level_star1\": " << star1
+        << ", \"level_star2\": " << star2 << ", \"level_star3\": " << star3 << ",\n"
+        << "      \"coin_star1\": " << coin << ", \"coin_star2\": " << coin * 2
+        << ", \"coin_star3\": " << coin * 3 << ", \"forcedFirstBubble\": " << lv.forcedFirst
+        << ", \"forcedSecondBubble\": " << lv.forcedSecond << ",\n"
+        << "      " << fills << "\n"
+        << "      \"targetGrids\": [\n";
+    for (int r = 0; r < lv.rows; ++r) {
+        out << "        ";
+        for (int c = 0; c < kCols; ++c) out << lv.grid[r][c] << (c + 1 < kCols ? ", " : "");
+        out << (r + 1 < lv.rows ? ",\n" : "\n");
+    }
+    out << "      ]\n    }";
+    return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: levelgen <output file>\n";
+        return 2;
+    }
+    std::ostringstream out;
+    out << "{\n"
+        << "  // Written by tools/levelgen; edit the generator, not this file.\n"
+        << "  \"defaultWidth\": 480, \"defaultHeight\": 800,\n"
+        << "  \"plists\": [\"res/bubbles.plist\", \"game_ui.plist\"],\n"
+        << "  \"umeng\": 0, \"umengId\": \"\", \"umengChanel\": \"\",\n"
+        << "  \"bgSoundPath\": \"res/music/ogg/Frolicpuffin_Ingame3.ogg\",\n"
+        << "  \"gameType\": 0, \"debug\": 0, \"choosePages\": 1, \"pageItems\": 60,\n"
+        << "  \"adspans\": [], \"leaderboards\": [], \"achievements\": [],\n"
+        << "  \"row\": 12, \"col\": " << kCols << ", \"bubbleRadius\": " << kRadius << ",\n"
+        << "  \"OffsetX\": 0, \"OffsetY\": 0, \"elementWidth\": 48, \"elementHeight\": 41.569,\n"
+        << "  \"ground\": 210, \"elasticTime\": 0.1, \"kind\": 0, \"elasticNum\": 1,\n"
+        << "  \"shooters\": 1, \"shootersPos\": [240, 105],\n"
+        << "  \"arcadelevel\": [], \"newtestlevel\": [],\n"
+        << "  \"level\": [\n";
+    for (int i = 0; i < kLevels; ++i) {
+        out << levelJson(makeLevel(i)) << (i + 1 < kLevels ? ",\n" : "\n");
+    }
+    out << "  ]\n}\n";
+    std::ofstream file(argv[1], std::ios::binary);
+    file << out.str();
+    if (!file) {
+        std::cerr << "levelgen: cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
