@@ -54,12 +54,18 @@ void runFreely(ScriptPlayer& player) {
     }
 }
 
-void shutDown() {
+}  // namespace
+
+void prepareGame(const RunOptions& options) {
+    setUpServices(options);
+    setUpDirector(options);
+    launch();
+}
+
+void shutDownGame() {
     gb::Director::getInstance()->end();
     gb::SettingsStore::instance().close();
 }
-
-}  // namespace
 
 int runHeadless(const RunOptions& options) {
     std::vector<ScriptStep> steps;
@@ -69,9 +75,8 @@ int runHeadless(const RunOptions& options) {
         std::fprintf(stderr, "glimmerbounce: script error: %s\n", error.c_str());
         return 2;
     }
-    setUpServices(options);
-    setUpDirector(options);
-    launch();
+    prepareGame(options);
+    installHeadlessDrawing();
 
     ScriptPlayer player;
     int status = 0;
@@ -81,7 +86,7 @@ int runHeadless(const RunOptions& options) {
         std::fprintf(stderr, "glimmerbounce: %s\n", error.c_str());
         status = 2;
     }
-    shutDown();
+    shutDownGame();
     return status;
 }
 
