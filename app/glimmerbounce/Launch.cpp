@@ -1,9 +1,17 @@
 #include "Launch.h"
 
+#include <memory>
+
+#include "DesktopHostBackend.h"
+#include "HostEntry.h"
 #include "engine/base/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/platform/HostCall.h"
 
 void launch() {
-    // The game's start-up is not wired in yet: an empty scene keeps the loop honest.
-    gb::Director::getInstance()->runWithScene(gb::Scene::create());
+    // The desktop plays the phone's start-up: the activity stand-in answers the
+    // static calls, then the surface is created with the frame size.
+    gb::HostCall::setBackend(std::make_unique<gbhost::DesktopHostBackend>());
+    gb::Size frame = gb::Director::getInstance()->getFrameSize();
+    gbhost::HostEntry::surfaceCreated(static_cast<int>(frame.width),
+                                      static_cast<int>(frame.height));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Ref.h"
+
 namespace gb {
 
 void BackKeyDispatcher::addDelegate(BackKeyDelegate* delegate) {
@@ -28,6 +30,7 @@ int BackKeyDispatcher::dispatchBackKey() {
         bool live = std::any_of(entries_.begin(), entries_.end(),
                                 [&](const Entry& e) { return e.serial == entry.serial; });
         if (!live || !entry.delegate->canReceiveBackKey()) continue;
+        RefGuard keep(entry.delegate->getBackKeyDelegateRef());
         entry.delegate->onBackKey();
         ++delivered;
     }

@@ -7,11 +7,15 @@
 
 namespace gb {
 
+class Ref;
+
 class BackKeyDelegate {
   public:
     virtual ~BackKeyDelegate() = default;
     virtual void onBackKey() {}
     virtual bool canReceiveBackKey() const { return true; }
+    // As for touches: kept alive during its own call when reference-counted.
+    virtual Ref* getBackKeyDelegateRef() { return nullptr; }
 };
 
 class BackKeyDispatcher {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Ref.h"
 #include "engine/input/Touch.h"
 
 namespace gb {
@@ -82,6 +83,7 @@ void TouchDispatcher::deliver(TouchPhase phase, Touch* touch) {
         Handler* h = findLive(p.serial);
         if (!h) continue;
         TouchDelegate* delegate = h->delegate;
+        RefGuard keep(delegate->getTouchDelegateRef());
         if (phase == TouchPhase::Began) {
             if (!delegate->canReceiveTouches()) continue;
             const bool claimed = delegate->onTouchBegan(touch);
@@ -119,6 +121,7 @@ void TouchDispatcher::deliver(TouchPhase phase, Touch* touch) {
         if (p.targeted) continue;
         Handler* h = findLive(p.serial);
         if (!h || !h->delegate->canReceiveTouches()) continue;
+        RefGuard keep(h->delegate->getTouchDelegateRef());
         switch (phase) {
             case TouchPhase::Began:
                 h->delegate->onTouchesBegan(touches);

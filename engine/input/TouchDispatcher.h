@@ -19,6 +19,7 @@
 
 namespace gb {
 
+class Ref;
 class Touch;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -38,6 +39,9 @@ class TouchDelegate {
     virtual void onTouchesCancelled(const std::vector<Touch*>& touches) {}
     // Asked before every delivery: receivers off stage or hidden say false.
     virtual bool canReceiveTouches() const { return true; }
+    // A reference-counted receiver returns itself: the dispatcher then keeps it
+    // alive while it is being called, even if it removes itself from the tree.
+    virtual Ref* getTouchDelegateRef() { return nullptr; }
 };
 
 class TouchDispatcher {

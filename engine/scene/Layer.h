@@ -38,6 +38,8 @@ class Layer : public Node, public TouchDelegate, public BackKeyDelegate {
 
     bool canReceiveTouches() const override;
     bool canReceiveBackKey() const override;
+    Ref* getTouchDelegateRef() override { return this; }
+    Ref* getBackKeyDelegateRef() override { return this; }
 
     void onEnter() override;
     void onExit() override;

@@ -34,21 +34,18 @@ TEST_F(ActionTest, HalfSecondActionsEndOnFrameThirtyExactlyOnTheirEndValue) {
         {"ScaleTo", [] { return ScaleTo::create(0.5f, 1.1f, 0.3f); },
          [](Node* n) { n->setScale(0.7f); },
          [](Node* n) { return n->getScaleX() == 1.1f && n->getScaleY() == 0.3f; }},
-        {"ScaleBy", [] { return ScaleBy::create(0.5f, 2.f); },
-         [](Node* n) { n->setScale(1.5f); },
+        {"ScaleBy", [] { return ScaleBy::create(0.5f, 2.f); }, [](Node* n) { n->setScale(1.5f); },
          [](Node* n) { return n->getScaleX() == 3.f && n->getScaleY() == 3.f; }},
         {"RotateTo takes the short way", [] { return RotateTo::create(0.5f, -30.f); },
-         [](Node* n) { n->setRotation(300.f); },
-         [](Node* n) { return n->getRotation() == 330.f; }},
+         [](Node* n) { n->setRotation(300.f); }, [](Node* n) { return n->getRotation() == 330.f; }},
         {"RotateBy", [] { return RotateBy::create(0.5f, 50.f); },
-         [](Node* n) { n->setRotation(-10.f); },
-         [](Node* n) { return n->getRotation() == 40.f; }},
-        {"FadeTo", [] { return FadeTo::create(0.5f, 150); },
-         [](Node* n) { n->setOpacity(0); },
+         [](Node* n) { n->setRotation(-10.f); }, [](Node* n) { return n->getRotation() == 40.f; }},
+        {"FadeTo", [] { return FadeTo::create(0.5f, 150); }, [](Node* n) { n->setOpacity(0); },
          [](Node* n) { return n->getOpacity() == 150; }},
         {"FadeOut", [] { return FadeOut::create(0.5f); }, [](Node*) {},
          [](Node* n) { return n->getOpacity() == 0; }},
-        {"DelayTime then Hide", [] { return Sequence::create(DelayTime::create(0.5f), Hide::create(), nullptr); },
+        {"DelayTime then Hide",
+         [] { return Sequence::create(DelayTime::create(0.5f), Hide::create(), nullptr); },
          [](Node*) {}, [](Node* n) { return !n->isVisible(); }},
     };
     for (const auto& c : cases) {
@@ -86,11 +83,10 @@ TEST_F(ActionTest, StepsOfASequenceEndOnTheirOwnFrames) {
     Node* node = addNode();
     std::vector<int> firedOnFrame;
     int frame = 0;
-    node->runAction(Sequence::create(DelayTime::create(0.25f),
-                                     CallFunc::create([&] { firedOnFrame.push_back(frame); }),
-                                     MoveBy::create(0.25f, Vec2(10.f, 0.f)),
-                                     CallFunc::create([&] { firedOnFrame.push_back(frame); }),
-                                     nullptr));
+    node->runAction(Sequence::create(
+        DelayTime::create(0.25f), CallFunc::create([&] { firedOnFrame.push_back(frame); }),
+        MoveBy::create(0.25f, Vec2(10.f, 0.f)),
+        CallFunc::create([&] { firedOnFrame.push_back(frame); }), nullptr));
     for (frame = 1; frame <= 31; ++frame) frames(1);
     EXPECT_EQ(firedOnFrame, (std::vector<int>{15, 30}));
     EXPECT_EQ(node->getPositionX(), 10.f);
@@ -100,12 +96,10 @@ TEST_F(ActionTest, InstantStepsOfASequenceAllRunInOneFrame) {
     Node* node = addNode();
     node->setVisible(false);
     std::string order;
-    node->runAction(Sequence::create(CallFunc::create([&] { order += "a"; }), Show::create(),
-                                     CallFuncN::create([&](Node* n) {
-                                         order += n->isVisible() ? "b" : "?";
-                                     }),
-                                     Place::create(Vec2(7.f, 8.f)),
-                                     CallFunc::create([&] { order += "c"; }), nullptr));
+    node->runAction(Sequence::create(
+        CallFunc::create([&] { order += "a"; }), Show::create(),
+        CallFuncN::create([&](Node* n) { order += n->isVisible() ? "b" : "?"; }),
+        Place::create(Vec2(7.f, 8.f)), CallFunc::create([&] { order += "c"; }), nullptr));
     frames(1);
     EXPECT_EQ(order, "abc");
     EXPECT_EQ(node->getPosition(), Vec2(7.f, 8.f));
@@ -115,8 +109,8 @@ TEST_F(ActionTest, InstantStepsOfASequenceAllRunInOneFrame) {
 TEST_F(ActionTest, SpawnRunsChildrenTogetherAndLastsAsLongAsTheLongest) {
     Node* node = addNode();
     node->setOpacity(255);
-    node->runAction(Spawn::create(MoveTo::create(0.5f, Vec2(50.f, 0.f)), FadeTo::create(0.25f, 0),
-                                  nullptr));
+    node->runAction(
+        Spawn::create(MoveTo::create(0.5f, Vec2(50.f, 0.f)), FadeTo::create(0.25f, 0), nullptr));
     frames(15);
     EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_NEAR(node->getPositionX(), 25.f, 1e-3);

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     void SetUp() override {
@@ -37,10 +37,10 @@ protected:
 
 // Sets a flag when destroyed, to see that nodes are freed (and when).
 class ProbeNode : public gb::Node {
-public:
+  public:
     explicit ProbeNode(bool* destroyed) : destroyed_(destroyed) {}
     ~ProbeNode() override { *destroyed_ = true; }
 
-private:
+  private:
     bool* destroyed_;
 };

@@ -1,0 +1,10 @@
+#pragma once
+// The controller of this game: its configuration, level-end popup and level.
+#include "MainControl.h"
+
+class GameMainControl : public MainControl {
+  public:
+    kbConfig* createConfig() override;
+    kbFinishLayer* createFinishLayer() override;
+    kbGameLayer* createGameLayer() override;
+};

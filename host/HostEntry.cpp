@@ -1,0 +1,104 @@
+#include "HostEntry.h"
+
+#include <atomic>
+#include <sstream>
+
+#include "GameEntry.h"
+#include "HostCallJournal.h"
+#include "MainThreadQueue.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Scheduler.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace gbhost {
+
+namespace {
+bool g_launched = false;
+std::atomic<bool> g_quit{false};
+const char* const kQueueKey = "gbhost.mainThreadQueue";
+
+// The queue is drained by the director's own scheduler, so whoever owns the frame
+// loop (a phone, the desktop window, the headless runner) drains it every frame.
+void scheduleQueueDrain() {
+    static int target;
+    auto* scheduler = gb::Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(kQueueKey, &target)) return;
+    scheduler->schedule([](float) { MainThreadQueue::instance().drain(); }, &target, 0.0f, false,
+                        kQueueKey);
+}
+}  // namespace
+
+void HostEntry::setPaths(const std::string& assetRoots, const std::string& dataDirectory) {
+    if (!assetRoots.empty()) {
+        std::vector<std::string> roots;
+        std::stringstream list(assetRoots);
+        std::string root;
+        while (std::getline(list, root, ':'))
+            if (!root.empty()) roots.push_back(root);
+        gb::FileUtils::instance().setRoots(roots);
+    }
+    if (!dataDirectory.empty()) gb::SettingsStore::instance().open(dataDirectory);
+}
+
+void HostEntry::surfaceCreated(int width, int height) {
+    auto* director = gb::Director::getInstance();
+    MainThreadQueue::instance().markMainThread();
+    if (!g_launched) {
+        director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        scheduleQueueDrain();
+        HostCallJournal::registerDumpSection();
+        g_quit = false;
+        g_launched = gameLaunch();
+        return;
+    }
+    // The drawing context was recreated: textures come back with it.
+    gb::NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+}
+
+void HostEntry::drawFrame() {
+    auto* director = gb::Director::getInstance();
+    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+}
+
+void HostEntry::touch(HostTouchPhase phase, int id, float x, float y) {
+    auto* director = gb::Director::getInstance();
+    gb::Vec2 point = director->convertFrameToDesign(gb::Vec2(x, y));
+    director->getTouchDispatcher()->dispatch(static_cast<gb::TouchPhase>(phase), id, point);
+}
+
+void HostEntry::backKey() {
+    gb::Director::getInstance()->dispatchBackKey();
+}
+void HostEntry::pause() {
+    gameEnterBackground();
+}
+void HostEntry::resume() {
+    gameEnterForeground();
+}
+
+void HostEntry::destroyed() {
+    if (!g_launched) return;
+    GameUnit();
+    gb::Director::getInstance()->end();
+    MainThreadQueue::instance().clear();
+    g_launched = false;
+}
+
+bool HostEntry::isLaunched() {
+    return g_launched;
+}
+
+void HostEntry::requestQuit() {
+    g_quit = true;
+    gb::log("host: quit requested");
+}
+
+bool HostEntry::quitRequested() {
+    return g_quit;
+}
+
+}  // namespace gbhost

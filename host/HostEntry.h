@@ -1,0 +1,41 @@
+#pragma once
+// What a host does to drive the library, in the order an Android activity does
+// it: set the paths, create the surface (which launches the game the first time),
+// draw frames, forward touches and the back key, pause, resume, destroy. The JNI
+// exports and the desktop executable both go through these, so the desktop plays
+// the same start-up as a phone.
+#include <string>
+
+namespace gbhost {
+
+enum class HostTouchPhase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
+
+class HostEntry {
+  public:
+    // Asset root and writable data directory (settings store). Either may be
+    // empty to keep what is set already.
+    static void setPaths(const std::string& assetRoot, const std::string& dataDirectory);
+
+    // Surface created with its size in pixels. The first time: the frame size is
+    // set and the game launches. Later (context recreated): textures reload and
+    // "event_come_to_foreground" is posted.
+    static void surfaceCreated(int width, int height);
+
+    // One frame: host tasks, then the director's frame at the frame interval.
+    static void drawFrame();
+
+    // Touch in surface pixels, y down (as a phone reports it).
+    static void touch(HostTouchPhase phase, int id, float x, float y);
+    static void backKey();
+
+    static void pause();
+    static void resume();
+    static void destroyed();
+
+    static bool isLaunched();
+    // The desktop host's "ExitGame" asks for this; the loop owner reads it.
+    static void requestQuit();
+    static bool quitRequested();
+};
+
+}  // namespace gbhost

@@ -1,0 +1,119 @@
+#include "FrameFixture.h"
+
+#include "GameFinishLayer.h"
+#include "GameMainControl.h"
+#include "VisibleRect.h"
+#include "kbPauseLayer.h"
+#include "wmAutoFitControl.h"
+#include "engine/base/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+// A controller over a running empty scene, without the loading screen.
+struct ControllerTest : FreshStoreTest {
+    GameMainControl control;
+    gb::Scene* scene = nullptr;
+    gb::Director* director = gb::Director::getInstance();
+    void SetUp() override {
+        FreshStoreTest::SetUp();
+        kbMainControl::setInst(&control);
+        scene = gb::Scene::create();
+        director->runWithScene(scene);
+        director->mainLoop(1.0f / 60);
+        ASSERT_EQ(director->getRunningScene(), scene);
+    }
+    void TearDown() override {
+        director->end();
+        director->mainLoop(1.0f / 60);
+        kbMainControl::setInst(nullptr);
+        FreshStoreTest::TearDown();
+    }
+    void addTagged(int tag) { scene->addChild(gb::Layer::create(), 10, tag); }
+};
+}  // namespace
+
+TEST_F(ControllerTest, OnlyTags117To199CountAsOtherViews) {
+    for (int tag : {111, 112, 113, 116, 200}) addTagged(tag);
+    EXPECT_FALSE(control.isShowingOtherView());
+    EXPECT_TRUE(control.isShowingView(116));
+    for (int tag : {117, 199}) {
+        addTagged(tag);
+        EXPECT_TRUE(control.isShowingOtherView()) << tag;
+        scene->removeChildByTag(tag);
+    }
+}
+
+TEST_F(ControllerTest, TwoQuickPauseRequestsLeaveOnePopup) {
+    kbPauseLayer* first = control.addPauseLayer();
+    kbPauseLayer* second = control.addPauseLayer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    int count = 0;
+    for (gb::Node* child : scene->getChildren()) count += child->getTag() == kPauseLayerTag;
+    EXPECT_EQ(count, 1);
+    control.removePauseLayer();
+    EXPECT_FALSE(control.isShowingView(kPauseLayerTag));
+    control.removePauseLayer();  // nothing left: no effect
+}
+
+TEST_F(ControllerTest, EmptyTutorialRecordsShowNothing) {
+    EXPECT_EQ(control.addGuideLayer(TutorialData()), nullptr);
+    EXPECT_EQ(control.addNewPropOwnedLayer(TutorialData()), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(control.getGuidingId(), 0);
+
+    TutorialData record;
+    record.GuideID = 58;
+    ASSERT_NE(control.addGuideLayer(record), nullptr);
+    EXPECT_EQ(control.getGuidingId(), 58);
+}
+
+TEST_F(ControllerTest, OnlySignInCallsChangeTheSignState) {
+    kbFinishLayer* finish = control.addFinishLayer();
+    ASSERT_NE(finish, nullptr);
+    finish->setSign(1);
+    for (int kind : {1, 2, -1}) {
+        EXPECT_EQ(control.onJavaCall(kind, 0, 0), 0);
+        EXPECT_EQ(finish->getSign(), 1) << kind;
+    }
+    control.onJavaCall(0, 0, 0);
+    EXPECT_EQ(finish->getSign(), 0);
+}
+
+TEST_F(ControllerTest, ShopRequestsRetargetTheOpenShop) {
+    ShoopLayer* shop = control.addShoopLayer(SHOP_VIEW_PRELEVEL, 4, -1);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(control.addShoopLayer(SHOP_VIEW_SUIT, 0, -1), shop);
+    EXPECT_EQ(shop->getView(), SHOP_VIEW_SUIT);
+    EXPECT_EQ(shop->getLevel(), 4);
+    EXPECT_TRUE(control.isShowingOtherView());
+}
+
+TEST(ScreenFit, VisibleDesignAreaFollowsTheFrame) {
+    struct Case {
+        float frameW, frameH, visibleW, visibleH, scaleY;
+    };
+    const Case cases[] = {
+        {720, 1200, 480, 800, 1.5f}, {1080, 2160, 480, 960, 2.7f}, {720, 1440, 480, 960, 1.8f}};
+    auto* director = gb::Director::getInstance();
+    for (const Case& c : cases) {
+        director->setFrameSize(c.frameW, c.frameH);
+        wmAutoFitControl fit;
+        fit.setMode(1);
+        VisibleRect::reset();
+        EXPECT_FLOAT_EQ(VisibleRect::getVisibleRect().size.width, c.visibleW);
+        EXPECT_FLOAT_EQ(VisibleRect::getVisibleRect().size.height, c.visibleH);
+        EXPECT_FLOAT_EQ(VisibleRect::top().y, c.visibleH);
+        EXPECT_FLOAT_EQ(VisibleRect::center().x, c.visibleW / 2);
+        EXPECT_FLOAT_EQ(fit.getScaleY(), c.scaleY);
+    }
+    VisibleRect::reset();
+}
+
+TEST(ScreenFit, TouchesKeepXAndGetAWholeY) {
+    wmAutoFitControl fit;
+    float x = 12.75f, y = 301.9f;
+    fit.getScreenXYByOffset(x, y);
+    EXPECT_FLOAT_EQ(x, 12.75f);
+    EXPECT_FLOAT_EQ(y, 301.0f);
+}

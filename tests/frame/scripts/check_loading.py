@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Runs the loading-screen script headless on a fresh data directory and checks
+the scene flow and the single advertisement request in the dumps."""
+import json, subprocess, sys, tempfile, pathlib
+
+exe, script = sys.argv[1], sys.argv[2]
+work = pathlib.Path(tempfile.mkdtemp(prefix="gb-loading-"))
+steps = pathlib.Path(script).read_text().replace("DUMP_DIR", str(work))
+(work / "steps.json").write_text(steps)
+run = subprocess.run([exe, "--headless", "--seed", "1", "--clock", "1700000000",
+                      "--data", str(work / "data"), "--script", str(work / "steps.json")],
+                     capture_output=True, text=True, timeout=60)
+if run.returncode != 0:
+    sys.exit("glimmerbounce failed: " + run.stderr[-2000:])
+
+def dump(name):
+    return json.loads((work / (name + ".json")).read_text())
+
+def layers(d):
+    return [c["class"] for c in d["scene"]["children"]]
+
+def ad_requests(d):
+    return [c for c in d["host"] if c["method"] == "BuyAction"]
+
+failures = []
+def check(ok, what):
+    if not ok: failures.append(what)
+
+loading, early, first_map = dump("loading"), dump("early_tap"), dump("map")
+again, map_again = dump("again"), dump("map_again")
+check(layers(loading) == ["kbLoadingLayer"], "loading screen after 10 frames: %s" % layers(loading))
+check(layers(early) == ["kbLoadingLayer"], "an early tap must do nothing: %s" % layers(early))
+check("112" in first_map["popups"], "map layer (tag 112) after the tap: %s" % first_map["popups"])
+requests = sum(len(ad_requests(d)) for d in (loading, early, first_map, again, map_again))
+check(requests == 1, "one advertisement request, got %d" % requests)
+check(layers(again) == ["kbLoadingLayer"], "back on the map shows the loading screen")
+check("112" in map_again["popups"], "a tap returns to the map")
+for key in ("frameSize", "designSize", "visibleOrigin", "visibleSize", "scaleY"):
+    check(key in first_map["fit"], "fit." + key)
+if failures:
+    sys.exit("\n".join(failures))
+print("loading screen flow: ok")
