@@ -28,6 +28,7 @@ int runDesktop(const RunOptions& given) {
     // A recording must name the seed and the start of the clock, so both are fixed here
     // rather than left to the time of day inside the start-up.
     RunOptions options = given;
+    applyRecordedStart(steps, options);
     if (!options.hasSeed) options.seed = static_cast<long>(gb::Clock::nowSeconds());
     if (!options.hasClock) options.clockStart = gb::Clock::nowSeconds();
     options.hasSeed = options.hasClock = true;

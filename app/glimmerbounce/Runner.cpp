@@ -67,14 +67,16 @@ void shutDownGame() {
     gb::SettingsStore::instance().close();
 }
 
-int runHeadless(const RunOptions& options) {
+int runHeadless(const RunOptions& given) {
     std::vector<ScriptStep> steps;
     std::string error;
     // The whole script is checked before anything, the store included, is touched.
-    if (!options.scriptFile.empty() && !loadScript(options.scriptFile, steps, error)) {
+    if (!given.scriptFile.empty() && !loadScript(given.scriptFile, steps, error)) {
         std::fprintf(stderr, "glimmerbounce: script error: %s\n", error.c_str());
         return 2;
     }
+    RunOptions options = given;
+    applyRecordedStart(steps, options);
     prepareGame(options);
     installHeadlessDrawing();
 
