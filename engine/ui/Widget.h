@@ -1,0 +1,81 @@
+#pragma once
+// Base of every UI widget: a node with a name, lookup anywhere below it, and
+// touch handling that reports began, moved, ended ("released") and cancelled
+// to one listener. A widget layer (UILayer) routes touches to the widgets.
+#include <functional>
+#include <string>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
+namespace gb {
+
+// The numbers are part of the contract: listeners compare against 2.
+enum class TouchEventType { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
+
+class Widget : public Node {
+  public:
+    using TouchEventListener = std::function<void(Ref* sender, TouchEventType type)>;
+
+    static Widget* create();
+    bool init() override;
+
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+
+    // Depth first, in drawing order, through every node below (not this one).
+    Widget* findByName(const std::string& name) const;
+    Widget* findByTag(int tag) const;
+
+    // Only touch-enabled, enabled widgets that are visible on screen take touches.
+    virtual void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+    // Dimmed (false) or normal look; buttons show their disabled look.
+    virtual void setBright(bool bright) { bright_ = bright; }
+    bool isBright() const { return bright_; }
+    bool isHighlighted() const { return highlighted_; }
+
+    void addTouchEventListener(TouchEventListener listener) { listener_ = std::move(listener); }
+
+    // Whether a point in world space lies on this widget's content rectangle.
+    virtual bool hitTest(const Vec2& worldPoint) const;
+    // The widget and every ancestor are visible.
+    bool isVisibleOnScreen() const;
+
+    // Called by the widget layer. Began returns whether the widget takes the touch.
+    virtual bool onTouchBegan(Touch* touch);
+    virtual void onTouchMoved(Touch* touch);
+    virtual void onTouchEnded(Touch* touch);
+    virtual void onTouchCancelled(Touch* touch);
+
+    // Per-frame work of the widget (page glides, ...); the layer calls it for
+    // every widget in its tree.
+    virtual void updateWidget(float dt) {}
+
+    // Containers that scroll see the touches of the widgets inside them first
+    // and may take a drag over (the inner widget then gets cancelled).
+    virtual bool isScrollContainer() const { return false; }
+    // True from a move means: the drag is mine from now on.
+    virtual bool interceptTouch(TouchEventType phase, Touch* touch) { return false; }
+    // Touches outside a clipping widget never reach what lies inside it.
+    virtual bool clipsChildren() const { return false; }
+
+    std::string getDescription() const override { return "Widget"; }
+
+  protected:
+    virtual void onPressStateChanged() {}
+    void setHighlighted(bool highlighted);
+    void sendTouchEvent(TouchEventType type);
+
+  private:
+    std::string name_;
+    bool touchEnabled_ = false;
+    bool enabled_ = true;
+    bool bright_ = true;
+    bool highlighted_ = false;
+    TouchEventListener listener_;
+};
+
+}  // namespace gb

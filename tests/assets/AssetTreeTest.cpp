@@ -1,0 +1,473 @@
+// The generated asset tree: every name the game uses resolves, every data file parses with
+// the engine's own readers, cross-references inside files hold, and generation is repeatable.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/animation/ArmatureData.h"
+#include "engine/labels/BMFontParser.h"
+#include "engine/particles/ParticleData.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/sprites/SpriteSheetParser.h"
+#include "engine/ui/LayoutData.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string s;
+    for (const auto& i : items) s += "\n  " + i;
+    return s;
+}
+
+class AssetTree : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto& files = gb::FileUtils::instance();
+        files.reset();
+        files.setRoots({GB_ASSET_DIR});
+        files.setSearchPaths({"finishLayer/", "currentMissionInfoBar/", "shangdianUi/", "res/",
+                              "xinshouyindaoUi/", "xinTaoZhuangJieSuoUi/", "xinpaopaokailaileUi/",
+                              "MainMapLayer/", "startLayer/"});
+    }
+    void TearDown() override { gb::FileUtils::instance().reset(); }
+
+    std::string resolve(const std::string& name) const {
+        return gb::FileUtils::instance().fullPathForFilename(name);
+    }
+
+    // Frame names of a sheet given by resource name; empty when it does not load.
+    std::set<std::string> framesOf(const std::string& sheet, std::string* problem = nullptr) const {
+        std::set<std::string> names;
+        const std::string path = resolve(sheet);
+        gb::SpriteSheetData data;
+        std::string error;
+        if (path.empty() || !gb::parseSpriteSheet(readFile(path), data, error)) {
+            if (problem) *problem = sheet + ": " + (path.empty() ? "not found" : error);
+            return names;
+        }
+        const fs::path texture = fs::path(path).parent_path() / data.textureFileName;
+        if (!fs::exists(texture) && problem)
+            *problem = sheet + ": texture " + data.textureFileName + " missing";
+        for (const auto& f : data.frames) names.insert(f.name);
+        return names;
+    }
+
+    std::set<std::string> framesOfAll(const std::vector<std::string>& sheets,
+                                      std::vector<std::string>& problems) const {
+        std::set<std::string> all;
+        for (const auto& s : sheets) {
+            std::string problem;
+            auto names = framesOf(s, &problem);
+            if (!problem.empty()) problems.push_back(problem);
+            all.insert(names.begin(), names.end());
+        }
+        return all;
+    }
+
+    static gb::LayoutData layout(const std::string& relative) {
+        gb::LayoutData data;
+        std::string error;
+        EXPECT_TRUE(gb::parseLayout(readFile(fs::path(GB_ASSET_DIR) / relative), data, error))
+            << relative << ": " << error;
+        return data;
+    }
+};
+
+void collectWidgets(const gb::WidgetData& w, std::vector<const gb::WidgetData*>& out) {
+    out.push_back(&w);
+    for (const auto& c : w.children) collectWidgets(c, out);
+    for (const auto& p : w.pages) collectWidgets(p, out);
+}
+
+TEST_F(AssetTree, EveryManifestEntryResolvesThroughTheSearchPaths) {
+    std::ifstream manifest(fs::path(GB_SOURCE_DIR) / "assets/manifest.txt");
+    ASSERT_TRUE(manifest) << "assets/manifest.txt is missing";
+    std::vector<std::string> missing;
+    std::map<std::string, std::set<std::string>> sheets;
+    int files = 0, frames = 0;
+    for (std::string line; std::getline(manifest, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("frame ", 0) == 0) {
+            const size_t in = line.find(" in ");
+            ASSERT_NE(in, std::string::npos) << "malformed manifest line: " << line;
+            const std::string frame = line.substr(6, in - 6), sheet = line.substr(in + 4);
+            if (!sheets.count(sheet)) {
+                std::string problem;
+                sheets[sheet] = framesOf(sheet, &problem);
+                if (!problem.empty()) missing.push_back(problem);
+            }
+            if (!sheets[sheet].count(frame)) missing.push_back("frame " + frame + " in " + sheet);
+            ++frames;
+        } else {
+            if (resolve(line).empty()) missing.push_back(line);
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 150);
+    EXPECT_GT(frames, 100);
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " manifest entries do not resolve:" << joined(missing);
+}
+
+TEST_F(AssetTree, EveryDataFileParsesAndItsReferencesResolve) {
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(GB_ASSET_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path& p = entry.path();
+        const std::string rel = fs::relative(p, GB_ASSET_DIR).string(),
+                          ext = p.extension().string(), text = readFile(p);
+        std::string error;
+        if (ext == ".ExportJson" || (ext == ".json" && rel.rfind("startLayer/", 0) == 0)) {
+            ++checked;
+            if (text.find("\"armatures\"") != std::string::npos) {
+                gb::ArmatureFileData data;
+                if (!gb::parseArmatureFile(text, data, error)) {
+                    faults.push_back(rel + ": " + error);
+                    continue;
+                }
+                const auto frames = framesOfAll(data.spriteSheets, faults);
+                for (const auto& a : data.armatures) {
+                    for (const auto& b : a->bones)
+                        if (!b.display.empty() && !frames.count(b.display))
+                            faults.push_back(rel + ": bone " + b.name + " shows missing " +
+                                             b.display);
+                    for (const auto& m : a->movements)
+                        for (const auto& [bone, keys] : m.boneFrames)
+                            for (const auto& k : keys)
+                                if (!k.display.empty() && !frames.count(k.display))
+                                    faults.push_back(rel + ": " + m.name + "/" + bone +
+                                                     " shows missing " + k.display);
+                }
+            } else {
+                gb::LayoutData data;
+                if (!gb::parseLayout(text, data, error)) {
+                    faults.push_back(rel + ": " + error);
+                    continue;
+                }
+                const auto frames = framesOfAll(data.spriteSheets, faults);
+                std::vector<const gb::WidgetData*> widgets;
+                collectWidgets(data.root, widgets);
+                for (const auto* w : widgets) {
+                    for (const gb::ImageRef* ref :
+                         {&w->image, &w->normal, &w->pressed, &w->disabled, &w->backgroundImage}) {
+                        if (ref->empty()) continue;
+                        if (ref->isFrame ? !frames.count(ref->name) : resolve(ref->name).empty())
+                            faults.push_back(rel + ": " + w->name + " shows missing " + ref->name);
+                    }
+                    for (const std::string* file : {&w->fntFile, &w->charMapFile})
+                        if (!file->empty() && resolve(*file).empty())
+                            faults.push_back(rel + ": " + w->name + " uses missing " + *file);
+                }
+            }
+        } else if (ext == ".plist") {
+            ++checked;
+            if (text.find("<key>frames</key>") != std::string::npos) {
+                framesOf(rel, &error);
+                if (!error.empty()) faults.push_back(error);
+            } else {
+                gb::ParticleData data;
+                if (!gb::parseParticleFile(text, data, error))
+                    faults.push_back(rel + ": " + error);
+                else if (!data.textureIsFrame && resolve(data.texture).empty())
+                    faults.push_back(rel + ": texture " + data.texture + " missing");
+            }
+        } else if (ext == ".fnt") {
+            ++checked;
+            gb::BMFontData data;
+            if (!gb::parseBMFont(text, data, error))
+                faults.push_back(rel + ": " + error);
+            else if (!fs::exists(p.parent_path() / data.pageFile))
+                faults.push_back(rel + ": page " + data.pageFile + " missing");
+            else if (!data.glyphs.count('0') || !data.glyphs.count('/'))
+                faults.push_back(rel + ": digits or '/' missing");
+        }
+    }
+    EXPECT_GT(checked, 80);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined(faults);
+}
+
+TEST_F(AssetTree, LayoutsHoldTheWidgetsTheGameLooksUp) {
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"currentMissionInfoBar/currentMissionInfoBar.ExportJson",
+         {"pause_button",
+          "BitmapLabel_gold",
+          "BitmapLabel_saveTarget",
+          "Image_yinjiudechongwu",
+          "ProgressBar_currentStarHp",
+          "Image_youxizhongxiakuang",
+          "Image_youxizhongshangkuang",
+          "Button_red_lantern",
+          "Button_green_lantern",
+          "Button_yellow_lantern",
+          "Button_blue_lantern",
+          "Image_red_light",
+          "image_green_light",
+          "Image_yellow_light",
+          "Image_blue_light",
+          "Button_animal_skill",
+          "Image_animal_photo",
+          "Image_animal_skill_bar_bg",
+          "Button_line_use",
+          "Button_super_bubble_use",
+          "Button_sixColor_use",
+          "Button_special_use",
+          "BitmapLabel_lineCost",
+          "BitmapLabel_superCost",
+          "BitmapLabel_sixBubbleCost",
+          "BitmapLabel_special_cost",
+          "Image_lineCost_bg",
+          "Image_superCost_bg",
+          "Image_sixCost_bg",
+          "Image_specialCost_bg",
+          "Image_lineHave_bg",
+          "Image_superHave_bg",
+          "Image_sixBubble_bg",
+          "Image_specialHave_bg",
+          "BitmapLabel_lineHave_number",
+          "BitmapLabel_superHave_number",
+          "BitmapLabel_sixBubble_number",
+          "BitmapLabel_special_number",
+          "Image_miaozhunxiaotubiao",
+          "Image_caixingtubiao",
+          "Image_caiseqiu",
+          "Image_special",
+          "Image_red",
+          "Image_yellow",
+          "Image_blue",
+          "Image_pruple"}},
+        {"denglujiemianUi/denglujiemianUi.ExportJson",
+         {"Image_cat", "Image_penguin", "Image_lion", "Image_little", "Button_login",
+          "Button_moreGame", "Button_helpGame", "Button_aboutGame"}},
+        {"MainMapLayer/MainMapLayer.ExportJson",
+         {"ScrollView", "BitmapLabel_power", "BitmapLabel_gold", "BitmapLabel_starNum",
+          "Image_tilitubiao", "Image_jinbitubiao", "BitmapLabel_recovery_time", "Button_tilijiahao",
+          "Button_shangdiananniu", "Button_custom", "bgSoundBtn", "effectSoundBtn"}},
+        {"tiliUi/tiliUi.ExportJson",
+         {"Image_11", "Image_tili_bg", "Button_tili_close", "Button_huiFu"}},
+        {"shengliUi/shengliUi.ExportJson",
+         {"Image_add_power", "BitmapLabel_addPower_num", "Button_xiayiguantubiaoanniu",
+          "Button_win_back", "Button_shangdiantubiao", "Button_getGold",
+          "Image_shenglijiemianguangyuan", "BitmapLabel_socreAdd_percentage",
+          "BitmapLabel_goldAdd_percentage", "BitmapLabel_win_best_score",
+          "BitmapLabel_win_get_score", "BitmapLabel_win_get_gold", "Image_dikuang", "star_big_0",
+          "star_big_1", "star_big_2"}},
+        {"shibaituijianUi/shibaituijianUi_lose.ExportJson",
+         {"AtlasLabel_lose_level", "Button__lose_back", "Button_lose_restar",
+          "Button_shangdiananniu", "Button_getGold", "Button_upgrade", "Image_lose_light"}},
+        {"hitDeadBubbleUI/hitDeadBubbleUI.ExportJson",
+         {"Button_dead_revive", "BitmapLabel_dead_revive_cost", "Image_dead_icon",
+          "Image_dead_info", "Image_dead_title", "AtlasLabel_dead_counter", "Button_close",
+          "Panel_animation_place"}},
+        {"shangdianUi/shop_suitPage.ExportJson",
+         {"PagetView_shop_animals",
+          "Button_shop_left",
+          "Button_shop_right",
+          "Image_attribute_bg",
+          "Image_shangdianxiaotishiziti",
+          "Image_suit1_used",
+          "Image_suit2_used",
+          "Image_gold_bg_1",
+          "Image_gold_bg_2",
+          "Image_suit1",
+          "Image_suit2",
+          "Image_line",
+          "Button_shop_suit",
+          "Image_level_title",
+          "Image_level_bg",
+          "Image_bottom_animal",
+          "Button_kaishianniu",
+          "Image_dikuang",
+          "Image_xintaozhuangjiesuocaidai",
+          "Image_zhanqianzhunbeitengtiao",
+          "Image_youxizhongshangdianerjidikuang",
+          "Image_shangdianmaozi",
+          "Image_zhanqianzhunbeixianhuayezi",
+          "AtlasLabel_level",
+          "Image_shop_socre_add",
+          "Image_shop_gold_add",
+          "AtlasLabel_shop_socre_add",
+          "AtlasLabel_shop_gold_add",
+          "BitmapLabel_cost_suit1",
+          "BitmapLabel_cost_suit2",
+          "Image_unit_suit1",
+          "Image_unit_suit2",
+          "Button_taozhuandikuang",
+          "Button_taozhuangdikuanger",
+          "Image_duduedejieshao",
+          "Image_huanzhuangjiemianshanguang",
+          "Button_shop_suit_guanbi"}},
+        {"zantingUi/zantingUi.ExportJson",
+         {"Button_sound", "Button_music", "Button_resume", "Button_restar", "Button_exit"}},
+        {"shezhijiemianUi/shezhijiemianUi.ExportJson",
+         {"Button_setting_sound_close", "Button_setting_music_close", "Button_Setting_close"}},
+        {"xinpaopaokailaileUi/xinpaopaokailaileUi.ExportJson",
+         {"Image_xindaojujiesuodikuang", "Image_xindaojujiesuoleshanguang", "Image_prop",
+          "Button_UnlockProp"}},
+        {"xinshouyindaoUi/xinshouyindaoUi_Image.ExportJson",
+         {"Image_xinshouyindaodakuang", "Image_TutorialMatch3"}},
+        {"xinshouyindaoUi/xinshouyindaoUi_title.ExportJson",
+         {"Image_xinshouyindaoxiaokuang", "Image_guide_title"}},
+    };
+    for (const auto& [file, names] : expected) {
+        gb::LayoutData data = layout(file);
+        std::vector<const gb::WidgetData*> widgets;
+        collectWidgets(data.root, widgets);
+        std::map<std::string, int> count;
+        for (const auto* w : widgets) ++count[w->name];
+        for (const auto& n : names)
+            EXPECT_EQ(count[n], 1) << file << ": widget " << n << " should occur exactly once";
+    }
+}
+
+TEST_F(AssetTree, MapHasSixtyTaggedLevelButtonsAndThePathDotsBetweenThem) {
+    gb::LayoutData data = layout("MainMapLayer/MainMapLayer.ExportJson");
+    std::vector<const gb::WidgetData*> widgets;
+    collectWidgets(data.root, widgets);
+    std::map<int, const gb::WidgetData*> byTag;
+    std::set<std::string> names;
+    for (const auto* w : widgets) {
+        if (w->tag >= 100 && w->tag <= 159)
+            EXPECT_TRUE(byTag.emplace(w->tag, w).second) << "tag " << w->tag << " twice";
+        names.insert(w->name);
+    }
+    ASSERT_EQ(byTag.size(), 60u);
+    for (const auto& [tag, w] : byTag) {
+        EXPECT_EQ(w->type, gb::WidgetType::Button) << "tag " << tag;
+        const bool hasStar =
+            std::any_of(w->children.begin(), w->children.end(),
+                        [](const gb::WidgetData& c) { return c.name == "Image_star"; });
+        EXPECT_TRUE(hasStar) << "level button " << tag << " lacks its Image_star";
+    }
+    for (int i = 1; i < 60; ++i)
+        for (int j = 0; j < 10; ++j)
+            EXPECT_TRUE(names.count("Image_button" + std::to_string(i) + "_" +
+                                    std::to_string(i + 1) + "_" + std::to_string(j)))
+                << "path dot " << i << "_" << i + 1 << "_" << j;
+    // The path climbs: every level sits above the one before it.
+    for (int tag = 101; tag <= 159; ++tag) EXPECT_GT(byTag[tag]->y, byTag[tag - 1]->y);
+}
+
+TEST_F(AssetTree, AnimationsHoldTheMovementsTheGamePlays) {
+    std::vector<std::string> animal{"idle", "aim", "toss", "cheer", "high", "win", "lose"};
+    std::vector<std::string> withSuits;
+    for (const auto& m : animal) {
+        withSuits.push_back(m);
+        withSuits.push_back(m + "_suit1");
+        withSuits.push_back(m + "_suit2");
+    }
+    std::vector<std::string> cat = withSuits;
+    for (const char* m : {"idle_in_shop", "idle_in_shop_suit1", "idle_in_shop_suit2"})
+        cat.push_back(m);
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> expected{
+        {"penguin_suit/penguin_suit.ExportJson", "penguin_suit", withSuits},
+        {"lion_suit/lion_suit.ExportJson", "lion_suit", withSuits},
+        {"cat_suit/cat_suit.ExportJson", "cat_suit", cat},
+        {"pet_012/pet_012.ExportJson",
+         "pet_012",
+         {"idle", "idle2", "struggle", "cry", "rescue", "fall", "land", "fly", "jump"}},
+        {"logo/logo.ExportJson", "logo", {"logo1", "logo2", "role1", "role2"}},
+        {"res/effect_minssion/go/go.ExportJson", "go", {"go"}},
+        {"res/effect_bubble/Hit/Hit.ExportJson", "Hit", {"Hit"}},
+        {"res/effect_bubble/In_use/In_use.ExportJson", "In_use", {"In_use"}},
+        {"res/effect_minssion/slot/slot.ExportJson", "slot", {"slot"}},
+        {"res/effect_minssion/Selected/Selected.ExportJson", "Selected", {"Selected"}},
+        {"res/effect_minssion/stars/stars.ExportJson", "stars", {"stars"}},
+        {"res/effect_minssion/start/start.ExportJson", "start", {"start"}},
+        {"res/effect_minssion/gold/gold.ExportJson", "gold", {"gold", "Physical_strength"}},
+        {"res/effect_minssion/guide_arrow/guide_arrow.ExportJson", "guide_arrow", {"guide_arrow"}},
+        {"res/effect_skill/Lightning/Lightning.ExportJson", "Lightning", {"lightning"}},
+        {"res/red.ExportJson", "red", {"idle", "fire"}},
+        {"res/blue.ExportJson", "blue", {"idle", "electrification", "electrification_2"}},
+        {"res/purple.ExportJson", "purple", {"idle", "ice"}},
+        {"res/yellow.ExportJson", "yellow", {"idle", "whirlwind"}},
+        {"res/effect_bubble/redball/redball.ExportJson", "redball", {"redball"}},
+        {"res/effect_bubble/greenball/greenball.ExportJson", "greenball", {"greenball"}},
+        {"res/effect_bubble/yellowball/yellowball.ExportJson", "yellowball", {"yellowball"}},
+        {"lose/lose.ExportJson", "lose", {"lose_penguin"}},
+        {"qie/qie.ExportJson", "qie", {"die_popo_back"}},
+    };
+    for (const auto& [file, name, movements] : expected) {
+        gb::ArmatureFileData data;
+        std::string error;
+        ASSERT_TRUE(gb::parseArmatureFile(readFile(fs::path(GB_ASSET_DIR) / file), data, error))
+            << file << ": " << error;
+        const gb::ArmatureData* armature = nullptr;
+        for (const auto& a : data.armatures)
+            if (a->name == name) armature = a.get();
+        ASSERT_NE(armature, nullptr) << file << " lacks armature " << name;
+        for (const auto& m : movements)
+            EXPECT_NE(armature->findMovement(m), nullptr) << file << ": movement " << m;
+    }
+}
+
+// A suit movement shows that suit's parts; the plain ones show the plain look again.
+TEST_F(AssetTree, SuitMovementsShowVisiblyDifferentParts) {
+    for (const std::string animal : {"penguin", "lion", "cat"}) {
+        gb::ArmatureFileData data;
+        std::string error;
+        ASSERT_TRUE(gb::parseArmatureFile(
+            readFile(fs::path(GB_ASSET_DIR) / (animal + "_suit/" + animal + "_suit.ExportJson")),
+            data, error));
+        const gb::ArmatureData& a = *data.armatures.front();
+        ASSERT_NE(a.findBone("bubble"), nullptr)
+            << animal << " needs the bubble bone the level fades in";
+        std::set<std::string> bodies;
+        for (const char* m : {"idle", "idle_suit1", "idle_suit2"}) {
+            const auto* movement = a.findMovement(m);
+            ASSERT_NE(movement, nullptr);
+            const auto body = movement->boneFrames.find("body");
+            ASSERT_NE(body, movement->boneFrames.end()) << m;
+            bodies.insert(gb::sampleKeyFrames(body->second, 0).display);
+        }
+        EXPECT_EQ(bodies.size(), 3u)
+            << animal << ": plain, suit 1 and suit 2 must show different bodies";
+    }
+}
+
+TEST_F(AssetTree, GenerationIsRepeatableByteForByte) {
+    const fs::path fresh = fs::path(GB_BINARY_DIR) / "assets-repeat-check";
+    fs::remove_all(fresh);
+    const std::string tool = (fs::path(GB_BINARY_DIR) / "glimmerbounce-assets").string(),
+                      out = fresh.string();
+    std::vector<char*> argv{const_cast<char*>(tool.c_str()), const_cast<char*>("--out"),
+                            const_cast<char*>(out.c_str()), nullptr};
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::vector<std::string> differing;
+    int compared = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fresh)) {
+        if (!e.is_regular_file()) continue;
+        const fs::path rel = fs::relative(e.path(), fresh);
+        ++compared;
+        if (readFile(e.path()) != readFile(fs::path(GB_ASSET_DIR) / rel))
+            differing.push_back(rel.string());
+    }
+    fs::remove_all(fresh);
+    EXPECT_GT(compared, 300);
+    EXPECT_TRUE(differing.empty())
+        << differing.size() << " files differ between runs:" << joined(differing);
+}
+
+}  // namespace

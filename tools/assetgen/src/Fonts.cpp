@@ -1,0 +1,81 @@
+// Number fonts: bitmap fonts (.fnt and page image) and atlas-label strips, rendered from
+// DejaVu Sans Bold with an outline so digits read on any background.
+#include "Content.h"
+
+#include <sstream>
+
+namespace assetgen {
+
+namespace {
+
+void glyph(cairo_t* cr, char c, double cx, double cy, double size, Rgb fill, Rgb outline) {
+    const std::string s(1, c);
+    centeredText(cr, s, cx, cy, size, fill, true, outline, size * 0.14);
+}
+
+// An atlas strip: cells of w x h from `first`, `count` of them in one row.
+void atlas(Generator& gen, const std::string& file, int w, int h, char first, int count, Rgb fill,
+           Rgb outline) {
+    gen.image(file, w * count, h, [=](cairo_t* cr, double, double) {
+        for (int i = 0; i < count; ++i)
+            glyph(cr, char(first + i), w * i + w / 2.0, h / 2.0, h * 0.78, fill, outline);
+    });
+}
+
+void bmfont(Generator& gen, const std::string& fnt, const std::string& chars, int size, Rgb fill,
+            Rgb outline) {
+    const int cell = size + size / 3, perRow = 16;
+    const int rows = int((chars.size() + perRow - 1) / perRow);
+    const std::string png = fnt.substr(0, fnt.size() - 4) + ".png";
+    const std::string pngBase = png.substr(png.find_last_of('/') + 1);
+    gen.image(png, cell * perRow, cell * rows, [=](cairo_t* cr, double, double) {
+        for (size_t i = 0; i < chars.size(); ++i)
+            if (chars[i] != ' ')
+                glyph(cr, chars[i], (i % perRow) * cell + cell / 2.0,
+                      (i / perRow) * cell + cell / 2.0, size, fill, outline);
+    });
+    // Advances come from the font's own metrics.
+    SurfacePtr probe = makeSurface(4, 4);
+    cairo_t* cr = cairo_create(probe.get());
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    std::ostringstream out;
+    out << "info face=\"DejaVu Sans Bold\" size=" << size << "\n"
+        << "common lineHeight=" << cell << " base=" << int(cell * 0.8)
+        << " scaleW=" << cell * perRow << " scaleH=" << cell * rows << " pages=1\n"
+        << "page id=0 file=\"" << pngBase << "\"\n"
+        << "chars count=" << chars.size() << "\n";
+    for (size_t i = 0; i < chars.size(); ++i) {
+        cairo_text_extents_t e;
+        const std::string s(1, chars[i]);
+        cairo_text_extents(cr, s.c_str(), &e);
+        const int advance = int(e.x_advance + size * 0.12 + 0.5);
+        out << "char id=" << int(static_cast<unsigned char>(chars[i]))
+            << " x=" << (i % perRow) * cell << " y=" << (i / perRow) * cell << " width=" << cell
+            << " height=" << cell << " xoffset=" << (advance - cell) / 2
+            << " yoffset=0 xadvance=" << advance << " page=0\n";
+    }
+    out << "kernings count=0\n";
+    cairo_destroy(cr);
+    gen.text(fnt, out.str());
+}
+
+}  // namespace
+
+void addFonts(Generator& gen) {
+    // Score pop-ups: yellow from '/', so a leading '/' draws the first cell (a plus sign).
+    gen.image("res/font_score_yellow.png", 30 * 11, 40, [](cairo_t* cr, double, double) {
+        for (int i = 0; i < 11; ++i)
+            glyph(cr, i == 0 ? '+' : char('0' + i - 1), 30 * i + 15, 20, 32, {1, 0.85, 0.15},
+                  {0.55, 0.25, 0});
+    });
+    atlas(gen, "res/font_score_small.png", 20, 26, '0', 10, {1, 1, 1}, {0.2, 0.3, 0.6});
+    atlas(gen, "res/combo_number.png", 78, 100, '0', 10, {1, 0.55, 0.8}, {0.45, 0.05, 0.3});
+    // Layout atlas labels: from '%' so percentages and digits share one strip.
+    atlas(gen, "res/fonts/atlas_number.png", 24, 32, '%', 21, {1, 1, 1}, {0.35, 0.2, 0.05});
+    const std::string digits = "0123456789/:+-%().x ";
+    bmfont(gen, "res/fonts/number_white.fnt", digits, 24, {1, 1, 1}, {0.25, 0.2, 0.35});
+    bmfont(gen, "res/last_bubble_font.fnt", digits, 30, {1, 0.95, 0.55}, {0.45, 0.25, 0.05});
+}
+
+}  // namespace assetgen
