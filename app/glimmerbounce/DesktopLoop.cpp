@@ -1,10 +1,65 @@
 #include "DesktopLoop.h"
 
-// The window, the real-time loop and the SDL input come with the renderer.
+#include <cstdio>
+
+#include "Runner.h"
+#include "ScriptPlayer.h"
+#include "backends/sdl/DesktopLoop.h"
+#include "backends/sdl/OffscreenCapture.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/render/BatchRenderer.h"
+
 bool desktopAvailable() {
-    return false;
+    return true;
 }
 
-int runDesktop(const RunOptions&) {
-    return 2;
+void installHeadlessDrawing() {
+    gb::sdl::installHeadlessDrawing();
+}
+
+int runDesktop(const RunOptions& given) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    if (!given.scriptFile.empty() && !loadScript(given.scriptFile, steps, error)) {
+        std::fprintf(stderr, "glimmerbounce: script error: %s\n", error.c_str());
+        return 2;
+    }
+    // A recording must name the seed and the start of the clock, so both are fixed here
+    // rather than left to the time of day inside the start-up.
+    RunOptions options = given;
+    applyRecordedStart(steps, options);
+    if (!options.hasSeed) options.seed = static_cast<long>(gb::Clock::nowSeconds());
+    if (!options.hasClock) options.clockStart = gb::Clock::nowSeconds();
+    options.hasSeed = options.hasClock = true;
+    prepareGame(options);
+
+    ScriptPlayer player;
+    gb::sdl::DesktopSettings settings;
+    settings.recordFile = options.recordFile;
+    settings.seed = options.seed;
+    settings.clockStart = options.clockStart;
+    settings.stepFrame = [&player] { player.stepFrame(); };
+    gb::sdl::DesktopLoop loop;
+    if (!loop.open(settings)) {
+        std::fprintf(stderr, "glimmerbounce: no window; try --headless\n");
+        shutDownGame();
+        return 2;
+    }
+    gb::BatchRenderer::installDumpSection();
+    gb::Screenshot::setHandler([&loop](const std::string& file) { return loop.screenshot(file); });
+
+    int status = 0;
+    if (!steps.empty()) {
+        // A script in the window plays as fast as it can, then the program ends.
+        if (!player.run(steps, error)) {
+            std::fprintf(stderr, "glimmerbounce: %s\n", error.c_str());
+            status = 2;
+        }
+    } else {
+        status = loop.run();
+    }
+    gb::Screenshot::setHandler(nullptr);
+    shutDownGame();
+    return status;
 }

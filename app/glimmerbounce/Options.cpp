@@ -35,7 +35,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 const char* usageText() {
     return "usage: glimmerbounce [--headless] [--data DIR] [--assets DIR]... [--seed N]\n"
-           "                     [--clock UNIX_SECONDS] [--size WxH] [--script FILE]\n";
+           "                     [--clock UNIX_SECONDS] [--size WxH] [--script FILE] [--record FILE]\n";
 }
 
 std::string defaultDataDirectory(const char* xdgDataHome, const char* home) {
@@ -108,6 +108,8 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::s
             }
         } else if (arg == "--script") {
             if (!value(o.scriptFile)) return false;
+        } else if (arg == "--record") {
+            if (!value(o.recordFile)) return false;
         } else {
             error = "unknown option \"" + arg + "\"";
             return false;

@@ -15,6 +15,7 @@ struct RunOptions {
     int64_t clockStart = 0;  // Unix seconds
     int frameWidth = 480, frameHeight = 800;
     std::string scriptFile;
+    std::string recordFile;  // desktop window: the played session as a script
 };
 
 // Parses argv; the default data directory and the built-in asset root (<exe dir>/assets,

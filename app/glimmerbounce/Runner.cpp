@@ -54,24 +54,31 @@ void runFreely(ScriptPlayer& player) {
     }
 }
 
-void shutDown() {
+}  // namespace
+
+void prepareGame(const RunOptions& options) {
+    setUpServices(options);
+    setUpDirector(options);
+    launch();
+}
+
+void shutDownGame() {
     gb::Director::getInstance()->end();
     gb::SettingsStore::instance().close();
 }
 
-}  // namespace
-
-int runHeadless(const RunOptions& options) {
+int runHeadless(const RunOptions& given) {
     std::vector<ScriptStep> steps;
     std::string error;
     // The whole script is checked before anything, the store included, is touched.
-    if (!options.scriptFile.empty() && !loadScript(options.scriptFile, steps, error)) {
+    if (!given.scriptFile.empty() && !loadScript(given.scriptFile, steps, error)) {
         std::fprintf(stderr, "glimmerbounce: script error: %s\n", error.c_str());
         return 2;
     }
-    setUpServices(options);
-    setUpDirector(options);
-    launch();
+    RunOptions options = given;
+    applyRecordedStart(steps, options);
+    prepareGame(options);
+    installHeadlessDrawing();
 
     ScriptPlayer player;
     int status = 0;
@@ -81,7 +88,7 @@ int runHeadless(const RunOptions& options) {
         std::fprintf(stderr, "glimmerbounce: %s\n", error.c_str());
         status = 2;
     }
-    shutDown();
+    shutDownGame();
     return status;
 }
 

@@ -10,3 +10,6 @@
 // Exit status: 0 done, 2 bad script or a step that failed.
 int runGame(const RunOptions& options);
 int runHeadless(const RunOptions& options);
+// The services, the director and the game, as both loops start them; and their end.
+void prepareGame(const RunOptions& options);
+void shutDownGame();

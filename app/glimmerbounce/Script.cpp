@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "Options.h"
+
 #include <json/json.h>
 
 #include <algorithm>
@@ -96,7 +98,8 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
         error = "a step must be a JSON object";
         return false;
     }
-    static const char* const kKinds[] = {"frames", "touch", "tap", "back", "dump", "screenshot"};
+    static const char* const kKinds[] = {"frames", "touch", "tap",       "back",
+                                         "dump",   "seed",  "screenshot"};
     std::string kind;
     for (const char* k : kKinds) {
         if (!v.isMember(k)) continue;
@@ -114,6 +117,7 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     std::vector<std::string> allowed{kind};
     if (kind == "touch") allowed = {"touch", "x", "y", "id"};
     if (kind == "tap") allowed = {"tap", "id"};
+    if (kind == "seed") allowed = {"seed", "clock"};
     for (const auto& name : v.getMemberNames()) {
         if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
             error = "unknown field \"" + name + "\" in a \"" + kind + "\" step";
@@ -159,6 +163,15 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
             error = "\"tap\" must be an array of two numbers [x, y]";
             return false;
         }
+    } else if (kind == "seed") {
+        step.kind = ScriptStep::Kind::Start;
+        if (!value.isInt64() || !v.isMember("clock") || !v["clock"].isInt64() ||
+            v["clock"].asInt64() < 0 || v["clock"].asInt64() > 253402300799LL) {
+            error = "a \"seed\" step needs an integer \"seed\" and Unix seconds in \"clock\"";
+            return false;
+        }
+        step.seed = value.asInt64();
+        step.clockStart = v["clock"].asInt64();
     } else if (kind == "back") {
         step.kind = ScriptStep::Kind::Back;
         if (!value.isBool() || !value.asBool()) {
@@ -204,10 +217,21 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
             error = stepName(i) + ": " + why;
             return false;
         }
+        if (step.kind == ScriptStep::Kind::Start && i != 0) {
+            error = stepName(i) + ": a \"seed\" step may only come first";
+            return false;
+        }
         parsed.push_back(step);
     }
     steps.swap(parsed);
     return true;
+}
+
+void applyRecordedStart(const std::vector<ScriptStep>& steps, RunOptions& options) {
+    if (steps.empty() || steps.front().kind != ScriptStep::Kind::Start) return;
+    if (!options.hasSeed) options.seed = static_cast<long>(steps.front().seed);
+    if (!options.hasClock) options.clockStart = steps.front().clockStart;
+    options.hasSeed = options.hasClock = true;
 }
 
 bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {

@@ -8,18 +8,25 @@
 enum class TouchStage { Down, Move, Up, Cancel };
 
 struct ScriptStep {
-    enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot };
+    enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot, Start };
     Kind kind = Kind::Frames;
     int64_t frames = 0;                   // Frames
     TouchStage stage = TouchStage::Down;  // Touch
     int touchId = 0;                      // Touch, Tap
     float x = 0, y = 0;  // Touch, Tap: design points from the visible bottom left, y up
     std::string file;    // Dump, Screenshot
+    int64_t seed = 0;        // Start: the recorded session's seed and clock start
+    int64_t clockStart = 0;
 };
 
 // On failure, error is one line: "steps[3]: ..." for a bad step, or what is wrong with
 // the document as a whole (still naming the step where the JSON breaks).
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
+
+struct RunOptions;
+// A recorded session's first step names its seed and clock start; they apply where the
+// command line gives none.
+void applyRecordedStart(const std::vector<ScriptStep>& steps, RunOptions& options);
 
 // Reads and parses a script file; the error line then starts with the file name.
 bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);

@@ -34,6 +34,8 @@ bool ScriptPlayer::runStep(const ScriptStep& step, std::string& error) {
             stepFrame();
             touch(TouchStage::Up, step.touchId, step.x, step.y);
             return true;
+        case ScriptStep::Kind::Start:  // applied before the game started
+            return true;
         case ScriptStep::Kind::Back:
             gb::Director::getInstance()->dispatchBackKey();
             return true;

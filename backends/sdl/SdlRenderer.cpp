@@ -64,10 +64,10 @@ void SdlRenderer::startTarget(int width, int height, const Color4F& clear) {
 
 void SdlRenderer::finishTarget() {
     if (!m_capturePath.empty()) {
-        writePng(m_capturePath);
+        m_captureOk = writePng(m_capturePath);
         m_capturePath.clear();
     }
-    if (!m_surface) SDL_RenderPresent(m_renderer);
+    if (!m_surface && m_present) SDL_RenderPresent(m_renderer);
 }
 
 void SdlRenderer::submit(const Texture2D* texture, BlendMode blend,

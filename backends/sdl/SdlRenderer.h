@@ -26,6 +26,9 @@ class SdlRenderer : public BatchRenderer {
     // Windows: pixels are only readable before presenting, so a screenshot is taken at the
     // end of the next frame. Offscreen targets can use writePng() at any time.
     void captureAtEndOfFrame(const std::string& path) { m_capturePath = path; }
+    bool lastCaptureSucceeded() const { return m_captureOk; }
+    // Windows: frames drawn while off are not shown (catch-up frames after a stall).
+    void setPresentEnabled(bool present) { m_present = present; }
     // Offscreen targets only: a new size for the next frame.
     bool resizeOffscreen(int width, int height);
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
@@ -44,6 +47,8 @@ class SdlRenderer : public BatchRenderer {
     bool m_ownsRenderer = false;
     std::unique_ptr<SdlDevice> m_device;
     std::string m_capturePath;
+    bool m_captureOk = false;
+    bool m_present = true;
 };
 
 }  // namespace sdl

@@ -90,9 +90,9 @@ TEST(HeadlessRunner, BadScriptExitsTwoWithOneLineAndLeavesTheStoreAlone) {
 
 TEST(HeadlessRunner, FailingStepsAndBadOptionsExitTwo) {
     TempDir dir;
-    Outcome shot = runRunner(dir, R"([{"frames":1},{"screenshot":"s.png"}])");
+    Outcome shot = runRunner(dir, R"([{"frames":1},{"screenshot":"no/such/folder/s.png"}])");
     EXPECT_EQ(shot.status, 2);
-    EXPECT_NE(shot.stderrText.find("steps[1]: screenshots need the renderer"), std::string::npos)
+    EXPECT_NE(shot.stderrText.find("steps[1]: cannot write the screenshot"), std::string::npos)
         << shot.stderrText;
 
     Outcome dump = runRunner(dir, R"([{"dump":"no/such/folder/d.json"}])");

@@ -1,0 +1,40 @@
+#pragma once
+// SDL events to game input: mouse and fingers become touches in design points, Escape
+// and the Android back key the back key. Everything it hands to the game it also hands
+// to the recorder, in the same form a headless script replays.
+#include <map>
+
+#include <SDL.h>
+
+#include "backends/sdl/SessionRecorder.h"
+
+namespace gb {
+namespace sdl {
+
+class DesktopInput {
+  public:
+    // `recorder` may be null (not recording); it is not owned.
+    explicit DesktopInput(SessionRecorder* recorder = nullptr) : m_recorder(recorder) {}
+
+    // Window size in the units of mouse events, and the drawable size in pixels; they
+    // differ on high-density screens.
+    void setWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+    // True when the event was game input.
+    bool handle(const SDL_Event& event);
+    // Lifts every finger and the mouse (focus lost).
+    void cancelAll();
+
+  private:
+    void touch(InputPhase phase, int id, float pixelX, float pixelY);
+    int fingerId(SDL_FingerID finger, bool create);
+
+    SessionRecorder* m_recorder;
+    float m_toPixelsX = 1, m_toPixelsY = 1;
+    int m_pixelWidth = 480, m_pixelHeight = 800;
+    bool m_mouseDown = false;
+    std::map<SDL_FingerID, int> m_fingers;  // SDL finger -> touch id (the mouse is 0)
+    Vec2 m_lastPoint;                       // where cancelled touches are said to end
+};
+
+}  // namespace sdl
+}  // namespace gb

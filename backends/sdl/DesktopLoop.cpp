@@ -1,0 +1,193 @@
+#include "backends/sdl/DesktopLoop.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/Scene.h"
+
+namespace gb {
+namespace sdl {
+namespace {
+
+constexpr int kDesignWidth = 480, kDesignHeight = 800;
+
+void defaultStepFrame() {
+    Clock::advanceFrame();
+    Director::getInstance()->mainLoop(1.0f / 60);
+}
+
+// 480 x 800 points unless the display is smaller; the aspect stays the design's.
+void chooseWindowSize(int& width, int& height) {
+    width = kDesignWidth;
+    height = kDesignHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && usable.h - 60 < height) {
+        height = usable.h - 60;
+        width = height * kDesignWidth / kDesignHeight;
+    }
+}
+
+bool forcedSoftware() {
+    const char* v = std::getenv("GB_SOFTWARE_RENDERER");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+}  // namespace
+
+DesktopLoop::~DesktopLoop() {
+    if (Director::getInstance()->getRenderer() == m_renderer.get())
+        Director::getInstance()->setRenderer(nullptr);
+    m_renderer.reset();
+    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+bool DesktopLoop::open(const DesktopSettings& settings) {
+    m_settings = settings;
+    if (!m_settings.stepFrame) m_settings.stepFrame = defaultStepFrame;
+    if (!m_settings.enterBackground)
+        m_settings.enterBackground = [] { Director::getInstance()->pause(); };
+    if (!m_settings.enterForeground)
+        m_settings.enterForeground = [] { Director::getInstance()->resume(); };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        gb::log("DesktopLoop: SDL video: %s", SDL_GetError());
+        return false;
+    }
+    int w = settings.windowWidth, h = settings.windowHeight;
+    if (w <= 0 || h <= 0) chooseWindowSize(w, h);
+    m_window = SDL_CreateWindow("Glimmerbounce", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        gb::log("DesktopLoop: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_window, kDesignWidth / 4, kDesignHeight / 4);
+    if (!settings.softwareRenderer && !forcedSoftware())
+        m_sdlRenderer =
+            SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdlRenderer) {
+        gb::log("DesktopLoop: no renderer for the window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_sdlRenderer, &info) == 0)
+        gb::log("DesktopLoop: renderer %s%s", info.name,
+                (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+    m_renderer = SdlRenderer::createForRenderer(m_sdlRenderer);
+    if (!settings.recordFile.empty())
+        m_recorder = std::make_unique<SessionRecorder>(settings.seed, settings.clockStart);
+    m_input = std::make_unique<DesktopInput>(m_recorder.get());
+    Director::getInstance()->setRenderer(m_renderer.get());
+    syncSize();
+    return true;
+}
+
+void DesktopLoop::syncSize() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_sdlRenderer, &pw, &ph);
+    if (pw <= 0 || ph <= 0) return;
+    Director::getInstance()->setFrameSize(float(pw), float(ph));
+    m_input->setWindowSize(ww, wh, pw, ph);
+}
+
+bool DesktopLoop::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                syncSize();
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                return false;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (!m_background) {
+                    m_background = true;
+                    m_input->cancelAll();
+                    m_settings.enterBackground();
+                }
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                if (m_background) {
+                    m_background = false;
+                    m_settings.enterForeground();
+                    m_step = FixedStep();  // the time away is not caught up
+                }
+                break;
+        }
+        return true;
+    }
+    if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
+        SDL_Event as = event;
+        as.type = SDL_WINDOWEVENT;
+        as.window.event = event.type == SDL_APP_WILLENTERBACKGROUND ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                    : SDL_WINDOWEVENT_FOCUS_GAINED;
+        return handleEvent(as);
+    }
+    // Input while away would reach a paused game and be lost to a replay.
+    if (!m_background) m_input->handle(event);
+    return true;
+}
+
+void DesktopLoop::stepFrame() {
+    m_settings.stepFrame();
+    if (m_recorder) m_recorder->frameDone();
+}
+
+bool DesktopLoop::saveRecording() const {
+    if (!m_recorder) return true;
+    if (!m_recorder->save(m_settings.recordFile)) return false;
+    gb::log("DesktopLoop: session of %lld frames recorded to \"%s\"",
+            static_cast<long long>(m_recorder->framesRecorded()), m_settings.recordFile.c_str());
+    return true;
+}
+
+bool DesktopLoop::screenshot(const std::string& file) {
+    Director* director = Director::getInstance();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+    m_renderer->captureAtEndOfFrame(file);
+    m_renderer->beginFrame(w, h, Color4F(0, 0, 0, 1));
+    if (Scene* scene = director->getRunningScene())
+        scene->visit(m_renderer.get(), director->getDesignToFrameTransform());
+    m_renderer->endFrame();
+    return m_renderer->lastCaptureSucceeded();
+}
+
+int DesktopLoop::run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        // Away from the foreground there is nothing to draw: wait for events instead.
+        if (m_background && SDL_WaitEventTimeout(&event, 100)) running = handleEvent(event);
+        while (running && SDL_PollEvent(&event)) running = handleEvent(event);
+        if (!running) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = double(now - last) / frequency;
+        last = now;
+        if (m_background) continue;
+        const int frames = m_step.advance(elapsed);
+        // Catch-up frames run the game but only the last one waits for the display.
+        for (int i = 0; i < frames; ++i) {
+            m_renderer->setPresentEnabled(i == frames - 1);
+            stepFrame();
+        }
+        m_renderer->setPresentEnabled(true);
+        const double wait = m_step.untilNextFrame();
+        if (frames == 0 && wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
+    }
+    return saveRecording() ? 0 : 2;
+}
+
+}  // namespace sdl
+}  // namespace gb

@@ -1,0 +1,71 @@
+#pragma once
+// The desktop window: a resizable window showing the 480-point design width, the SDL
+// renderer into it (hardware with vsync, else software), input, focus changes as
+// background and foreground, and a real-time loop of fixed 1/60 s game frames.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "backends/sdl/DesktopInput.h"
+#include "backends/sdl/FixedStep.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "backends/sdl/SessionRecorder.h"
+
+namespace gb {
+namespace sdl {
+
+struct DesktopSettings {
+    int windowWidth = 0;  // 0: 480 x 800 points, shrunk to fit the display
+    int windowHeight = 0;
+    bool softwareRenderer = false;  // also forced by GB_SOFTWARE_RENDERER=1
+    std::string recordFile;         // "" : no recording
+    int64_t seed = 0;               // written into the recording's header
+    int64_t clockStart = 0;
+    // One game frame; the default advances the clock by one frame and runs the director.
+    std::function<void()> stepFrame;
+    // Losing and regaining focus; the defaults pause and resume the director.
+    std::function<void()> enterBackground;
+    std::function<void()> enterForeground;
+};
+
+class DesktopLoop {
+  public:
+    DesktopLoop() = default;
+    ~DesktopLoop();
+    DesktopLoop(const DesktopLoop&) = delete;
+    DesktopLoop& operator=(const DesktopLoop&) = delete;
+
+    // Opens the window and hands its renderer to the director; false with a log line.
+    bool open(const DesktopSettings& settings);
+    // Plays until the window is closed; saves the recording. Exit status.
+    int run();
+
+    // The parts run() is made of, for tests and scripted windows.
+    bool handleEvent(const SDL_Event& event);  // false when the window was closed
+    void stepFrame();                          // one game frame, recorded
+    bool inBackground() const { return m_background; }
+    bool saveRecording() const;
+    // Draws the running scene into the window and writes it as PNG.
+    bool screenshot(const std::string& file);
+
+    SessionRecorder* recorder() const { return m_recorder.get(); }
+    DesktopInput& input() { return *m_input; }
+    SdlRenderer* renderer() const { return m_renderer.get(); }
+
+  private:
+    void syncSize();
+
+    DesktopSettings m_settings;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<SessionRecorder> m_recorder;
+    std::unique_ptr<DesktopInput> m_input;
+    FixedStep m_step;
+    bool m_background = false;
+};
+
+}  // namespace sdl
+}  // namespace gb

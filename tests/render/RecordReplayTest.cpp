@@ -1,0 +1,144 @@
+// A session played through the window's input path, recorded, then replayed by the
+// headless executable, ends in the same dump.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <json/json.h>
+
+#include "DesktopLoop.h"
+#include "Options.h"
+#include "RenderFixture.h"
+#include "Runner.h"
+#include "ScriptPlayer.h"
+#include "StateDumpWriter.h"
+#include "backends/sdl/DesktopLoop.h"
+#include "engine/render/BatchRenderer.h"
+
+namespace {
+
+Json::Value readJson(const std::string& path) {
+    std::ifstream in(path);
+    Json::Value v;
+    in >> v;
+    return v;
+}
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event key(SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+SDL_Event focus(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
+    gbtest::TempAssets tmp;
+    RunOptions options;
+    options.dataDirectory = tmp.path("live");
+    options.assetRoots = {std::string(GB_SOURCE_DIR) + "/assets", GB_ASSET_DIR};
+    options.hasSeed = options.hasClock = true;
+    options.seed = 4242;
+    options.clockStart = 1700000000;
+    prepareGame(options);
+
+    ScriptPlayer player;
+    gb::sdl::DesktopSettings settings;
+    settings.windowWidth = 480;
+    settings.windowHeight = 800;
+    settings.softwareRenderer = true;
+    settings.recordFile = tmp.path("session.json");
+    settings.seed = options.seed;
+    settings.clockStart = options.clockStart;
+    settings.stepFrame = [&player] { player.stepFrame(); };
+    int backgrounds = 0, foregrounds = 0;
+    settings.enterBackground = [&] { ++backgrounds; };
+    settings.enterForeground = [&] { ++foregrounds; };
+    gb::sdl::DesktopLoop loop;
+    ASSERT_TRUE(loop.open(settings));
+    gb::BatchRenderer::installDumpSection();
+
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) loop.stepFrame();
+    };
+    frames(20);
+    loop.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 240, 400));
+    frames(2);
+    loop.handleEvent(mouse(SDL_MOUSEMOTION, 250, 380));
+    loop.handleEvent(mouse(SDL_MOUSEBUTTONUP, 250, 380));
+    frames(120);
+    loop.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 240, 400));
+    loop.handleEvent(focus(SDL_WINDOWEVENT_FOCUS_LOST));  // lifts the finger
+    loop.handleEvent(mouse(SDL_MOUSEBUTTONUP, 1, 1));     // away: not game input
+    loop.handleEvent(focus(SDL_WINDOWEVENT_FOCUS_GAINED));
+    frames(3);
+    loop.handleEvent(key(SDLK_ESCAPE));
+    frames(5);
+    loop.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 100, 700));
+    loop.handleEvent(mouse(SDL_MOUSEBUTTONUP, 100, 700));
+    frames(10);
+    EXPECT_EQ(backgrounds, 1);
+    EXPECT_EQ(foregrounds, 1);
+
+    // Through text, like the replayed dump, so both hold numbers of the same JSON types.
+    std::string liveError;
+    ASSERT_TRUE(writeDump(tmp.path("live.json"), buildDump(player.frames()), liveError));
+    const Json::Value live = readJson(tmp.path("live.json"));
+    ASSERT_TRUE(loop.saveRecording());
+    shutDownGame();
+
+    Json::Value script = readJson(settings.recordFile);
+    ASSERT_TRUE(script.isArray());
+    EXPECT_EQ(script[0]["seed"].asInt64(), 4242);
+    EXPECT_EQ(script[0]["clock"].asInt64(), 1700000000);
+    int touches = 0, backs = 0;
+    for (const Json::Value& step : script) {
+        touches += step.isMember("touch");
+        backs += step.isMember("back");
+    }
+    EXPECT_EQ(touches,
+              7);  // down, move, up; down, cancel (the lift while away is dropped); down, up
+    EXPECT_EQ(backs, 1);
+    Json::Value dumpStep(Json::objectValue);
+    dumpStep["dump"] = tmp.path("replayed.json");
+    script.append(dumpStep);
+    std::ofstream(tmp.path("replay.json")) << script;
+
+    std::string command = std::string("'") + GB_BINARY_DIR + "/glimmerbounce' --headless --data '" +
+                          tmp.path("replay") + "' --assets '" + GB_SOURCE_DIR +
+                          "/assets' --script '" + tmp.path("replay.json") + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Json::Value replayed = readJson(tmp.path("replayed.json"));
+    ASSERT_TRUE(replayed.isObject());
+    // The log differs by what each side says about its renderer; everything else is
+    // the game's state.
+    for (const std::string& member : live.getMemberNames()) {
+        if (member == "log") continue;
+        EXPECT_EQ(live[member], replayed[member])
+            << member << "\nlive: " << live[member] << "\nreplayed: " << replayed[member];
+    }
+    EXPECT_EQ(live.getMemberNames(), replayed.getMemberNames());
+    EXPECT_EQ(live["frame"].asInt64(), 160);
+}
+
+}  // namespace
