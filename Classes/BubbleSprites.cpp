@@ -1,11 +1,11 @@
 #include "BubbleSprites.h"
 
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 #include "engine/actions/Actions.h"
+#include "engine/sprites/Animation.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrameCache.h"
 
 std::string bubbleFrameName(int code) {
     char name[32];
@@ -21,17 +21,14 @@ gb::Sprite* createFrameSprite(const std::string& frameName) {
     return gb::Sprite::createWithSpriteFrameName(frameName);
 }
 
-gb::FiniteTimeAction* createFrameAnimation(const char* prefix, int frames, float delay) {
-    std::vector<gb::FiniteTimeAction*> steps;
-    for (int i = 0; i < frames; ++i) {
-        const std::string name = std::string(prefix) + std::to_string(i) + ".png";
-        steps.push_back(gb::CallFuncN::create([name](gb::Node* node) {
-            auto* sprite = dynamic_cast<gb::Sprite*>(node);
-            gb::SpriteFrame* frame =
-                gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-            if (sprite && frame) sprite->setSpriteFrame(frame);
-        }));
-        steps.push_back(gb::DelayTime::create(delay));
-    }
-    return gb::Sequence::create(steps);
+gb::FiniteTimeAction* framesStep(gb::Animation* animation) {
+    if (!animation) return gb::DelayTime::create(0.f);
+    animation->retain();
+    std::shared_ptr<gb::Animation> held(animation, [](gb::Animation* a) { a->release(); });
+    const float length = animation->getDuration() * static_cast<float>(animation->getLoops());
+    return gb::Sequence::create(gb::CallFuncN::create([held](gb::Node* node) {
+                                    if (gb::Animate* frames = gb::Animate::create(held.get()))
+                                        node->runAction(frames);
+                                }),
+                                gb::DelayTime::create(length), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace gb {
+class Animation;
 class FiniteTimeAction;
 class Sprite;
 }  // namespace gb
@@ -18,7 +19,8 @@ gb::Sprite* createBubbleSprite(int code);
 // A sprite showing the named frame; never null.
 gb::Sprite* createFrameSprite(const std::string& frameName);
 
-// Plays the frames prefix + 0 .. prefix + (frames - 1) + ".png", `delay`
-// seconds each, on the sprite that runs it. Frames are looked up as they are
-// shown; a missing one keeps the previous frame for its time.
-gb::FiniteTimeAction* createFrameAnimation(const char* prefix, int frames, float delay);
+// A step of an action sequence that plays a frame animation on the sequence's
+// sprite and lasts as long as it. The animation runs as an action of its own:
+// nested in a sequence it would stay on its first frame, since it counts its
+// frames from the time it has been stepped itself.
+gb::FiniteTimeAction* framesStep(gb::Animation* animation);

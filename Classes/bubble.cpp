@@ -11,6 +11,7 @@
 #include "BubbleSprites.h"
 #include "engine/base/Log.h"
 #include "engine/sprites/Sprite.h"
+#include "kbUtil.h"
 
 namespace {
 
@@ -255,8 +256,9 @@ void bubble::playDownAction(float delay, gb::Vec2 target) {
     m_sprite->runAction(gb::Sequence::create(
         gb::DelayTime::create(delay), gb::EaseOut::create(gb::MoveTo::create(0.2f, up), 2.f),
         gb::EaseIn::create(gb::MoveTo::create(fallTime, target), 2.f),
-        gb::CallFunc::create([] { playEraseSound(); }), createFrameAnimation("star_0_", 6, 0.1f),
-        gb::RemoveSelf::create(), nullptr));
+        gb::CallFunc::create([] { playEraseSound(); }),
+        framesStep(kbUtil::animationWithFrame("star_0_", 6, 0.1f)), gb::RemoveSelf::create(),
+        nullptr));
 }
 
 void bubble::playSeparateAction(float delay, int score, bool first) {

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "BoardFixture.h"
 #include "engine/base/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace {
 
@@ -97,4 +100,25 @@ TEST_F(BoardTest, ADroppedBubbleSparklesThroughTheStarFramesAndGoes) {
     EXPECT_TRUE(shows(sprite, "star_0_5.png"));
     EXPECT_EQ(sprite->getParent(), nullptr);
     sprite->release();
+}
+
+TEST_F(BoardTest, ADeathBubbleBurstsIntoTheParticlesItsFilesHold) {
+    // One of the two effect files is there; the other is missing.
+    assets.write("res/effect_bubble/siwang/siwang.plist",
+                 "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                 "<key>texture</key><string>none.png</string>"
+                 "<key>duration</key><real>0.3</real><key>maxParticles</key><integer>5</integer>"
+                 "<key>emissionRate</key><real>10</real><key>life</key><real>0.2</real>"
+                 "</dict></plist>");
+    build({{20}}, 4);
+    bubble* b = cell(0);
+    gb::Sprite* sprite = b->m_sprite;
+    gb::LogCapture::take();
+    b->playEraseAnim(0.f, false);
+    ASSERT_EQ(sprite->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<gb::ParticleSystem*>(sprite->getChildren().at(0)), nullptr);
+    const std::vector<std::string> lines = gb::LogCapture::take();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("siwang02.plist") != std::string::npos;
+    }));
 }
