@@ -85,6 +85,8 @@ Json::Value buildDump(int64_t frame) {
 bool writeDump(const std::string& file, const Json::Value& dump, std::string& error) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
+    // Values read from commented data files keep their comments; a dump is plain JSON.
+    builder["commentStyle"] = "None";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
         error = "cannot write the dump \"" + file + "\"";
