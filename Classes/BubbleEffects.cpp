@@ -1,19 +1,28 @@
 #include "BubbleEffects.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/animation/Armature.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/scene/Node.h"
+#include "engine/particles/ParticleSystem.h"
 
 void playGameEffect(const char* file) {
     gb::AudioEngine::getInstance()->playEffect(file);
 }
 
 gb::Node* createHitEffect() {
-    return nullptr;
+    // The level loads "res/effect_bubble/Hit/Hit.ExportJson" before play; the
+    // engine logs when it is not there.
+    gb::Armature* hit = gb::Armature::create("Hit");
+    if (!hit) return nullptr;
+    hit->getAnimation()->play("Hit");
+    hit->runAction(
+        gb::Sequence::create(gb::DelayTime::create(0.6f), gb::RemoveSelf::create(), nullptr));
+    return hit;
 }
 
 gb::Node* createParticleEffect(const char* plistFile) {
-    (void)plistFile;
-    return nullptr;
+    // A system made from a file removes itself once it has played out.
+    return gb::ParticleSystem::create(plistFile);
 }
 
 void addEffectAt(gb::Node* parent, gb::Node* effect, gb::Vec2 position, int z) {

@@ -20,13 +20,7 @@ class bubble;
 class BubbleWorld;
 class LittleCat;
 class MyContactListener;
-
-// The part of a level record the board is built from.
-struct BoardLevel {
-    int totalLineNum = 0;
-    int targetbubble = 0;
-    std::vector<std::vector<int>> targetGrids;  // rows of column codes, row 0 on top
-};
+struct LevelData;
 
 class GameLayer : public kbGameLayer {
   public:
@@ -53,8 +47,6 @@ class GameLayer : public kbGameLayer {
     int setBubbleToMap(bubble* shot);
     bubble* getBubble(int code);
     void clearMap();
-    // The board's level and columns: set before initializeBubbleMap.
-    void setBoardLevel(const BoardLevel* level, int columns);
 
     bool checkState(int a, int b, int filter, int key) const;
     int getNeighbourKey(int key, int direction) const;
@@ -70,6 +62,10 @@ class GameLayer : public kbGameLayer {
     bool checkBubbleIsMapHave(int code) const;
     gb::Rect getInnerBoardRect() const;
     gb::Vec2 getGunPosition() const { return gb::Vec2{240.f, 105.f}; }
+
+    // The level being played (the configuration's shared record, not owned);
+    // the board is built from it.
+    LevelData* m_levelData = nullptr;
 
     std::map<int, bubble*> m_bubbleStaticMap;
     gb::Rect m_bubbleMapRect;
@@ -121,5 +117,4 @@ class GameLayer : public kbGameLayer {
 
     BubbleWorld* m_physics = nullptr;
     MyContactListener* m_contactListener = nullptr;
-    const BoardLevel* m_boardLevel = nullptr;
 };

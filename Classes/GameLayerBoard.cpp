@@ -1,20 +1,13 @@
-#include <cstdio>
-
+#include "GameConfig.h"
 #include "GameLayer.h"
+#include "LevelData.h"
 #include "LittleCat.h"
 #include "bubble.h"
+#include "BubbleSprites.h"
 #include "engine/base/Log.h"
-#include "BubbleSprite.h"
+#include "engine/sprites/Sprite.h"
 
 namespace {
-
-BubbleSprite* createBubbleSprite(int number) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "bubble_%d.png", number);
-    BubbleSprite* sprite = BubbleSprite::createWithSpriteFrameName(name);
-    if (!sprite) gb::log("bubble sprite frame %s is missing", name);
-    return sprite;
-}
 
 // The n-th cat of a level hangs behind the bubbles of the rows it shares.
 int catZOrder(int catCount) {
@@ -34,11 +27,6 @@ int catZOrder(int catCount) {
 
 }  // namespace
 
-void GameLayer::setBoardLevel(const BoardLevel* level, int columns) {
-    m_boardLevel = level;
-    m_colNum = columns;
-}
-
 BoardGeometry GameLayer::geometry() const {
     BoardGeometry g;
     g.minX = m_bubbleMapRect.getMinX();
@@ -54,9 +42,12 @@ BoardGeometry GameLayer::geometry() const {
 bool GameLayer::initializeBubbleMap(const gb::Rect& rect, float cellWidth) {
     m_bubbleMapRect = rect;
     m_cellWidth = cellWidth;
-    bubble::s_radius = cellWidth / 2;
+    const GameConfig* config = GameConfig::getInst();
+    if (!config) gb::log("initializeBubbleMap: no configuration, the board has no columns");
+    m_colNum = config ? config->getCol() : 0;
+    if (!m_levelData) gb::log("initializeBubbleMap: no level, the board has no rows");
     int rows = 0;
-    if (m_boardLevel) rows = m_boardLevel->totalLineNum + m_boardLevel->targetbubble;
+    if (m_levelData) rows = m_levelData->totalLineNum + m_levelData->targetbubble;
     if (rows % 2 != 0) rows += 1;  // an even count keeps the odd rows the shifted ones
     m_rowNum = rows;
     m_rowHeight = BoardGeometry::rowHeightFor(cellWidth);
@@ -65,7 +56,7 @@ bool GameLayer::initializeBubbleMap(const gb::Rect& rect, float cellWidth) {
 
 bool GameLayer::initBubbleStateMap(int rowsShown) {
     const std::vector<std::vector<int>> noGrid;
-    const auto& grid = m_boardLevel ? m_boardLevel->targetGrids : noGrid;
+    const auto& grid = m_levelData ? m_levelData->targetGrids : noGrid;
     const int gridRows = static_cast<int>(grid.size());
     const int offset = rowsShown < gridRows ? gridRows - rowsShown : 0;
     BoardGeometry g = geometry();
@@ -89,19 +80,16 @@ bool GameLayer::initBubbleStateMap(int rowsShown) {
             b->m_addEnergyState = cell.addEnergyState;
             if (cell.chainState != 0) m_chainKeys.push_back(key);
             b->setFilterTypeByState();
-            if (BubbleSprite* sprite = createBubbleSprite(cell.spriteNumber)) {
-                sprite->setVisible(true);
-                addChild(sprite, -5);
-                b->addSprite(sprite);
-                if (cell.overlay) {
-                    if (BubbleSprite* overlay =
-                            BubbleSprite::createWithSpriteFrameName(cell.overlay)) {
-                        overlay->setAnchorPoint(gb::Vec2{0.f, 0.f});
-                        sprite->addChild(overlay);
-                    }
-                }
-                addBubbleParticle(b);
+            gb::Sprite* sprite = createBubbleSprite(cell.spriteNumber);
+            sprite->setVisible(true);
+            addChild(sprite, -5);
+            b->addSprite(sprite);
+            if (cell.overlay) {
+                gb::Sprite* overlay = createFrameSprite(cell.overlay);
+                overlay->setAnchorPoint(gb::Vec2{0.f, 0.f});
+                sprite->addChild(overlay);
             }
+            addBubbleParticle(b);
             b->m_position = b->m_staticPosition;
             b->update(0.f);
         }
@@ -160,12 +148,11 @@ bubble* GameLayer::getBubble(int code) {
     b->state = code;
     b->setFilterTypeByState();
     if (code > 0) {
-        if (BubbleSprite* sprite = createBubbleSprite(code)) {
-            sprite->setVisible(true);
-            addChild(sprite, 2);
-            b->addSprite(sprite);
-            addBubbleParticle(b);
-        }
+        gb::Sprite* sprite = createBubbleSprite(code);
+        sprite->setVisible(true);
+        addChild(sprite, 2);
+        b->addSprite(sprite);
+        addBubbleParticle(b);
         b->addB2Body(true);
         b->addB2Joint(getWallBody());
         b->update(0.f);

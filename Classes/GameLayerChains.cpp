@@ -2,8 +2,9 @@
 
 #include "GameLayer.h"
 #include "bubble.h"
+#include "BubbleSprites.h"
 #include "engine/base/Log.h"
-#include "BubbleSprite.h"
+#include "engine/sprites/Sprite.h"
 
 namespace {
 
@@ -110,10 +111,9 @@ void GameLayer::initAChain(int key) {
     if (lock->m_sprite) {
         if (lock->m_sprite->getParent())
             lock->m_sprite->getParent()->reorderChild(lock->m_sprite, -3);
-        if (BubbleSprite* head = BubbleSprite::createWithSpriteFrameName("lock0.png")) {
-            head->setPosition(centreOf(lock->m_sprite));
-            lock->m_sprite->addChild(head, 10);
-        }
+        gb::Sprite* head = createFrameSprite("lock0.png");
+        head->setPosition(centreOf(lock->m_sprite));
+        lock->m_sprite->addChild(head, 10);
     }
     for (int direction : directionsOfGroup(lock->m_chainState / 10 - 100)) {
         decorateLock(lock, direction);
@@ -122,11 +122,10 @@ void GameLayer::initAChain(int key) {
         for (size_t i = 0; i < pieces.size(); ++i) {
             bubble* piece = m_bubbleStaticMap.at(pieces[i]);
             if (!piece->m_sprite) continue;
-            if (BubbleSprite* link = BubbleSprite::createWithSpriteFrameName("lock2.png")) {
-                link->setRotation(art.rotation);
-                link->setPosition(centreOf(piece->m_sprite) + art.linkOffset);
-                piece->m_sprite->addChild(link);
-            }
+            gb::Sprite* link = createFrameSprite("lock2.png");
+            link->setRotation(art.rotation);
+            link->setPosition(centreOf(piece->m_sprite) + art.linkOffset);
+            piece->m_sprite->addChild(link);
             // Pieces of these lines overlap their upper neighbours; stack them.
             if (direction == DIRECTION_UP_LEFT || direction == DIRECTION_UP_RIGHT ||
                 direction == DIRECTION_LEFT) {
@@ -140,15 +139,13 @@ void GameLayer::initAChain(int key) {
 void GameLayer::decorateLock(bubble* lock, int direction) {
     if (!lock->m_sprite) return;
     const ChainArt art = chainArtFor(direction);
-    BubbleSprite* arm = BubbleSprite::createWithSpriteFrameName("lock1.png");
-    if (!arm) return;
+    gb::Sprite* arm = createFrameSprite("lock1.png");
     arm->setRotation(art.rotation);
     arm->setPosition(centreOf(lock->m_sprite) + art.armOffset);
     lock->m_sprite->addChild(arm);
-    if (BubbleSprite* knob = BubbleSprite::createWithSpriteFrameName("lock1_0.png")) {
-        knob->setPosition(centreOf(arm) + art.knobOffset);
-        arm->addChild(knob);
-    }
+    gb::Sprite* knob = createFrameSprite("lock1_0.png");
+    knob->setPosition(centreOf(arm) + art.knobOffset);
+    arm->addChild(knob);
 }
 
 void GameLayer::unLockChain(int key) {

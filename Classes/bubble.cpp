@@ -1,26 +1,19 @@
 #include "bubble.h"
 
 #include <cfloat>
-#include <cstdio>
 #include <cstdlib>
 
 #include "BubbleEffects.h"
 #include "BubbleWorld.h"
+#include "GameConfig.h"
 #include "GameLayer.h"
 #include "engine/actions/Actions.h"
+#include "BubbleSprites.h"
 #include "engine/base/Log.h"
-
-#include "BubbleSprite.h"
-
-float bubble::s_radius = 20.f;
+#include "engine/sprites/Sprite.h"
+#include "kbUtil.h"
 
 namespace {
-
-std::string bubbleFrameName(int code) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "bubble_%d.png", code);
-    return name;
-}
 
 gb::Vec2 centreOf(gb::Node* node) {
     const gb::Size size = node->getContentSize();
@@ -46,7 +39,7 @@ float bubble::randomUnit() {
     return static_cast<float>(lrand48()) / 2147483648.f * 2.f - 1.f;
 }
 
-void bubble::addSprite(BubbleSprite* sprite) {
+void bubble::addSprite(gb::Sprite* sprite) {
     if (m_sprite && m_sprite != sprite) m_sprite->removeFromParentAndCleanup(true);
     m_sprite = sprite;
     if (m_sprite) m_sprite->setPosition(m_position);
@@ -84,10 +77,21 @@ void bubble::changeRandomColor() {
     m_currentColour = m_colourCycle[m_colourIndex];
 }
 
+float bubble::configuredRadius() {
+    const GameConfig* config = GameConfig::getInst();
+    return config ? config->getBubbleRadius() : 0.f;
+}
+
 void bubble::addB2Body(bool isSensor) {
     removeB2Body();
     if (!gWorld) return;
     const bool flying = m_phase == 2 || m_phase == 5;
+    // A shot flies a little smaller than it sits, so it slips into gaps.
+    const float radius = flying ? configuredRadius() - 3.f : configuredRadius();
+    if (radius <= 0.f) {
+        gb::log("addB2Body: bubble radius %.1f is unusable, no body made", radius);
+        return;
+    }
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(m_position.x * PIXEL_METER_RADIO, m_position.y * PIXEL_METER_RADIO);
@@ -104,7 +108,7 @@ void bubble::addB2Body(bool isSensor) {
     m_body = gWorld->CreateBody(&def);
 
     b2CircleShape circle;
-    circle.m_radius = (flying ? s_radius - 3.f : s_radius) * PIXEL_METER_RADIO;
+    circle.m_radius = radius * PIXEL_METER_RADIO;
     b2FixtureDef fd;
     fd.shape = &circle;
     fd.friction = 0.f;
@@ -123,13 +127,22 @@ void bubble::addB2Joint(b2Body* anchor) {
     removeB2Joint();
     if (!m_body || !anchor || !gWorld) return;
     m_body->SetLinearVelocity(b2Vec2(0.f, 0.f));
+    constexpr float kSpringLength = 0.01f;
+    const b2Vec2 home(m_staticPosition.x * PIXEL_METER_RADIO,
+                      m_staticPosition.y * PIXEL_METER_RADIO);
+    // Box2D keeps a soft distance joint at least b2_linearSlop long, and a body
+    // lying exactly on its anchor gives the joint no direction to push: it never
+    // counts as settled, so neither it nor any bubble touching it would ever
+    // sleep. Starting it at the spring's length (0.2 points off) avoids that.
+    if (b2Distance(m_body->GetWorldCenter(), home) < b2_linearSlop) {
+        m_body->SetTransform(home - b2Vec2(0.f, kSpringLength), m_body->GetAngle());
+    }
     b2DistanceJointDef def;
     def.bodyA = anchor;
     def.bodyB = m_body;
-    def.localAnchorA = anchor->GetLocalPoint(
-        b2Vec2(m_staticPosition.x * PIXEL_METER_RADIO, m_staticPosition.y * PIXEL_METER_RADIO));
+    def.localAnchorA = anchor->GetLocalPoint(home);
     def.localAnchorB = m_body->GetLocalCenter();
-    def.length = 0.01f;
+    def.length = kSpringLength;
     b2LinearStiffness(def.stiffness, def.damping, 5.f, 0.95f, anchor, m_body);
     // A soft spring: free to stretch both ways, pulled back towards its length.
     def.minLength = 0.f;
@@ -179,11 +192,7 @@ void bubble::changeBubble(int code, float delay, GameLayer* layer, b2Body* ancho
             gb::Sequence::create(gb::DelayTime::create(delay), gb::RemoveSelf::create(), nullptr));
         m_sprite = nullptr;
     }
-    BubbleSprite* sprite = BubbleSprite::createWithSpriteFrameName(bubbleFrameName(code));
-    if (!sprite) {
-        gb::log("changeBubble: no sprite frame for code %d", code);
-        return;
-    }
+    gb::Sprite* sprite = createBubbleSprite(code);
     m_sprite = sprite;
     m_phase = 3;
     if (oldCode == 0) {
@@ -212,8 +221,7 @@ void bubble::playUnlockAction(float delay) {
     gb::Node* parent = m_sprite->getParent();
     if (!parent) return;
     for (const char* name : {"lock_chip0.png", "lock_chip1.png", "lock_chip2.png"}) {
-        BubbleSprite* chip = BubbleSprite::createWithSpriteFrameName(name);
-        if (!chip) continue;
+        gb::Sprite* chip = createFrameSprite(name);
         chip->setPosition(m_sprite->getPosition());
         chip->setVisible(false);
         parent->addChild(chip, m_sprite->getLocalZOrder());
@@ -223,7 +231,7 @@ void bubble::playUnlockAction(float delay) {
     }
 }
 
-void bubble::playUnlock(BubbleSprite* chip, float delay) {
+void bubble::playUnlock(gb::Sprite* chip, float delay) {
     if (!chip) return;
     const float dy = randomUnit() * 100.f;
     const float dx = randomUnit() * 100.f;
@@ -248,8 +256,9 @@ void bubble::playDownAction(float delay, gb::Vec2 target) {
     m_sprite->runAction(gb::Sequence::create(
         gb::DelayTime::create(delay), gb::EaseOut::create(gb::MoveTo::create(0.2f, up), 2.f),
         gb::EaseIn::create(gb::MoveTo::create(fallTime, target), 2.f),
-        gb::CallFunc::create([] { playEraseSound(); }), createFrameAnimation("star_0_", 6, 0.1f),
-        gb::RemoveSelf::create(), nullptr));
+        gb::CallFunc::create([] { playEraseSound(); }),
+        framesStep(kbUtil::animationWithFrame("star_0_", 6, 0.1f)), gb::RemoveSelf::create(),
+        nullptr));
 }
 
 void bubble::playSeparateAction(float delay, int score, bool first) {

@@ -8,12 +8,11 @@
 
 #include "BubbleCodes.h"
 #include "engine/base/Ref.h"
-#include "BubbleSprite.h"
 #include "engine/base/Types.h"
 
 namespace gb {
 class Node;
-
+class Sprite;
 }  // namespace gb
 class GameLayer;
 
@@ -35,7 +34,7 @@ class bubble : public gb::Ref {
     int m_addMovesState = 0;
     int m_addEnergyState = 0;
     BUBBLE_FILTER_TYPE m_filterType = FILTER_SAME_COLOUR;
-    BubbleSprite* m_sprite = nullptr;
+    gb::Sprite* m_sprite = nullptr;
     b2Body* m_body = nullptr;
     b2DistanceJoint* m_joint = nullptr;
     int m_mapKey = -1;
@@ -47,12 +46,11 @@ class bubble : public gb::Ref {
     bool m_isShot = false;
     int m_eraseMark = 0;
 
-    // The configured bubble radius in points; the layer sets it from the
-    // configuration before any body is made.
-    static float s_radius;
+    // The configuration's "bubbleRadius" in points; 0 without a configuration.
+    static float configuredRadius();
 
     // Sprite and position.
-    void addSprite(BubbleSprite* sprite);
+    void addSprite(gb::Sprite* sprite);
     void removeSprite();
     void setBubbleToStaticPosition();
     void update(float dt);
@@ -70,7 +68,7 @@ class bubble : public gb::Ref {
     void changeBubble(int code, float delay, GameLayer* layer, b2Body* anchor);
     void playHitEffect();
     void playUnlockAction(float delay);
-    void playUnlock(BubbleSprite* chip, float delay);
+    void playUnlock(gb::Sprite* chip, float delay);
     void playDownAction(float delay, gb::Vec2 target);
     void playSeparateAction(float delay, int score, bool first);
     void playEraseAnim(float delay, bool withSound);

@@ -85,7 +85,7 @@ Json::Value buildDump(int64_t frame) {
 bool writeDump(const std::string& file, const Json::Value& dump, std::string& error) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
-    // Values read from commented data files keep their comments; a dump is plain JSON.
+    // Values parsed from data files carry their comments; a dump must stay plain JSON.
     builder["commentStyle"] = "None";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -136,6 +137,13 @@ int SdlMixerAudioBackend::playEffect(const std::string& file) {
 
 void SdlMixerAudioBackend::stopAllEffects() {
     if (m_open) Mix_HaltChannel(-1);
+}
+
+bool installSdlMixerAudio() {
+    auto backend = std::make_unique<SdlMixerAudioBackend>();
+    if (!backend->open()) return false;
+    AudioEngine::getInstance()->setBackend(std::move(backend));
+    return true;
 }
 
 }  // namespace gb

@@ -3,6 +3,7 @@
 // up the SDL audio subsystem and the mixer; until it succeeds every call fails
 // quietly, so a machine without a sound device still runs the game.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -45,5 +46,9 @@ class SdlMixerAudioBackend : public AudioBackend {
     Mix_Music* m_music = nullptr;
     std::map<std::string, Mix_Chunk*> m_chunks;
 };
+
+// Opens the mixer and makes it the audio engine's backend; false (the null
+// backend stays) when no device can be opened.
+bool installSdlMixerAudio();
 
 }  // namespace gb

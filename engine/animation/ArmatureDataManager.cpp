@@ -1,6 +1,7 @@
 #include "engine/animation/ArmatureDataManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/DataFile.h"
 
 namespace gb {
@@ -59,7 +60,14 @@ void ArmatureDataManager::removeAll() {
     m_armatures.clear();
 }
 
-void ArmatureDataManager::loadSpriteSheets(const std::vector<std::string>& sheets) {}
-void ArmatureDataManager::unloadSpriteSheets(const std::vector<std::string>& sheets) {}
+void ArmatureDataManager::loadSpriteSheets(const std::vector<std::string>& sheets) {
+    for (const std::string& sheet : sheets)
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+}
+
+void ArmatureDataManager::unloadSpriteSheets(const std::vector<std::string>& sheets) {
+    for (const std::string& sheet : sheets)
+        SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+}
 
 }  // namespace gb

@@ -13,6 +13,11 @@ AudioEngine* AudioEngine::getInstance() {
     return &instance;
 }
 
+namespace {
+// Every dump shows the audio member, even before the game first makes a sound.
+const bool kDumpSectionRegistered = (AudioEngine::getInstance(), true);
+}  // namespace
+
 AudioEngine::AudioEngine() : m_backend(std::make_unique<NullAudioBackend>()) {
     StateDump::addSection("audio", [this] { return takeDumpSection(); });
 }

@@ -26,7 +26,9 @@ bool UILabelAtlas::setLabelText(Node* label, const std::string& text) {
     return true;
 }
 
-Node* UILabel::makeLabelNode() { return LabelTTF::create(getStringValue(), fontName_, fontSize_); }
+Node* UILabel::makeLabelNode() {
+    return LabelTTF::create(getStringValue(), fontName_, fontSize_);
+}
 
 bool UILabel::setLabelText(Node* label, const std::string& text) {
     static_cast<LabelTTF*>(label)->setString(text);

@@ -184,7 +184,9 @@ bool LayoutParser::widget(const Json::Value& value, const std::string& path, int
     out.opacity = static_cast<uint8_t>(f.integer("opacity", 255, 0, 255));
     readColor(f, "color", out.color);
     out.zOrder = f.integer("zOrder", 0);
-    out.touchEnabled = f.boolean("touchEnabled", out.type == WidgetType::Button);
+    bool takesTouches = out.type == WidgetType::Button || out.type == WidgetType::PageView ||
+                        out.type == WidgetType::ScrollView;
+    out.touchEnabled = f.boolean("touchEnabled", takesTouches);
     typeSpecific(f, out);
     if (out.type == WidgetType::PageView && !widgetList(f, "pages", depth, out.pages)) return false;
     if (!widgetList(f, "children", depth, out.children)) return false;

@@ -1,10 +1,13 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/labels/LabelTTF.h"
 #include "engine/ui/ImageNodes.h"
 
 namespace gb {
 
-UIButton* UIButton::create() { return createAutoreleased<UIButton>(); }
+UIButton* UIButton::create() {
+    return createAutoreleased<UIButton>();
+}
 
 bool UIButton::init() {
     if (!Widget::init()) return false;
@@ -12,14 +15,16 @@ bool UIButton::init() {
     return true;
 }
 
-void UIButton::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                            bool isFrame) {
+void UIButton::loadTextures(const std::string& normal, const std::string& pressed,
+                            const std::string& disabled, bool isFrame) {
     loadTextureNormal(normal, isFrame);
     loadTexturePressed(pressed.empty() ? normal : pressed, isFrame);
     loadTextureDisabled(disabled.empty() ? normal : disabled, isFrame);
 }
 
-void UIButton::loadTextureNormal(const std::string& name, bool isFrame) { loadLook(Look::Normal, name, isFrame); }
+void UIButton::loadTextureNormal(const std::string& name, bool isFrame) {
+    loadLook(Look::Normal, name, isFrame);
+}
 void UIButton::loadTexturePressed(const std::string& name, bool isFrame) {
     loadLook(Look::Pressed, name, isFrame);
 }
@@ -49,6 +54,18 @@ void UIButton::placeLooks() {
     for (Node* look : looks_) {
         if (look) look->setPosition(size.width / 2, size.height / 2);
     }
+    if (title_) title_->setPosition(size.width / 2, size.height / 2);
+}
+
+void UIButton::setTitle(const std::string& text, const std::string& fontName, float fontSize) {
+    titleText_ = text;
+    if (title_) title_->removeFromParent();
+    title_ = nullptr;
+    if (text.empty()) return;
+    title_ = LabelTTF::create(text, fontName, fontSize);
+    title_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    addChild(title_, 1);
+    placeLooks();
 }
 
 void UIButton::setBright(bool bright) {

@@ -16,11 +16,15 @@ class UIButton : public Widget {
     bool init() override;
 
     // Empty pressed or disabled names reuse the normal image.
-    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                      bool isFrame = false);
+    void loadTextures(const std::string& normal, const std::string& pressed,
+                      const std::string& disabled, bool isFrame = false);
     void loadTextureNormal(const std::string& name, bool isFrame = false);
     void loadTexturePressed(const std::string& name, bool isFrame = false);
     void loadTextureDisabled(const std::string& name, bool isFrame = false);
+
+    // An optional caption centred on the button, in a system font.
+    void setTitle(const std::string& text, const std::string& fontName, float fontSize);
+    const std::string& getTitleText() const { return titleText_; }
 
     void setBright(bool bright) override;
     Look getCurrentLook() const;
@@ -38,6 +42,8 @@ class UIButton : public Widget {
     void placeLooks();
 
     Node* looks_[3] = {nullptr, nullptr, nullptr};
+    Node* title_ = nullptr;
+    std::string titleText_;
     bool sizeSet_ = false;
 };
 

@@ -4,7 +4,9 @@
 
 namespace gb {
 
-UIImageView* UIImageView::create() { return createAutoreleased<UIImageView>(); }
+UIImageView* UIImageView::create() {
+    return createAutoreleased<UIImageView>();
+}
 
 void UIImageView::loadTexture(const std::string& name, bool isFrame) {
     image_ = ImageRef{name, isFrame};

@@ -12,7 +12,8 @@ Widget* pick(Node* node, const Vec2& point) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (Widget* found = pick(*it, point)) return found;
     }
-    if (widget && widget->isTouchEnabled() && widget->isEnabled() && widget->hitTest(point)) return widget;
+    if (widget && widget->isTouchEnabled() && widget->isEnabled() && widget->hitTest(point))
+        return widget;
     return nullptr;
 }
 
@@ -29,7 +30,9 @@ void updateTree(Node* node, float dt) {
 
 }  // namespace
 
-UILayer* UILayer::create() { return createAutoreleased<UILayer>(); }
+UILayer* UILayer::create() {
+    return createAutoreleased<UILayer>();
+}
 
 bool UILayer::init() {
     if (!Layer::init()) return false;
@@ -57,17 +60,25 @@ void UILayer::removeWidget(Widget* widget) {
     if (widget && widget->getParent() == root_) root_->removeChild(widget);
 }
 
-void UILayer::clear() { root_->removeAllChildren(); }
+void UILayer::clear() {
+    root_->removeAllChildren();
+}
 
 Widget* UILayer::getWidgetByName(const std::string& name) const {
     return static_cast<Widget*>(root_)->findByName(name);
 }
 
-Widget* UILayer::getWidgetByTag(int tag) const { return static_cast<Widget*>(root_)->findByTag(tag); }
+Widget* UILayer::getWidgetByTag(int tag) const {
+    return static_cast<Widget*>(root_)->findByTag(tag);
+}
 
-Widget* UILayer::widgetAt(const Vec2& worldPoint) const { return pick(root_, worldPoint); }
+Widget* UILayer::widgetAt(const Vec2& worldPoint) const {
+    return pick(root_, worldPoint);
+}
 
-void UILayer::update(float dt) { updateTree(root_, dt); }
+void UILayer::update(float dt) {
+    updateTree(root_, dt);
+}
 
 void UILayer::releaseTracked(Tracked& tracked) {
     if (tracked.target) tracked.target->release();
@@ -95,7 +106,8 @@ bool UILayer::onTouchBegan(Touch* touch) {
         }
     }
     touches_[touch->getId()] = tracked;
-    for (Widget* container : tracked.containers) container->interceptTouch(TouchEventType::Began, touch);
+    for (Widget* container : tracked.containers)
+        container->interceptTouch(TouchEventType::Began, touch);
     if (!target->onTouchBegan(touch)) {
         auto found = touches_.find(touch->getId());
         if (found != touches_.end()) {
@@ -116,7 +128,8 @@ void UILayer::onTouchMoved(Touch* touch) {
     // was pressed lets go.
     for (auto it = tracked.containers.rbegin(); it != tracked.containers.rend(); ++it) {
         Widget* container = *it;
-        if (container == tracked.target || !container->interceptTouch(TouchEventType::Moved, touch)) continue;
+        if (container == tracked.target || !container->interceptTouch(TouchEventType::Moved, touch))
+            continue;
         Widget* previous = tracked.target;
         container->retain();
         tracked.target = container;
@@ -131,9 +144,13 @@ void UILayer::onTouchMoved(Touch* touch) {
     target->onTouchMoved(touch);
 }
 
-void UILayer::onTouchEnded(Touch* touch) { finish(touch, false); }
+void UILayer::onTouchEnded(Touch* touch) {
+    finish(touch, false);
+}
 
-void UILayer::onTouchCancelled(Touch* touch) { finish(touch, true); }
+void UILayer::onTouchCancelled(Touch* touch) {
+    finish(touch, true);
+}
 
 void UILayer::finish(Touch* touch, bool cancelled) {
     RefGuard self(this);
@@ -142,7 +159,8 @@ void UILayer::finish(Touch* touch, bool cancelled) {
     Tracked tracked = found->second;
     touches_.erase(found);
     for (Widget* container : tracked.containers) {
-        container->interceptTouch(cancelled ? TouchEventType::Cancelled : TouchEventType::Ended, touch);
+        container->interceptTouch(cancelled ? TouchEventType::Cancelled : TouchEventType::Ended,
+                                  touch);
     }
     if (cancelled) {
         tracked.target->onTouchCancelled(touch);

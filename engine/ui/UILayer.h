@@ -36,7 +36,7 @@ class UILayer : public Layer {
 
   private:
     struct Tracked {
-        Widget* target = nullptr;          // retained
+        Widget* target = nullptr;         // retained
         std::vector<Widget*> containers;  // retained, innermost first
     };
     void finish(Touch* touch, bool cancelled);

@@ -8,7 +8,9 @@
 
 namespace gb {
 
-UILoadingBar* UILoadingBar::create() { return createAutoreleased<UILoadingBar>(); }
+UILoadingBar* UILoadingBar::create() {
+    return createAutoreleased<UILoadingBar>();
+}
 
 UILoadingBar::~UILoadingBar() {
     if (bar_) bar_->release();
@@ -22,7 +24,9 @@ void UILoadingBar::loadTexture(const std::string& name, bool isFrame) {
     setContentSize(bar_->getContentSize());
 }
 
-void UILoadingBar::setPercent(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
+void UILoadingBar::setPercent(float percent) {
+    percent_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 void UILoadingBar::draw(Renderer* renderer, const AffineTransform& worldTransform) {
     if (!bar_ || bar_->isEmpty() || percent_ <= 0) return;

@@ -8,7 +8,9 @@
 
 namespace gb {
 
-UIPanel* UIPanel::create() { return createAutoreleased<UIPanel>(); }
+UIPanel* UIPanel::create() {
+    return createAutoreleased<UIPanel>();
+}
 
 bool UIPanel::init() {
     if (!Widget::init()) return false;

@@ -20,17 +20,21 @@ void UITextWidget::rebuildLabel() {
     setContentSize(labelNode_->getContentSize());
 }
 
-UILabelBMFont* UILabelBMFont::create() { return createAutoreleased<UILabelBMFont>(); }
+UILabelBMFont* UILabelBMFont::create() {
+    return createAutoreleased<UILabelBMFont>();
+}
 
 void UILabelBMFont::setFntFile(const std::string& fntFile) {
     fntFile_ = fntFile;
     rebuildLabel();
 }
 
-UILabelAtlas* UILabelAtlas::create() { return createAutoreleased<UILabelAtlas>(); }
+UILabelAtlas* UILabelAtlas::create() {
+    return createAutoreleased<UILabelAtlas>();
+}
 
-void UILabelAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, char startChar) {
+void UILabelAtlas::setProperty(const std::string& text, const std::string& charMapFile,
+                               int itemWidth, int itemHeight, char startChar) {
     charMapFile_ = charMapFile;
     itemWidth_ = itemWidth;
     itemHeight_ = itemHeight;
@@ -39,7 +43,9 @@ void UILabelAtlas::setProperty(const std::string& text, const std::string& charM
     rebuildLabel();
 }
 
-UILabel* UILabel::create() { return createAutoreleased<UILabel>(); }
+UILabel* UILabel::create() {
+    return createAutoreleased<UILabel>();
+}
 
 void UILabel::setFontName(const std::string& name) {
     fontName_ = name;

@@ -48,8 +48,8 @@ class UILabelBMFont : public UITextWidget {
 class UILabelAtlas : public UITextWidget {
   public:
     static UILabelAtlas* create();
-    void setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                     char startChar);
+    void setProperty(const std::string& text, const std::string& charMapFile, int itemWidth,
+                     int itemHeight, char startChar);
     void setStringValue(const std::string& text) { setText(text); }
     std::string getDescription() const override { return "UILabelAtlas"; }
 

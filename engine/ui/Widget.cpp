@@ -16,7 +16,9 @@ Widget* findBelow(const Node* node, const Match& match) {
 
 }  // namespace
 
-Widget* Widget::create() { return createAutoreleased<Widget>(); }
+Widget* Widget::create() {
+    return createAutoreleased<Widget>();
+}
 
 bool Widget::init() {
     setCascadeOpacityEnabled(true);
@@ -31,6 +33,16 @@ Widget* Widget::findByName(const std::string& name) const {
 
 Widget* Widget::findByTag(int tag) const {
     return findBelow(this, [&](Widget* w) { return w->getTag() == tag; });
+}
+
+void Widget::addTouchEventListener(std::function<void(Ref* sender, int type)> listener) {
+    if (!listener) {
+        listener_ = nullptr;
+        return;
+    }
+    listener_ = [listener](Ref* sender, TouchEventType type) {
+        listener(sender, static_cast<int>(type));
+    };
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
@@ -74,7 +86,8 @@ void Widget::onTouchMoved(Touch* touch) {
 void Widget::onTouchEnded(Touch* touch) {
     setHighlighted(false);
     // Lifting the finger off the widget is a change of mind, not a press.
-    sendTouchEvent(hitTest(touch->getLocation()) ? TouchEventType::Ended : TouchEventType::Cancelled);
+    sendTouchEvent(hitTest(touch->getLocation()) ? TouchEventType::Ended
+                                                 : TouchEventType::Cancelled);
 }
 
 void Widget::onTouchCancelled(Touch* touch) {

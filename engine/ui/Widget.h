@@ -11,6 +11,9 @@
 namespace gb {
 
 // The numbers are part of the contract: listeners compare against 2.
+// A finger that moves further than this (points) drags rather than presses.
+constexpr float kDragThreshold = 10.0f;
+
 enum class TouchEventType { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
 
 class Widget : public Node {
@@ -38,6 +41,12 @@ class Widget : public Node {
     bool isHighlighted() const { return highlighted_; }
 
     void addTouchEventListener(TouchEventListener listener) { listener_ = std::move(listener); }
+    // For callers that compare the event number (2 is "released").
+    void addTouchEventListener(std::function<void(Ref* sender, int type)> listener);
+
+    // The widget's size is its content size.
+    void setSize(const Size& size) { setContentSize(size); }
+    const Size& getSize() const { return getContentSize(); }
 
     // Whether a point in world space lies on this widget's content rectangle.
     virtual bool hitTest(const Vec2& worldPoint) const;

@@ -345,8 +345,9 @@ TEST_F(AssetTree, MapHasSixtyTaggedLevelButtonsAndThePathDotsBetweenThem) {
     std::map<int, const gb::WidgetData*> byTag;
     std::set<std::string> names;
     for (const auto* w : widgets) {
-        if (w->tag >= 100 && w->tag <= 159)
+        if (w->tag >= 100 && w->tag <= 159) {
             EXPECT_TRUE(byTag.emplace(w->tag, w).second) << "tag " << w->tag << " twice";
+        }
         names.insert(w->name);
     }
     ASSERT_EQ(byTag.size(), 60u);

@@ -98,7 +98,7 @@ TEST_F(BoardTest, ShownRowsAreTheLastRowsOfTheGrid) {
     level.targetbubble = 3;
     level.targetGrids = {{1}, {2}, {3}};
     for (auto& row : level.targetGrids) row.resize(kColumns, 0);
-    layer->setBoardLevel(&level, kColumns);
+    layer->m_levelData = &level;
     ASSERT_TRUE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f));
     layer->m_lineCount = layer->m_rowNum;
     layer->initBubbleStateMap(2);
@@ -146,4 +146,40 @@ TEST_F(BoardTest, CatsHangAtTheirDepth) {
     for (const Case& c : cases) {
         for (int n = c.from; n <= c.to; ++n) EXPECT_EQ(zOf(n), c.z) << "cat " << n;
     }
+}
+
+TEST_F(BoardTest, BoardSpritesShowTheFramesOfTheirCodes) {
+    addFrames({"bubble_5.png", "bubble_30.png", "random_bubble.png"});
+    build({{55, 1105, 30, 4}}, 4);
+    EXPECT_TRUE(shows(cell(0)->m_sprite, "bubble_5.png"));  // the cat's bubble
+    EXPECT_TRUE(shows(cell(1)->m_sprite, "bubble_5.png"));  // chain piece drawn as colour 5
+    EXPECT_TRUE(shows(cell(2)->m_sprite, "bubble_30.png"));
+    ASSERT_EQ(cell(2)->m_sprite->getChildrenCount(), 1u);
+    auto* overlay = dynamic_cast<gb::Sprite*>(cell(2)->m_sprite->getChildren().at(0));
+    EXPECT_TRUE(shows(overlay, "random_bubble.png"));
+    EXPECT_EQ(overlay->getAnchorPoint(), (gb::Vec2{0.f, 0.f}));
+    // No frame loaded for colour 4: the bubble still gets its (empty) sprite.
+    ASSERT_NE(cell(3)->m_sprite, nullptr);
+    EXPECT_TRUE(cell(3)->m_sprite->isEmpty());
+    EXPECT_EQ(cell(3)->m_sprite->getParent(), layer);
+    EXPECT_EQ(cell(3)->m_sprite->getLocalZOrder(), -5);
+    EXPECT_EQ(cell(3)->m_sprite->getPosition(), cell(3)->m_staticPosition);
+}
+
+TEST_F(BoardTest, ColumnsAndBubbleSizeComeFromTheConfiguration) {
+    build({{1}}, 4);
+    bubble* b = cell(0);
+    b->m_position = b->m_staticPosition;
+    b->addB2Body(false);
+    EXPECT_FLOAT_EQ(b->m_body->GetFixtureList()->GetShape()->m_radius, 20.f * 0.05f);
+    b->m_phase = 2;  // a shot flies 3 points smaller
+    b->addB2Body(false);
+    EXPECT_FLOAT_EQ(b->m_body->GetFixtureList()->GetShape()->m_radius, 17.f * 0.05f);
+    b->removeB2Body();
+
+    config.reset();
+    EXPECT_FALSE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f));
+    EXPECT_EQ(layer->m_colNum, 0);
+    b->addB2Body(false);
+    EXPECT_EQ(b->m_body, nullptr);
 }

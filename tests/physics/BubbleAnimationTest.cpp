@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "BoardFixture.h"
 #include "engine/base/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ TEST_F(BoardTest, ChangeBubbleToItsOwnCodeOnlyFlashes) {
     build({{4}}, 4);
     bubble* b = cell(0);
     ASSERT_NE(b->m_sprite, nullptr);
-    BubbleSprite* sprite = b->m_sprite;
+    gb::Sprite* sprite = b->m_sprite;
     b->changeBubble(4, 0.1f, layer, layer->getCeilingBody());
     EXPECT_EQ(b->state, 4);
     EXPECT_EQ(b->m_sprite, sprite);
@@ -42,11 +45,12 @@ TEST_F(BoardTest, ChangeBubbleToNothingLeavesNoSpriteBodyOrJoint) {
 }
 
 TEST_F(BoardTest, AnEmptyCellChangedToAColourGainsSpriteBodyAndSpring) {
+    addFrames({"bubble_2.png"});
     build({{0}}, 4);
     bubble* b = cell(0);
     b->changeBubble(2, 0.2f, layer, layer->getCeilingBody());
     ASSERT_NE(b->m_sprite, nullptr);
-    EXPECT_EQ(b->m_sprite->getSpriteFrameName(), "bubble_2.png");
+    EXPECT_TRUE(shows(b->m_sprite, "bubble_2.png"));
     EXPECT_FALSE(b->m_sprite->isVisible());
     ASSERT_NE(b->m_joint, nullptr);
     EXPECT_EQ(b->m_joint->GetBodyA(), layer->getCeilingBody());
@@ -65,7 +69,7 @@ TEST_F(BoardTest, AFallingBubbleReachesTheFloorAfterItsHeightTime) {
         bubble* b = cell(0);
         b->m_position = gb::Vec2{100.f, c.y};
         b->update(0.f);
-        BubbleSprite* sprite = b->m_sprite;
+        gb::Sprite* sprite = b->m_sprite;
         sprite->retain();
         srand48(3);
         b->playSeparateAction(0.f, 10, true);
@@ -77,4 +81,44 @@ TEST_F(BoardTest, AFallingBubbleReachesTheFloorAfterItsHeightTime) {
         EXPECT_EQ(b->m_body, nullptr);
         sprite->release();
     }
+}
+
+TEST_F(BoardTest, ADroppedBubbleSparklesThroughTheStarFramesAndGoes) {
+    addFrames({"star_0_0.png", "star_0_1.png", "star_0_2.png", "star_0_3.png", "star_0_4.png",
+               "star_0_5.png"});
+    build({{3}}, 4);
+    bubble* b = cell(0);
+    b->m_position = gb::Vec2{100.f, 300.f};
+    gb::Sprite* sprite = b->m_sprite;
+    sprite->retain();
+    b->playDownAction(0.f, gb::Vec2{100.f, 400.f});  // target above: no fall time
+    runActions(0.2f + 0.05f);                        // the rise, then into the first frame
+    EXPECT_TRUE(shows(sprite, "star_0_0.png"));
+    runActions(0.3f);
+    EXPECT_TRUE(shows(sprite, "star_0_3.png"));
+    runActions(0.3f);
+    EXPECT_TRUE(shows(sprite, "star_0_5.png"));
+    EXPECT_EQ(sprite->getParent(), nullptr);
+    sprite->release();
+}
+
+TEST_F(BoardTest, ADeathBubbleBurstsIntoTheParticlesItsFilesHold) {
+    // One of the two effect files is there; the other is missing.
+    assets.write("res/effect_bubble/siwang/siwang.plist",
+                 "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                 "<key>texture</key><string>none.png</string>"
+                 "<key>duration</key><real>0.3</real><key>maxParticles</key><integer>5</integer>"
+                 "<key>emissionRate</key><real>10</real><key>life</key><real>0.2</real>"
+                 "</dict></plist>");
+    build({{20}}, 4);
+    bubble* b = cell(0);
+    gb::Sprite* sprite = b->m_sprite;
+    gb::LogCapture::take();
+    b->playEraseAnim(0.f, false);
+    ASSERT_EQ(sprite->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<gb::ParticleSystem*>(sprite->getChildren().at(0)), nullptr);
+    const std::vector<std::string> lines = gb::LogCapture::take();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("siwang02.plist") != std::string::npos;
+    }));
 }

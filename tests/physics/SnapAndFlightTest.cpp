@@ -167,3 +167,30 @@ TEST_F(BoardTest, ClearMapDestroysEveryBodyAndJoint) {
     EXPECT_EQ(layer->getWorld()->GetJointCount(), 0);
     EXPECT_EQ(layer->getWorld()->GetBodyCount(), 2);  // ceiling and walls
 }
+
+TEST_F(BoardTest, ABoardAtRestFallsAsleepAndSettlesAgainAfterAWakeUp) {
+    build({{1, 2, 3, 4}, {5, 6, 7}, {1, 2}}, 4);
+    std::vector<bubble*> hung;
+    for (auto& [k, b] : layer->m_bubbleStaticMap) {
+        if (b->state == 0) continue;
+        b->m_position = b->m_staticPosition;
+        b->addB2Body(false);
+        b->addB2Joint(layer->getCeilingBody());
+        hung.push_back(b);
+    }
+    auto allAsleep = [&] {
+        return std::none_of(hung.begin(), hung.end(),
+                            [](bubble* b) { return b->m_body->IsAwake(); });
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 180 && !allAsleep(); ++i) step(1);  // 3 s
+        EXPECT_TRUE(allAsleep());
+        for (bubble* b : hung) {
+            b->update(0.f);
+            EXPECT_NEAR(b->m_position.distance(b->m_staticPosition), 0.f, 0.5f);
+        }
+        for (bubble* b : hung) b->setB2BodyAwakeActive(true, true);  // as a scroll does
+        hung[0]->m_body->ApplyLinearImpulseToCenter(b2Vec2(3.f, 0.f), true);
+    }
+}

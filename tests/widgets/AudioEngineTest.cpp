@@ -119,6 +119,10 @@ TEST_F(AudioEngineTest, SdlMixerBackendPlaysOggAndMp3) {
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
     EXPECT_FALSE(mixer->preloadEffect("absent.ogg"));
     EXPECT_FALSE(logLines().empty());
+
+    audio()->setBackend(nullptr);
+    ASSERT_TRUE(gb::installSdlMixerAudio());
+    EXPECT_NE(dynamic_cast<gb::SdlMixerAudioBackend*>(audio()->getBackend()), nullptr);
 }
 
 }  // namespace

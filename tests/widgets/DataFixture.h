@@ -12,9 +12,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
-class DataFixture : public ::testing::Test {
-  protected:
-    void SetUp() override {
+class TempAssetRoot {
+  public:
+    void setUpRoot() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "gbwidgets-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -25,10 +25,10 @@ class DataFixture : public ::testing::Test {
         gb::LogCapture::take();
     }
 
-    void TearDown() override {
+    void tearDownRoot() {
         gb::LogCapture::setEchoToStderr(true);
         gb::FileUtils::instance().reset();
-        std::filesystem::remove_all(m_root);
+        if (!m_root.empty()) std::filesystem::remove_all(m_root);
     }
 
     std::string write(const std::string& name, const std::string& content) {
@@ -51,4 +51,10 @@ class DataFixture : public ::testing::Test {
     }
 
     std::string m_root;
+};
+
+class DataFixture : public ::testing::Test, public TempAssetRoot {
+  protected:
+    void SetUp() override { setUpRoot(); }
+    void TearDown() override { tearDownRoot(); }
 };

@@ -39,7 +39,9 @@ TEST(ParticleEmitterTest, FinishesWithinDurationPlusLongestLife) {
             emitter.update(kFrame);
             sawParticles |= !emitter.particles().empty();
             ++frame;
-            if (frame * kFrame < c.duration - 1e-4) EXPECT_TRUE(emitter.isActive());
+            if (frame * kFrame < c.duration - 1e-4) {
+                EXPECT_TRUE(emitter.isActive());
+            }
         }
         EXPECT_TRUE(emitter.isFinished()) << "still running after " << frame << " frames";
         EXPECT_EQ(sawParticles, c.duration > 0);

@@ -68,27 +68,33 @@ std::string armatureFile(const std::vector<std::string>& sheets,
 }
 
 Key at(int frame) {
-    return Key{frame};
+    Key k;
+    k.frame = frame;
+    return k;
 }
 Key pos(int frame, double x, double y) {
-    Key k{frame};
+    Key k;
+    k.frame = frame;
     k.x = x;
     k.y = y;
     return k;
 }
 Key rot(int frame, double degrees) {
-    Key k{frame};
+    Key k;
+    k.frame = frame;
     k.rotation = degrees;
     return k;
 }
 Key scl(int frame, double sx, double sy) {
-    Key k{frame};
+    Key k;
+    k.frame = frame;
     k.scaleX = sx;
     k.scaleY = sy;
     return k;
 }
 Key fade(int frame, int opacity) {
-    Key k{frame};
+    Key k;
+    k.frame = frame;
     k.opacity = opacity;
     return k;
 }

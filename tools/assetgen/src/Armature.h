@@ -8,7 +8,7 @@
 namespace assetgen {
 
 struct Key {
-    int frame;
+    int frame = 0;
     double x = NAN_UNSET(), y = NAN_UNSET(), rotation = NAN_UNSET(), scaleX = NAN_UNSET(),
            scaleY = NAN_UNSET();
     int opacity = -1;
