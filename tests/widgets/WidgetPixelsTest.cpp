@@ -10,6 +10,8 @@
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImageView.h"
@@ -51,9 +53,11 @@ const char* kScreen = R"({"root": {"type": "Panel", "width": 480, "height": 800,
 // A two-bone arm that swings a quarter turn clockwise over one second.
 const char* kArm = R"({"armatures": [{"name": "arm",
   "bones": [{"name": "upper", "image": "bar40.png", "pivotX": 0, "pivotY": 0.5},
-            {"name": "hand", "parent": "upper", "x": 40, "image": "red.png", "pivotX": 0, "pivotY": 0.5}],
+            {"name": "hand", "parent": "upper", "x": 40, "image": "red.png", "pivotX": 0, "pivotY": 0.5},
+            {"name": "flag", "x": 200, "pivotX": 0, "pivotY": 0}],
   "movements": [{"name": "swing", "frames": 60,
-    "bones": {"upper": [{"frame": 0, "rotation": 0}, {"frame": 60, "rotation": 90}]}}]}]})";
+    "bones": {"upper": [{"frame": 0, "rotation": 0}, {"frame": 60, "rotation": 90}],
+              "flag": [{"frame": 30, "display": "flag"}]}}]}]})";
 
 const char* kGlow =
     "<plist><dict><key>texture</key><string>white.png</string>"
@@ -84,6 +88,7 @@ class WidgetPixelsTest : public StageFixture {
     void TearDown() override {
         director->setRenderer(nullptr);
         gb::ArmatureDataManager::getInstance()->removeAll();
+        gb::SpriteFrameCache::getInstance()->removeSpriteFrameByName("flag");
         StageFixture::TearDown();
         gb::TextureCache::destroyInstance();
     }
@@ -164,6 +169,9 @@ TEST_F(WidgetPixelsTest, LayoutScreenShowsLooksCropsAndClipping) {
 }
 
 TEST_F(WidgetPixelsTest, ArmatureBonesAndAdditiveParticlesDraw) {
+    gb::SpriteFrameCache::getInstance()->addSpriteFrame(
+        gb::SpriteFrame::createWithTexture(gb::TextureCache::getInstance()->addImage("red.png")),
+        "flag");
     ASSERT_TRUE(
         gb::ArmatureDataManager::getInstance()->addArmatureFile(write("arm.ExportJson", kArm)));
     gb::Armature* arm = gb::Armature::create("arm");
@@ -184,6 +192,7 @@ TEST_F(WidgetPixelsTest, ArmatureBonesAndAdditiveParticlesDraw) {
         {"upper bone in its set-up pose", 120, 600, kWhite},
         {"hand at the end of the upper bone", 150, 600, kRed},
         {"nothing past the hand", 165, 600, kBlack},
+        {"a bone without a display draws nothing", 310, 605, kBlack},
         {"green particle added onto red", 400, 600, kYellow},
         {"red beside the particle", 408, 600, kRed},
     });
@@ -197,6 +206,8 @@ TEST_F(WidgetPixelsTest, ArmatureBonesAndAdditiveParticlesDraw) {
         {"upper bone turned a quarter clockwise", 100, 580, kWhite},
         {"the hand follows its parent", 100, 550, Rgba{128, 0, 0, 255}},
         {"where the bone was", 120, 600, kBlack},
+        {"a display a key frame brings sits on the bone's pivot", 317, 608, kRed},
+        {"not centred on the bone", 292, 597, kBlack},
     });
 }
 
