@@ -77,11 +77,14 @@ void Animate::update(float t) {
     if (!sprite || frames.empty()) return;
     const long total = long(frames.size()) * long(m_animation->getLoops());
     long unit = total - 1;
-    // Counted from the elapsed time rather than t, so that a frame boundary reached by
-    // whole 1/60 s steps switches on that step and not one later through rounding.
+    // Time comes from t, not from this action's own clock: inside a sequence, spawn or
+    // ease the parent drives update() and this action is never stepped itself. The slack
+    // lets a frame boundary reached by whole 1/60 s steps switch on that very step.
     const float delay = m_animation->getDelayPerUnit();
-    if (t < 1.f && delay > 0)
-        unit = std::min(total - 1, long(std::floor((getElapsed() + kTimeEpsilon) / delay)));
+    if (t < 1.f && delay > 0) {
+        const double time = double(t) * double(getDuration());
+        unit = std::min(total - 1, long(std::floor((time + kTimeEpsilon) / delay)));
+    }
     const int index = int(unit % long(frames.size()));
     if (index != m_shown) {
         sprite->setSpriteFrame(frames[size_t(index)]);

@@ -1,5 +1,8 @@
 // Menus through the director's touch dispatcher, and frame animations stepped by the
 // director at 1/60 s.
+#include <algorithm>
+#include <functional>
+
 #include "RenderFixture.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
@@ -122,6 +125,58 @@ TEST_F(OnStage, MenuBehindAHigherPriorityLayerGetsNothing) {
     EXPECT_EQ(fired, 0);
 }
 
+// Which of `frames` the sprite shows (-1: another one) after each of `steps` frames.
+std::vector<int> framesShown(gb::Director* director, gb::Sprite* sprite,
+                             const std::vector<gb::SpriteFrame*>& frames, int steps) {
+    std::vector<int> shown;
+    for (int step = 0; step < steps; ++step) {
+        director->mainLoop(1.0f / 60);
+        const auto at = std::find(frames.begin(), frames.end(), sprite->getSpriteFrame());
+        shown.push_back(at == frames.end() ? -1 : int(at - frames.begin()));
+    }
+    return shown;
+}
+
+// A parent drives the animation through update() alone; it must still advance, on the
+// same frame boundaries as when it runs by itself.
+TEST_F(OnStage, AnimateInsideCompositesFollowsItsParentsTime) {
+    gb::Texture2D* texture = gb::TextureCache::getInstance()->addImage("button.png");
+    std::vector<gb::SpriteFrame*> frames;
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(gb::SpriteFrame::create(texture, gb::Rect(0, 0, 10 + i, 10)));
+    // Frame shown after n steps of 1/60 s for 0.1 s frames, played once from step `from`.
+    auto once = [](int n, int from) { return n < from ? -1 : std::min(2, (n - from) / 6); };
+    struct Case {
+        const char* name;
+        std::function<gb::Action*(gb::Animate*)> wrap;
+        std::function<int(int)> expected;
+    };
+    const Case cases[] = {
+        {"alone", [](gb::Animate* a) { return a; }, [&](int n) { return once(n, 0); }},
+        {"sequence after a delay",
+         [](gb::Animate* a) {
+             return gb::Sequence::create(gb::DelayTime::create(0.1f), a, nullptr);
+         },
+         [&](int n) { return once(n, 6); }},
+        {"spawn with a longer action",
+         [](gb::Animate* a) { return gb::Spawn::create(a, gb::DelayTime::create(0.6f), nullptr); },
+         [&](int n) { return once(n, 0); }},
+    };
+    // Held here: each case's sprite and actions go away before the next one starts.
+    gb::Animation* animation = gb::Animation::createWithSpriteFrames(frames, 0.1f, 1);
+    animation->retain();
+    for (const Case& c : cases) {
+        gb::Sprite* sprite = gb::Sprite::createWithTexture(texture);
+        scene->addChild(sprite);
+        sprite->runAction(c.wrap(gb::Animate::create(animation)));
+        std::vector<int> expected;
+        for (int n = 1; n <= 40; ++n) expected.push_back(c.expected(n));
+        EXPECT_EQ(framesShown(director, sprite, frames, 40), expected) << c.name;
+        sprite->removeFromParent();
+    }
+    animation->release();
+}
+
 TEST_F(OnStage, AnimateShowsEachFrameForItsDelayAndCanRestore) {
     gb::Texture2D* texture = gb::TextureCache::getInstance()->addImage("button.png");
     std::vector<gb::SpriteFrame*> frames;
@@ -135,15 +190,7 @@ TEST_F(OnStage, AnimateShowsEachFrameForItsDelayAndCanRestore) {
     sprite->runAction(gb::Animate::create(animation));
 
     // After step i, (i + 1) / 60 s have passed: each frame stays for six steps, twice.
-    std::vector<int> shown;
-    for (int step = 0; step < 37; ++step) {
-        director->mainLoop(1.0f / 60);
-        gb::SpriteFrame* f = sprite->getSpriteFrame();
-        int index = -1;
-        for (int i = 0; i < 3; ++i)
-            if (f == frames[i]) index = i;
-        shown.push_back(index);
-    }
+    const std::vector<int> shown = framesShown(director, sprite, frames, 37);
     std::vector<int> expected;
     for (int i = 0; i < 35; ++i) expected.push_back(((i + 1) / 6) % 3);
     expected.push_back(-1);  // 0.6 s: the action ends and puts the original frame back
