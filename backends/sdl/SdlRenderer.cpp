@@ -75,6 +75,16 @@ void SdlRenderer::submit(const Texture2D* texture, BlendMode blend,
     m_device->submit(texture, blend, vertices, indices);
 }
 
+void SdlRenderer::setClip(const PixelBox* clip) {
+    // Both count rows from the top, in output pixels.
+    if (!clip) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+    SDL_RenderSetClipRect(m_renderer, &rect);
+}
+
 bool SdlRenderer::readPixels(Image& out) {
     return m_device->readPixels(out);
 }

@@ -38,6 +38,7 @@ class SdlRenderer : public BatchRenderer {
     void submit(const Texture2D* texture, BlendMode blend, const std::vector<QuadVertex>& vertices,
                 const std::vector<int>& indices) override;
     void finishTarget() override;
+    void setClip(const PixelBox* clip) override;
 
   private:
     SdlRenderer() = default;

@@ -12,17 +12,47 @@ BatchRenderer::BatchRenderer()
 
 void BatchRenderer::beginFrame(int pixelWidth, int pixelHeight, const Color4F& clearColor) {
     m_batcher.begin();
+    m_frameHeight = pixelHeight;
+    m_clips.clear();
+    setClip(nullptr);  // before the clear, which a left-over clip would limit too
     startTarget(pixelWidth, pixelHeight, clearColor);
 }
 
 void BatchRenderer::endFrame() {
     m_batcher.end();
+    if (!m_clips.empty()) {
+        m_clips.clear();
+        setClip(nullptr);
+    }
     finishTarget();
 }
 
 void BatchRenderer::drawQuad(const Texture2D* texture, const QuadVertex (&corners)[4],
                              BlendMode blend) {
+    if (!m_clips.empty() && m_clips.back().empty()) return;
     m_batcher.addQuad(texture, blend, corners);
+}
+
+void BatchRenderer::pushClipRect(const Rect& pixels) {
+    PixelBox box = PixelBox::covering(pixels, m_frameHeight);
+    if (!m_clips.empty()) box = box.intersect(m_clips.back());
+    m_batcher.flush();
+    m_clips.push_back(box);
+    applyClipTop();
+}
+
+void BatchRenderer::popClipRect() {
+    if (m_clips.empty()) return;
+    m_batcher.flush();
+    m_clips.pop_back();
+    applyClipTop();
+}
+
+void BatchRenderer::applyClipTop() {
+    if (m_clips.empty())
+        setClip(nullptr);
+    else if (!m_clips.back().empty())
+        setClip(&m_clips.back());
 }
 
 void BatchRenderer::installDumpSection() {

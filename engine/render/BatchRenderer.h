@@ -15,6 +15,10 @@ class BatchRenderer : public Renderer {
     void endFrame() override;
     void drawQuad(const Texture2D* texture, const QuadVertex (&corners)[4],
                   BlendMode blend) override;
+    // A clip change ends the current run; quads inside an empty clip are dropped. An
+    // unmatched pop is ignored, and every frame starts unclipped.
+    void pushClipRect(const Rect& pixels) override;
+    void popClipRect() override;
 
     const RenderStats& lastFrameStats() const { return m_batcher.lastFrame(); }
 
@@ -28,9 +32,16 @@ class BatchRenderer : public Renderer {
                         const std::vector<QuadVertex>& vertices,
                         const std::vector<int>& indices) = 0;
     virtual void finishTarget() = 0;
+    // Restricts the submissions that follow to `clip`; nullptr lifts the restriction.
+    // Called between submissions only, and never with an empty box.
+    virtual void setClip(const PixelBox* clip) {}
 
   private:
+    void applyClipTop();
+
     QuadBatcher m_batcher;
+    int m_frameHeight = 0;
+    std::vector<PixelBox> m_clips;  // each already intersected with the one below
 };
 
 }  // namespace gb

@@ -9,4 +9,16 @@ struct RenderStats {
     int quads = 0;
 };
 
+// Whole pixels [x0, x1) x [y0, y1) of a frame, rows counted from the top.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelBox intersect(const PixelBox& o) const;
+    // The pixels whose centres lie inside `pixels` (frame pixels, y up) on a frame
+    // `frameHeight` high: the rule quads are filled by, so a clip rectangle equal to a
+    // quad's bounds keeps exactly that quad's pixels.
+    static PixelBox covering(const Rect& pixels, int frameHeight);
+};
+
 }  // namespace gb

@@ -42,9 +42,17 @@ void SoftwareRenderer::startTarget(int pixelWidth, int pixelHeight, const Color4
 void SoftwareRenderer::submit(const Texture2D* texture, BlendMode blend,
                               const std::vector<QuadVertex>& vertices,
                               const std::vector<int>& indices) {
+    const PixelBox whole{0, 0, m_frame.width, m_frame.height};
+    const PixelBox clip = m_clipped ? m_clip.intersect(whole) : whole;
+    if (clip.empty()) return;
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
-        m_triangles.push_back(Triangle{texture, blend, vertices[indices[i]],
+        m_triangles.push_back(Triangle{texture, blend, clip, vertices[indices[i]],
                                        vertices[indices[i + 1]], vertices[indices[i + 2]]});
+}
+
+void SoftwareRenderer::setClip(const PixelBox* clip) {
+    m_clipped = clip != nullptr;
+    if (clip) m_clip = *clip;
 }
 
 void SoftwareRenderer::finishTarget() {
@@ -91,15 +99,16 @@ void SoftwareRenderer::fillTriangle(const Triangle& t, int rowBegin, int rowEnd)
 
     Point s[3] = {p[0], p[1], p[2]};
     std::sort(s, s + 3, [](const Point& l, const Point& r) { return l.y < r.y; });
-    const int firstRow = std::max(rowBegin, int(std::ceil(s[0].y - 0.5f)));
-    const int lastRow = std::min(rowEnd, int(std::ceil(s[2].y - 0.5f)));
+    const PixelBox& clip = t.clip;
+    const int firstRow = std::max({rowBegin, clip.y0, int(std::ceil(s[0].y - 0.5f))});
+    const int lastRow = std::min({rowEnd, clip.y1, int(std::ceil(s[2].y - 0.5f))});
     for (int row = firstRow; row < lastRow; ++row) {
         const float y = row + 0.5f;
         float xa = edgeX(s[0], s[2], y);
         float xb = y < s[1].y ? edgeX(s[0], s[1], y) : edgeX(s[1], s[2], y);
         if (xa > xb) std::swap(xa, xb);
-        const int colStart = std::max(0, int(std::ceil(xa - 0.5f)));
-        const int colEnd = std::min(W, int(std::ceil(xb - 0.5f)));
+        const int colStart = std::max(clip.x0, int(std::ceil(xa - 0.5f)));
+        const int colEnd = std::min(clip.x1, int(std::ceil(xb - 0.5f)));
         if (colStart >= colEnd) continue;
         const float cx = colStart + 0.5f;
         float u = u0 + (cx - p[0].x) * dux + (y - p[0].y) * duy;

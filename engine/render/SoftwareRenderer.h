@@ -24,11 +24,13 @@ class SoftwareRenderer : public BatchRenderer {
     void submit(const Texture2D* texture, BlendMode blend, const std::vector<QuadVertex>& vertices,
                 const std::vector<int>& indices) override;
     void finishTarget() override;
+    void setClip(const PixelBox* clip) override;
 
   private:
     struct Triangle {
         const Texture2D* texture;
         BlendMode blend;
+        PixelBox clip;  // within the frame
         QuadVertex a, b, c;
     };
     // Rows [rowBegin, rowEnd) only: bands of the frame are filled by separate threads,
@@ -37,6 +39,8 @@ class SoftwareRenderer : public BatchRenderer {
 
     Image m_frame;
     std::vector<Triangle> m_triangles;
+    bool m_clipped = false;
+    PixelBox m_clip;
 };
 
 }  // namespace gb

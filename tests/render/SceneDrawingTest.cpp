@@ -245,6 +245,77 @@ TEST_P(SceneDrawing, TexelsFollowTheNodeTransform) {
     }
 }
 
+// Clip rectangles nest by intersection, end with their pop, hide everything when empty,
+// and never outlive their frame, not even when a pop is missing.
+TEST_P(SceneDrawing, ClipRectanglesLimitWhatIsDrawn) {
+    auto square = [](float x, float y, float scale, gb::Color3B color) {
+        gb::Sprite* s = gb::Sprite::create("white.png");  // 10 x 10
+        s->retain();
+        s->setPosition(x, y);
+        s->setScale(scale);
+        s->setColor(color);
+        return s;
+    };
+    gb::Sprite* a = square(150, 150, 10, gb::Color3B(255, 255, 255));  // 100..200 both ways
+    gb::Sprite* b = square(200, 200, 10, gb::Color3B(255, 0, 0));      // 150..250
+    gb::Sprite* c = square(325, 325, 5, gb::Color3B(0, 255, 0));       // 300..350
+    gb::Sprite* d = square(240, 200, 48, gb::Color3B(0, 0, 255));      // the whole frame
+    Target target(GetParam());
+    gb::Renderer* r = target.get();
+    ASSERT_TRUE(r);
+    auto draw = [r](gb::Node* n) { n->visit(r, gb::AffineTransform::identity()); };
+
+    r->beginFrame(kW, kH, gb::Color4F(0, 0, 0, 1));
+    r->pushClipRect(gb::Rect(110, 110, 60, 60));
+    r->pushClipRect(gb::Rect(140, 100, 100, 50));
+    draw(a);  // within 140..170 x 110..150
+    r->popClipRect();
+    draw(b);  // within 110..170 both ways
+    r->popClipRect();
+    r->popClipRect();  // one too many: ignored
+    draw(c);
+    r->pushClipRect(gb::Rect(0, 0, 480, 400));
+    r->pushClipRect(gb::Rect(400, 0, 0, 400));
+    draw(d);
+    r->endFrame();  // both pushes left open
+    gb::Image first;
+    ASSERT_TRUE(target.frame(first));
+
+    r->beginFrame(kW, kH, gb::Color4F(0.5f, 0.5f, 0.5f, 1));
+    draw(a);
+    r->endFrame();
+    gb::Image second;
+    ASSERT_TRUE(target.frame(second));
+
+    auto inside = [](float v, float lo, float hi) { return v >= lo && v < hi; };
+    auto nearEdge = [](float v, std::initializer_list<float> edges) {
+        for (float e : edges)
+            if (std::abs(v - e) < 1.5f) return true;
+        return false;
+    };
+    const Rgba grey{128, 128, 128, 255}, black{0, 0, 0, 255};
+    int wrongFirst = 0, wrongSecond = 0;
+    for (int py = 0; py < kH; ++py) {
+        for (int px = 0; px < kW; ++px) {
+            const float x = px + 0.5f, y = kH - py - 0.5f;  // y up
+            const auto edges = {100.f, 110.f, 140.f, 150.f, 170.f, 200.f, 300.f, 350.f};
+            if (nearEdge(x, edges) || nearEdge(y, edges)) continue;
+            Rgba want = black;
+            if (inside(x, 140, 170) && inside(y, 110, 150)) want = kWhite;
+            if (inside(x, 150, 170) && inside(y, 150, 170)) want = kRed;
+            if (inside(x, 300, 350) && inside(y, 300, 350)) want = kGreen;
+            const uint8_t* got = first.at(px, py);
+            wrongFirst += !near(Rgba{got[0], got[1], got[2], 255}, want, 0);
+            want = inside(x, 100, 200) && inside(y, 100, 200) ? kWhite : grey;
+            got = second.at(px, py);
+            wrongSecond += !near(Rgba{got[0], got[1], got[2], 255}, want, 1);
+        }
+    }
+    EXPECT_EQ(wrongFirst, 0);
+    EXPECT_EQ(wrongSecond, 0);
+    for (gb::Sprite* s : {a, b, c, d}) s->release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SceneDrawing, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Sdl" : "Software";
