@@ -70,12 +70,16 @@ bool parseBMFont(const std::string& text, BMFontData& out, std::string& error) {
             haveCommon = true;
         } else if (tag == "page") {
             auto p = parsePairs(line, tagEnd);
-            if (intOf(p, "id", -1) == 0 && p.count("file")) out.pageFile = p["file"];
+            const int id = intOf(p, "id", -1);
+            if (id >= 0 && id < BMFontData::kMaxPages && p.count("file") && !p["file"].empty())
+                out.pages[id] = p["file"];
         } else if (tag == "char") {
             auto p = parsePairs(line, tagEnd);
             int id = intOf(p, "id", -1);
-            if (id < 0 || intOf(p, "page") != 0) continue;
+            const int page = intOf(p, "page");
+            if (id < 0 || page < 0 || page >= BMFontData::kMaxPages) continue;
             BMFontGlyph g;
+            g.page = page;
             g.x = intOf(p, "x");
             g.y = intOf(p, "y");
             g.width = std::max(0, intOf(p, "width"));
@@ -95,6 +99,10 @@ bool parseBMFont(const std::string& text, BMFontData& out, std::string& error) {
         error = "no \"common\" line";
         return false;
     }
+    // Glyphs on a page no line names could never be drawn.
+    for (auto it = out.glyphs.begin(); it != out.glyphs.end();)
+        it = out.pages.count(it->second.page) ? std::next(it) : out.glyphs.erase(it);
+    if (out.pages.count(0)) out.pageFile = out.pages[0];
     if (out.pageFile.empty()) {
         error = "no page 0 with a file";
         return false;

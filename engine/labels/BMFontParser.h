@@ -12,12 +12,15 @@ struct BMFontGlyph {
     int x = 0, y = 0, width = 0, height = 0;  // in the page image, origin top-left
     int xOffset = 0, yOffset = 0;             // from the pen and the top of the line
     int xAdvance = 0;
+    int page = 0;  // which page image holds it
 };
 
 struct BMFontData {
     int lineHeight = 0;
     int base = 0;
-    std::string pageFile;  // page 0, as written in the file
+    static constexpr int kMaxPages = 256;
+    std::string pageFile;              // page 0, as written in the file
+    std::map<int, std::string> pages;  // every page by id, page 0 included
     std::unordered_map<uint32_t, BMFontGlyph> glyphs;
     std::map<std::pair<uint32_t, uint32_t>, int> kernings;
 

@@ -1,6 +1,6 @@
 #pragma once
-// Base of the texture-atlas labels: a list of rectangles cut from one texture, placed in
-// the node, drawn in one run.
+// Base of the texture-atlas labels: a list of rectangles cut from one or a few textures
+// (pages), placed in the node, drawn in one run per page.
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -11,7 +11,8 @@ namespace gb {
 class GlyphRunNode : public Node {
   public:
     ~GlyphRunNode() override;
-    Texture2D* getTexture() const { return m_texture; }
+    // Page 0.
+    Texture2D* getTexture() const { return m_pages.empty() ? nullptr : m_pages.front(); }
     size_t glyphCount() const { return m_glyphs.size(); }
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
@@ -19,13 +20,17 @@ class GlyphRunNode : public Node {
     struct Glyph {
         Rect local;   // in the node, y up
         Rect texels;  // in the texture, y down
+        size_t page = 0;
     };
 
-    void setTexture(Texture2D* texture);
+    // A single page.
+    void setTexture(Texture2D* texture) { setPages({texture}); }
+    // Null entries are pages that could not be loaded: their glyphs are not drawn.
+    void setPages(const std::vector<Texture2D*>& pages);
     std::vector<Glyph> m_glyphs;
 
   private:
-    Texture2D* m_texture = nullptr;  // retained
+    std::vector<Texture2D*> m_pages;  // retained
 };
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include "engine/labels/LabelBMFont.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -12,7 +13,7 @@ namespace {
 
 struct LoadedFont {
     std::shared_ptr<const BMFontData> data;
-    std::string pageFile;  // resource name of the page image
+    std::map<int, std::string> pageFiles;  // resource names of the page images by id
 };
 
 std::unordered_map<std::string, LoadedFont>& fontCache() {
@@ -37,8 +38,11 @@ bool loadFont(const std::string& fntFile, LoadedFont& out) {
         gb::log("LabelBMFont: bad font \"%s\": %s", fntFile.c_str(), error.c_str());
         return false;
     }
-    std::string sibling = FileUtils::directoryOf(fntFile) + data->pageFile;
-    out.pageFile = FileUtils::instance().isFileExist(sibling) ? sibling : data->pageFile;
+    for (const auto& page : data->pages) {
+        std::string sibling = FileUtils::directoryOf(fntFile) + page.second;
+        out.pageFiles[page.first] =
+            FileUtils::instance().isFileExist(sibling) ? sibling : page.second;
+    }
     out.data = data;
     cache[fntFile] = out;
     return true;
@@ -57,13 +61,17 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
     label->autorelease();
     LoadedFont font;
     if (loadFont(fntFile, font)) {
-        Texture2D* page = TextureCache::getInstance()->addImage(font.pageFile);
-        if (page) {
+        // Without page 0 the label stays empty; another missing page loses its glyphs only.
+        std::vector<Texture2D*> pages(size_t(font.pageFiles.rbegin()->first) + 1, nullptr);
+        for (const auto& file : font.pageFiles) {
+            pages[size_t(file.first)] = TextureCache::getInstance()->addImage(file.second);
+            if (!pages[size_t(file.first)])
+                gb::log("LabelBMFont: font \"%s\": page image \"%s\" unusable", fntFile.c_str(),
+                        file.second.c_str());
+        }
+        if (pages[0]) {
             label->m_font = font.data;
-            label->setTexture(page);
-        } else {
-            gb::log("LabelBMFont: font \"%s\": page image \"%s\" unusable", fntFile.c_str(),
-                    font.pageFile.c_str());
+            label->setPages(pages);
         }
     }
     label->setString(text);
@@ -109,6 +117,7 @@ void LabelBMFont::layout() {
             glyph.local.size = Size(float(g.width), float(g.height));
             glyph.texels.origin = Vec2(float(g.x), float(g.y));
             glyph.texels.size = glyph.local.size;
+            glyph.page = size_t(g.page);
             m_glyphs.push_back(glyph);
         }
         pen += float(g.xAdvance);

@@ -93,12 +93,14 @@ TEST(SpriteSheetParser, PlistGeometryStrings) {
 TEST(BMFontParser, ReadsCommonPageGlyphsAndKerning) {
     const char* fnt =
         "info face=\"My Font\" size=32 bold=0\n"
-        "common lineHeight=36 base=29 scaleW=256 scaleH=256 pages=1\r\n"
+        "common lineHeight=36 base=29 scaleW=256 scaleH=256 pages=2\r\n"
         "page id=0 file=\"my font.png\"\n"
+        "page id=1 file=\"second.png\"\n"
         "chars count=2\n"
         "char id=65   x=10 y=20 width=12 height=14 xoffset=-1 yoffset=3 xadvance=13 page=0\n"
         "char id=233 x=0 y=0 width=5 height=5 xoffset=0 yoffset=0 xadvance=6 page=0\n"
         "char id=66 x=0 y=0 width=5 height=5 xoffset=0 yoffset=0 xadvance=6 page=1\n"
+        "char id=67 x=0 y=0 width=5 height=5 xoffset=0 yoffset=0 xadvance=6 page=2\n"
         "kernings count=1\n"
         "kerning first=65 second=233 amount=-2\n";
     BMFontData font;
@@ -111,7 +113,10 @@ TEST(BMFontParser, ReadsCommonPageGlyphsAndKerning) {
     EXPECT_EQ(font.glyphs[65].x, 10);
     EXPECT_EQ(font.glyphs[65].xOffset, -1);
     EXPECT_EQ(font.glyphs[65].xAdvance, 13);
-    EXPECT_EQ(font.glyphs.count(66), 0u);  // glyphs on other pages are not drawable
+    ASSERT_EQ(font.glyphs.count(66), 1u);
+    EXPECT_EQ(font.glyphs[66].page, 1);
+    EXPECT_EQ(font.pages[1], "second.png");
+    EXPECT_EQ(font.glyphs.count(67), 0u);  // no line names page 2: it cannot be drawn
     EXPECT_EQ(font.kerning(65, 233), -2);
     EXPECT_EQ(font.kerning(233, 65), 0);
 }

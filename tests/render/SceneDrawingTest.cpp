@@ -57,15 +57,18 @@ class SceneDrawing : public ::testing::TestWithParam<bool> {
         });
         gbtest::writePng(assets.path("white.png"), 10, 10, [](int, int) { return kWhite; });
         gbtest::writePng(assets.path("bar.png"), 100, 10, [](int, int) { return kWhite; });
-        // Glyph page: 'A' red in x 0..7, 'B' green in x 8..15.
-        gbtest::writePng(assets.path("font.png"), 16, 8,
-                         [](int x, int) { return x < 8 ? kRed : kGreen; });
+        // Two glyph pages: 'A' red on the first, 'B' green in x 8..15 of the second.
+        gbtest::writePng(assets.path("font.png"), 8, 8, [](int, int) { return kRed; });
+        gbtest::writePng(assets.path("font-2.png"), 16, 8,
+                         [](int x, int) { return x < 8 ? kBlue : kGreen; });
         gbtest::writeText(assets.path("font.fnt"),
                           "info face=\"t\" size=8\n"
-                          "common lineHeight=10 base=8 scaleW=16 scaleH=8 pages=1\n"
+                          "common lineHeight=10 base=8 scaleW=16 scaleH=8 pages=2\n"
                           "page id=0 file=\"font.png\"\n"
+                          "page id=1 file=\"font-2.png\"\n"
                           "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=1 xadvance=9\n"
-                          "char id=66 x=8 y=0 width=8 height=8 xoffset=0 yoffset=1 xadvance=9\n");
+                          "char id=66 x=8 y=0 width=8 height=8 xoffset=0 yoffset=1 xadvance=9 "
+                          "page=1\n");
         // Digits 0, 1, 2 as red, green and blue cells of 10 x 10.
         gbtest::writePng(assets.path("digits.png"), 30, 10, [](int x, int) {
             return x < 10 ? kRed : x < 20 ? kGreen : kBlue;
