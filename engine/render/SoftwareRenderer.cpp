@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/render/ImageCodec.h"
@@ -28,6 +33,17 @@ struct Point {
 inline float edgeX(Point p, Point q, float y) {
     if (p.y > q.y || (p.y == q.y && p.x > q.x)) std::swap(p, q);
     return p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+}
+
+// The cores this process may run on: a machine's core count overstates what a process
+// pinned to a few of them (CI runners, taskset) gets, and more bands than cores only
+// adds switching.
+unsigned usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace
@@ -57,7 +73,7 @@ void SoftwareRenderer::setClip(const PixelBox* clip) {
 
 void SoftwareRenderer::finishTarget() {
     const int H = m_frame.height;
-    unsigned bands = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    unsigned bands = std::min(8u, usableCores());
     if (m_triangles.size() < 64 || H < 64) bands = 1;
     auto fillBand = [this, H, bands](unsigned band) {
         const int begin = int(H * band / bands), end = int(H * (band + 1) / bands);
@@ -84,7 +100,11 @@ void SoftwareRenderer::fillTriangle(const Triangle& t, int rowBegin, int rowEnd)
     if (std::fabs(det) < 1e-6f) return;  // no area (the spare half of a fan quad)
 
     const Image* tex = texture ? &texture->getImage() : nullptr;
-    const float tw = tex ? float(tex->width) : 0, th = tex ? float(tex->height) : 0;
+    // Held in locals: stores through the frame's byte pointer could alias anything in
+    // memory, which would make the compiler fetch these again for every pixel.
+    const uint8_t* const texels = tex ? tex->pixels.data() : nullptr;
+    const int texW = tex ? tex->width : 0, texH = tex ? tex->height : 0;
+    const float tw = float(texW), th = float(texH);
     // u and v in texels as planes over the screen.
     const float u0 = a.texCoord.x * tw, u1 = b.texCoord.x * tw, u2 = c.texCoord.x * tw;
     const float v0 = a.texCoord.y * th, v1 = b.texCoord.y * th, v2 = c.texCoord.y * th;
@@ -96,6 +116,9 @@ void SoftwareRenderer::fillTriangle(const Triangle& t, int rowBegin, int rowEnd)
     // Nodes give every corner one colour; the first one counts.
     const Color4B tint = a.color;
     const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    // An opaque texel drawn untinted and unblended is copied as it stands.
+    const bool copyOpaque = plainTint && tint.a == 255 && blend == BlendMode::Normal;
+    const int tintR = tint.r, tintG = tint.g, tintB = tint.b, tintA = tint.a;
 
     Point s[3] = {p[0], p[1], p[2]};
     std::sort(s, s + 3, [](const Point& l, const Point& r) { return l.y < r.y; });
@@ -115,22 +138,27 @@ void SoftwareRenderer::fillTriangle(const Triangle& t, int rowBegin, int rowEnd)
         float v = v0 + (cx - p[0].x) * dvx + (y - p[0].y) * dvy;
         uint8_t* dst = m_frame.at(colStart, row);
         for (int col = colStart; col < colEnd; ++col, dst += 4, u += dux, v += dvx) {
-            int sr = tint.r, sg = tint.g, sb = tint.b, sa = tint.a;
-            if (tex) {
-                const int tx = std::min(tex->width - 1, std::max(0, int(u)));
-                const int ty = std::min(tex->height - 1, std::max(0, int(v)));
-                const uint8_t* t = &tex->pixels[(size_t(ty) * tex->width + tx) * 4];
-                if (t[3] == 0) continue;
+            int sr = tintR, sg = tintG, sb = tintB, sa = tintA;
+            if (texels) {
+                const int tx = std::min(texW - 1, std::max(0, int(u)));
+                const int ty = std::min(texH - 1, std::max(0, int(v)));
+                const uint8_t* t = texels + (size_t(ty) * size_t(texW) + size_t(tx)) * 4;
+                const int ta = t[3];
+                if (ta == 0) continue;
+                if (copyOpaque && ta == 255) {
+                    std::memcpy(dst, t, 4);
+                    continue;
+                }
                 if (plainTint) {
                     sr = t[0];
                     sg = t[1];
                     sb = t[2];
                 } else {
-                    sr = mul255(t[0], tint.r);
-                    sg = mul255(t[1], tint.g);
-                    sb = mul255(t[2], tint.b);
+                    sr = mul255(t[0], tintR);
+                    sg = mul255(t[1], tintG);
+                    sb = mul255(t[2], tintB);
                 }
-                sa = tint.a == 255 ? t[3] : mul255(t[3], tint.a);
+                sa = tintA == 255 ? ta : mul255(ta, tintA);
             }
             if (sa == 0) continue;
             if (blend == BlendMode::Additive) {
