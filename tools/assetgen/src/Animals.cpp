@@ -197,7 +197,7 @@ ArmatureBuilder figure(const std::string& name, const std::string& p) {
         .bone("armR", "body", p + "_arm.png", 38, 4, 3, -20)
         .bone("head", "body", p + "_head.png", 0, 62, 4)
         .bone("hat", "head", p + "_hat_s1.png", 0, 38, 5)
-        .bone("bubble", "root", p + "_bubble.png", 0, 150, 6, 0, 0.9);
+        .bone("bubble", "body", p + "_bubble.png", 0, 156, 6, 0, 0.9);
     return a;
 }
 
