@@ -2,19 +2,26 @@
 // the engine's own readers, cross-references inside files hold, and generation is repeatable.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
+
+#include "backends/sdl/SdlCodecs.h"
 
 #include "engine/animation/ArmatureData.h"
 #include "engine/labels/BMFontParser.h"
 #include "engine/particles/ParticleData.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/sprites/SpriteSheetParser.h"
 #include "engine/ui/LayoutData.h"
 
@@ -97,6 +104,33 @@ void collectWidgets(const gb::WidgetData& w, std::vector<const gb::WidgetData*>&
     for (const auto& p : w.pages) collectWidgets(p, out);
 }
 
+// Every name the manifest lists: files, root files and sprite frames alike.
+std::set<std::string> manifestNames() {
+    std::ifstream manifest(fs::path(GB_SOURCE_DIR) / "assets/manifest.txt");
+    std::set<std::string> names;
+    for (std::string line; std::getline(manifest, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("frame ", 0) == 0)
+            names.insert(line.substr(6, line.find(" in ") - 6));
+        else if (line.rfind("root ", 0) == 0)
+            names.insert(line.substr(5));
+        else
+            names.insert(line);
+    }
+    return names;
+}
+
+gb::Image decodeImage(const fs::path& file) {
+    gb::sdl::installCodecs();
+    const std::string bytes = readFile(file);
+    gb::Image image;
+    std::string error;
+    EXPECT_TRUE(gb::ImageCodec::installed()->decode(
+        std::vector<unsigned char>(bytes.begin(), bytes.end()), image, error))
+        << file << ": " << error;
+    return image;
+}
+
 TEST_F(AssetTree, EveryManifestEntryResolvesThroughTheSearchPaths) {
     std::ifstream manifest(fs::path(GB_SOURCE_DIR) / "assets/manifest.txt");
     ASSERT_TRUE(manifest) << "assets/manifest.txt is missing";
@@ -116,6 +150,15 @@ TEST_F(AssetTree, EveryManifestEntryResolvesThroughTheSearchPaths) {
             }
             if (!sheets[sheet].count(frame)) missing.push_back("frame " + frame + " in " + sheet);
             ++frames;
+        } else if (line.rfind("root ", 0) == 0) {
+            // Read before the search paths are added: only the root itself may hold it.
+            const std::string name = line.substr(5);
+            auto& paths = gb::FileUtils::instance();
+            const auto searchPaths = paths.searchPaths();
+            paths.setSearchPaths({});
+            if (resolve(name).empty()) missing.push_back(line + " (at the asset root)");
+            paths.setSearchPaths(searchPaths);
+            ++files;
         } else {
             if (resolve(line).empty()) missing.push_back(line);
             ++files;
@@ -442,6 +485,124 @@ TEST_F(AssetTree, SuitMovementsShowVisiblyDifferentParts) {
         EXPECT_EQ(bodies.size(), 3u)
             << animal << ": plain, suit 1 and suit 2 must show different bodies";
     }
+}
+
+// The manifest test covers what the game can load only if every name the game's code and
+// its authored data write is listed.
+TEST(AssetNames, EveryNameTheGameWritesIsInTheManifest) {
+    const std::set<std::string> listed = manifestNames();
+    const std::regex quoted(
+        R"re("([^"%<>\n]+\.(png|jpg|plist|ExportJson|json|fnt|ogg|mp3|xml))")re");
+    std::set<std::string> unlisted;
+    int seen = 0;
+    auto scan = [&](const fs::path& file) {
+        const std::string text = readFile(file);
+        for (std::sregex_iterator m(text.begin(), text.end(), quoted), end; m != end; ++m) {
+            ++seen;
+            if (!listed.count((*m)[1].str()))
+                unlisted.insert((*m)[1].str() + " (" + file.filename().string() + ")");
+        }
+    };
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(GB_SOURCE_DIR) / "Classes")) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".cpp" || ext == ".h")) scan(e.path());
+    }
+    for (const char* data : {"assets/res/config", "assets/res/TutorialList.xml"})
+        scan(fs::path(GB_SOURCE_DIR) / data);
+    EXPECT_GT(seen, 40);
+    EXPECT_TRUE(unlisted.empty()) << unlisted.size() << " names missing from the manifest:"
+                                  << joined({unlisted.begin(), unlisted.end()});
+}
+
+// Atlas labels cut their strip into cells of the size and from the first character their
+// caller gives; a strip of another size shifts or clips every digit.
+TEST_F(AssetTree, AtlasStripsMatchTheirCellSizeAndFirstCharacter) {
+    struct Strip {
+        std::string file;
+        int width, height;
+        char first;
+        std::string text;  // what the callers show with it
+    };
+    std::vector<Strip> strips{{"res/font_score_yellow.png", 30, 40, '/', "/0123456789"},
+                              {"res/font_score_small.png", 20, 26, '0', "0123456789"},
+                              {"res/combo_number.png", 78, 100, '0', "0123456789"}};
+    for (const char* file :
+         {"shibaituijianUi/shibaituijianUi_lose.ExportJson",
+          "hitDeadBubbleUI/hitDeadBubbleUI.ExportJson", "shangdianUi/shop_suitPage.ExportJson"}) {
+        gb::LayoutData data = layout(file);
+        std::vector<const gb::WidgetData*> widgets;
+        collectWidgets(data.root, widgets);
+        for (const auto* w : widgets)
+            if (w->type == gb::WidgetType::LabelAtlas)
+                strips.push_back({w->charMapFile, w->itemWidth, w->itemHeight, w->startChar,
+                                  w->text + "0123456789%"});
+    }
+    ASSERT_GT(strips.size(), 6u);
+    for (const Strip& s : strips) {
+        const std::string path = resolve(s.file);
+        ASSERT_FALSE(path.empty()) << s.file;
+        const gb::Image image = decodeImage(path);
+        EXPECT_EQ(image.height, s.height) << s.file;
+        ASSERT_EQ(image.width % s.width, 0) << s.file << " is not a row of " << s.width << " cells";
+        const int cells = image.width / s.width;
+        for (char c : s.text) {
+            const int cell = c - s.first;
+            ASSERT_TRUE(cell >= 0 && cell < cells) << s.file << " has no cell for '" << c << "'";
+            int ink = 0, onEdge = 0;
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < s.width; ++x) {
+                    const bool opaque = image.at(cell * s.width + x, y)[3] > 64;
+                    ink += opaque;
+                    onEdge += opaque && (x == 0 || x == s.width - 1);
+                }
+            EXPECT_GT(ink, s.width * s.height / 20) << s.file << ": cell of '" << c << "' is empty";
+            EXPECT_EQ(onEdge, 0) << s.file << ": glyph '" << c << "' runs into its neighbours";
+        }
+    }
+}
+
+// Sounds: each one decodes, is clearly audible, sounds unlike every other, and effects stay
+// short while the two music loops run long.
+TEST(AssetSounds, EverySoundIsAudibleDistinctAndOfItsKindsLength) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    constexpr int kRate = 22050;
+    ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    std::map<size_t, std::string> byContent;
+    std::vector<std::string> faults;
+    int sounds = 0;
+    for (const auto& e : fs::recursive_directory_iterator(GB_ASSET_DIR)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".ogg" && ext != ".mp3")) continue;
+        ++sounds;
+        const std::string rel = fs::relative(e.path(), GB_ASSET_DIR).string();
+        Mix_Chunk* chunk = Mix_LoadWAV(e.path().c_str());
+        if (!chunk) {
+            faults.push_back(rel + ": " + Mix_GetError());
+            continue;
+        }
+        const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const size_t count = chunk->alen / 2;
+        double sum = 0;
+        for (size_t i = 0; i < count; ++i) sum += double(samples[i]) * samples[i];
+        const double rms = count ? std::sqrt(sum / count) / 32768 : 0,
+                     seconds = double(count) / kRate;
+        const bool music = rel.find("Frolicpuffin_Ingame") != std::string::npos;
+        if (rms < 0.03) faults.push_back(rel + ": nearly silent, rms " + std::to_string(rms));
+        if (music ? seconds < 10 : seconds > 2.5 || seconds < 0.02)
+            faults.push_back(rel + ": lasts " + std::to_string(seconds) + " s");
+        const size_t key = std::hash<std::string>()(
+            std::string(reinterpret_cast<char*>(chunk->abuf), chunk->alen));
+        if (!byContent.emplace(key, rel).second)
+            faults.push_back(rel + " sounds exactly like " + byContent[key]);
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_GT(sounds, 50);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " sound faults:" << joined(faults);
 }
 
 TEST_F(AssetTree, GenerationIsRepeatableByteForByte) {
