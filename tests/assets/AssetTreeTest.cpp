@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -605,18 +606,44 @@ TEST(AssetSounds, EverySoundIsAudibleDistinctAndOfItsKindsLength) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " sound faults:" << joined(faults);
 }
 
+// Runs the asset tool with the arguments; its exit status, or -1 when it did not run.
+// Leak checks stay off: the tool is a build step, and the libraries it calls keep caches.
+int runTool(const std::vector<std::string>& args) {
+    const std::string tool = (fs::path(GB_BINARY_DIR) / "glimmerbounce-assets").string();
+    std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0) env.push_back(*e);
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())}, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The reviewer's picture of the whole set: screens, assembled figures, then every image and
+// frame, each drawn into one tall page.
+TEST(ContactSheet, RendersTheWholeTreeIntoOnePicture) {
+    const fs::path out = fs::path(GB_BINARY_DIR) / "contact-sheet-check.png";
+    fs::remove(out);
+    ASSERT_EQ(runTool({"--contact-sheet", out.string(), "--root", GB_ASSET_DIR}), 0);
+    const gb::Image sheet = decodeImage(out);
+    fs::remove(out);
+    EXPECT_EQ(sheet.width, 2400);
+    // 14 screens, 100 and more poses and 700 and more images and frames need this much room.
+    EXPECT_GT(sheet.height, 12000);
+    EXPECT_NE(runTool({"--contact-sheet", out.string(), "--root", "/nonexistent"}), 0);
+    EXPECT_FALSE(fs::exists(out));
+}
+
 TEST_F(AssetTree, GenerationIsRepeatableByteForByte) {
     const fs::path fresh = fs::path(GB_BINARY_DIR) / "assets-repeat-check";
     fs::remove_all(fresh);
-    const std::string tool = (fs::path(GB_BINARY_DIR) / "glimmerbounce-assets").string(),
-                      out = fresh.string();
-    std::vector<char*> argv{const_cast<char*>(tool.c_str()), const_cast<char*>("--out"),
-                            const_cast<char*>(out.c_str()), nullptr};
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(runTool({"--out", fresh.string()}), 0);
     std::vector<std::string> differing;
     int compared = 0;
     for (const auto& e : fs::recursive_directory_iterator(fresh)) {
