@@ -368,11 +368,7 @@ std::vector<ImageDef> littleCatParts() {
          }},
         {"pet_head.png", 40, 40,
          [fur](cairo_t* cr, double w, double h) {
-             Rgb save = fur;
-             (void)save;
-             cairo_save(cr);
-             drawIcon(cr, Icon::CatFace, w / 2, h / 2, w, {1.0, 0.62, 0.25});
-             cairo_restore(cr);
+             drawIcon(cr, Icon::CatFace, w / 2, h / 2, w, fur);
          }},
         {"pet_paw.png", 10, 20,
          [fur, ink](cairo_t* cr, double w, double h) {
