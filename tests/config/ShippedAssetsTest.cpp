@@ -3,6 +3,10 @@
 #include "ConfigFixture.h"
 
 #include <set>
+#include <utility>
+
+#include "backends/sdl/SdlCodecs.h"
+#include "engine/sprites/SpriteFrameCache.h"
 
 namespace {
 
@@ -176,4 +180,18 @@ TEST_F(ShippedAssets, LocalPackHoldsEveryTextTheGameReads) {
           "STATISTICS_ID_UNLOCK_ANIMAL", "SDK_ID_GOLD_ITEM_1", "SDK_ID_POWER_RECOVERY"}) {
         EXPECT_FALSE(p.getLocalString(key, 0).empty()) << key;
     }
+}
+
+// The sprite-frame lists the configuration names are loaded from the generated
+// asset tree at start, so bubbles find their frames.
+TEST_F(ConfigFixture, ConfiguredSpriteListsArePreloaded) {
+    gb::sdl::installCodecs();
+    useAssetRoot(GB_ASSET_DIR);
+    GameConfig& c = makeConfig();
+    ASSERT_FALSE(c.getPlists().empty());
+    gb::SpriteFrameCache* frames = gb::SpriteFrameCache::getInstance();
+    c.preLoadPlist();
+    EXPECT_NE(frames->getSpriteFrameByName("bubble_1.png"), nullptr);
+    EXPECT_NE(frames->getSpriteFrameByName("bubble_30.png"), nullptr);
+    gb::SpriteFrameCache::destroyInstance();
 }
