@@ -138,6 +138,24 @@ TEST_F(ShippedAssets, TutorialsHoldEveryGuideTheGameLooksUp) {
             EXPECT_EQ(t.dismissMethod, e.dismiss);
         }
     }
+    // A skill-fill step is followed by one asking the player to use the skill, so
+    // the skills it names fill in one go.
+    for (const TutorialData& t : c.getTutorials()) {
+        if (t.Type != TUTORIAL_TYPE_SKILL_FILL) continue;
+        SCOPED_TRACE(t.GuideID);
+        const LevelData& level = *c.getLevelData(t.Level - 1, 0);
+        EXPECT_TRUE(t.fillBomb || t.fillHorz || t.fillSnake || t.fillFirework);
+        const std::pair<bool, float> skills[] = {{t.fillBomb, level.bombFill},
+                                                 {t.fillHorz, level.horzFill},
+                                                 {t.fillSnake, level.snakeFill},
+                                                 {t.fillFirework, level.fireFill}};
+        for (const auto& skill : skills) {
+            if (skill.first) {
+                EXPECT_FLOAT_EQ(skill.second, 1.0f);
+            }
+        }
+    }
+
     // Forced vertical shots are arrow-only steps pointing up.
     for (int id : {53, 54, 55, 56})
         EXPECT_EQ(c.getALevelTutorialData(id).Type, TUTORIAL_TYPE_ARROW);
