@@ -4,6 +4,7 @@
 
 #include "Runner.h"
 #include "ScriptPlayer.h"
+#include "HostEntry.h"
 #include "backends/sdl/DesktopLoop.h"
 #include "backends/sdl/OffscreenCapture.h"
 #include "engine/platform/Clock.h"
@@ -40,6 +41,10 @@ int runDesktop(const RunOptions& given) {
     settings.seed = options.seed;
     settings.clockStart = options.clockStart;
     settings.stepFrame = [&player] { player.stepFrame(); };
+    // Focus changes are the phone's pause and resume; the game's exit ends the loop.
+    settings.enterBackground = gbhost::HostEntry::pause;
+    settings.enterForeground = gbhost::HostEntry::resume;
+    settings.quitRequested = gbhost::HostEntry::quitRequested;
     gb::sdl::DesktopLoop loop;
     if (!loop.open(settings)) {
         std::fprintf(stderr, "glimmerbounce: no window; try --headless\n");
