@@ -2,6 +2,8 @@
 // cleanly and hold what the game expects of them.
 #include "ConfigFixture.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -105,8 +107,19 @@ TEST_F(ShippedAssets, TutorialsHoldEveryGuideTheGameLooksUp) {
     GameConfig& c = makeConfig();
     EXPECT_FALSE(logged(gb::LogCapture::take(), "XMLDocument load file error"));
 
+    // Popups show the step's art, not its text: every art name must be a sprite
+    // frame the asset tree provides.
+    std::ifstream manifestFile(std::string(GB_SOURCE_DIR) + "/assets/manifest.txt");
+    ASSERT_TRUE(manifestFile.good());
+    std::string manifest((std::istreambuf_iterator<char>(manifestFile)),
+                         std::istreambuf_iterator<char>());
+
     std::set<int> ids;
     for (const TutorialData& t : c.getTutorials()) {
+        if (!t.useArtPrefab.empty()) {
+            EXPECT_NE(manifest.find("frame " + t.useArtPrefab + " in "), std::string::npos)
+                << t.useArtPrefab;
+        }
         EXPECT_TRUE(ids.insert(t.GuideID).second) << "GuideID " << t.GuideID << " twice";
         EXPECT_FALSE(t.isEmpty());
         EXPECT_TRUE(t.Level >= 1 && t.Level <= 60) << t.GuideID;
