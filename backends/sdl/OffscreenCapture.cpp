@@ -1,20 +1,18 @@
 #include "backends/sdl/OffscreenCapture.h"
 
-#include <memory>
-
 #include "backends/sdl/SdlCodecs.h"
-#include "backends/sdl/SdlRenderer.h"
 #include "engine/base/Director.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/CountingRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace gb {
 namespace sdl {
 namespace {
 
-std::unique_ptr<SdlRenderer>& offscreen() {
-    static std::unique_ptr<SdlRenderer> renderer;
+SoftwareRenderer& offscreen() {
+    static SoftwareRenderer renderer;
     return renderer;
 }
 
@@ -24,15 +22,13 @@ bool captureRunningScene(const std::string& file) {
     Director* director = Director::getInstance();
     const int w = int(director->getFrameSize().width);
     const int h = int(director->getFrameSize().height);
-    std::unique_ptr<SdlRenderer>& target = offscreen();
-    if (!target) target = SdlRenderer::createOffscreen(w, h);
-    if (!target) return false;
+    SoftwareRenderer& target = offscreen();
     // Between frames nothing changes, so drawing the scene again gives the last frame.
-    target->beginFrame(w, h, Color4F(0, 0, 0, 1));
+    target.beginFrame(w, h, Color4F(0, 0, 0, 1));
     if (Scene* scene = director->getRunningScene())
-        scene->visit(target.get(), director->getDesignToFrameTransform());
-    target->endFrame();
-    return target->writePng(file);
+        scene->visit(&target, director->getDesignToFrameTransform());
+    target.endFrame();
+    return target.writePng(file);
 }
 
 void installHeadlessDrawing() {

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing for headless runs: frames go through a counting renderer (for the dump's
-// "render" section), and a screenshot draws the running scene once more into an
-// offscreen software target of the frame size and writes it as PNG.
+// "render" section), and a screenshot draws the running scene once more into memory
+// (SoftwareRenderer) at the frame size and writes it as PNG.
 #include <string>
 
 namespace gb {

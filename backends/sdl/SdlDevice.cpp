@@ -26,14 +26,19 @@ SDL_Texture* SdlDevice::textureFor(const Texture2D* texture) {
     if (!texture) return nullptr;
     if (void* handle = texture->getBackendHandle(this)) return static_cast<SDL_Texture*>(handle);
     const Image& image = texture->getImage();
-    SDL_Texture* made = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+    // ARGB8888 is what the software target and most window renderers use natively;
+    // matching it spares a per-pixel format conversion in every draw.
+    SDL_Texture* made = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!made) {
         gb::log("SdlDevice: cannot make a %dx%d texture for \"%s\": %s", image.width, image.height,
                 texture->getName().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(made, nullptr, image.pixels.data(), image.width * 4);
+    std::vector<uint8_t> native(image.pixels.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, native.data(), image.width * 4);
+    SDL_UpdateTexture(made, nullptr, native.data(), image.width * 4);
     m_uploaded.insert(texture);
     texture->setBackendHandle(this, made, [this, texture](void* handle) {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));

@@ -78,6 +78,9 @@ Texture2D* TextureCache::getTextureForKey(const std::string& file) const {
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
+    // Generated images are registered under their own key, not a path.
+    auto named = m_textures.find(file);
+    if (named != m_textures.end()) return named->second;
     std::string key = keyFor(file);
     if (key.empty()) {
         gb::log("TextureCache: image \"%s\" not found", file.c_str());

@@ -10,6 +10,7 @@
 #include "backends/sdl/SdlRenderer.h"
 #include "engine/labels/LabelAtlas.h"
 #include "engine/labels/LabelBMFont.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/sprites/ProgressTimer.h"
@@ -23,7 +24,31 @@ constexpr int kW = 480, kH = 400;
 const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kWhite{255, 255, 255, 255};
 
-class SceneDrawing : public ::testing::Test {
+// Both drawing paths: SDL's renderer (as in the window) and the in-memory one (headless).
+struct Target {
+    std::unique_ptr<gb::sdl::SdlRenderer> sdl;
+    std::unique_ptr<gb::SoftwareRenderer> software;
+
+    explicit Target(bool useSdl) {
+        if (useSdl)
+            sdl = gb::sdl::SdlRenderer::createOffscreen(kW, kH);
+        else
+            software = std::make_unique<gb::SoftwareRenderer>();
+    }
+    gb::Renderer* get() const {
+        return sdl ? static_cast<gb::Renderer*>(sdl.get()) : software.get();
+    }
+    bool writePng(const std::string& path) const {
+        return sdl ? sdl->writePng(path) : software->writePng(path);
+    }
+    bool frame(gb::Image& out) const {
+        if (sdl) return sdl->readPixels(out);
+        out = software->frame();
+        return true;
+    }
+};
+
+class SceneDrawing : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
@@ -73,7 +98,7 @@ class SceneDrawing : public ::testing::Test {
            << int(want.r) << "," << int(want.g) << "," << int(want.b);
 }
 
-TEST_F(SceneDrawing, KnownSceneLandsOnTheExpectedPixels) {
+TEST_P(SceneDrawing, KnownSceneLandsOnTheExpectedPixels) {
     gb::Node* root = gb::Node::create();
     root->retain();
 
@@ -119,13 +144,13 @@ TEST_F(SceneDrawing, KnownSceneLandsOnTheExpectedPixels) {
     bar->setPosition(100, 300);
     root->addChild(bar);
 
-    auto renderer = gb::sdl::SdlRenderer::createOffscreen(kW, kH);
-    ASSERT_TRUE(renderer);
-    renderer->beginFrame(kW, kH, gb::Color4F(0, 0, 0, 1));
+    Target renderer(GetParam());
+    ASSERT_TRUE(renderer.get());
+    renderer.get()->beginFrame(kW, kH, gb::Color4F(0, 0, 0, 1));
     root->visit(renderer.get(), gb::AffineTransform::identity());
-    renderer->endFrame();
+    renderer.get()->endFrame();
     const std::string file = assets.path("scene.png");
-    ASSERT_TRUE(renderer->writePng(file));
+    ASSERT_TRUE(renderer.writePng(file));
     root->release();
 
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -172,7 +197,7 @@ TEST_F(SceneDrawing, KnownSceneLandsOnTheExpectedPixels) {
 
 // Every pixel well inside a quadrant shows that quadrant's colour, for turns that hit
 // the renderer's axis-aligned shortcuts and for ones that do not.
-TEST_F(SceneDrawing, TexelsFollowTheNodeTransform) {
+TEST_P(SceneDrawing, TexelsFollowTheNodeTransform) {
     struct Case {
         float rotation, scaleX, scaleY;
         bool flipX, flipY;
@@ -181,8 +206,8 @@ TEST_F(SceneDrawing, TexelsFollowTheNodeTransform) {
         {270, 2, 1, false, false}, {30, 2, 1, false, false}, {-45, 1, 2, false, false},
         {90, 1, 1, true, false},   {0, 2, 1, false, true},   {200, 1.5f, 1, true, true},
     };
-    auto renderer = gb::sdl::SdlRenderer::createOffscreen(kW, kH);
-    ASSERT_TRUE(renderer);
+    Target renderer(GetParam());
+    ASSERT_TRUE(renderer.get());
     for (const Case& c : cases) {
         gb::Sprite* s = gb::Sprite::create("quad.png");
         s->retain();
@@ -192,11 +217,11 @@ TEST_F(SceneDrawing, TexelsFollowTheNodeTransform) {
         s->setRotation(c.rotation);
         s->setFlipX(c.flipX);
         s->setFlipY(c.flipY);
-        renderer->beginFrame(kW, kH, gb::Color4F(0, 0, 0, 1));
+        renderer.get()->beginFrame(kW, kH, gb::Color4F(0, 0, 0, 1));
         s->visit(renderer.get(), gb::AffineTransform::identity());
-        renderer->endFrame();
+        renderer.get()->endFrame();
         gb::Image frame;
-        ASSERT_TRUE(renderer->readPixels(frame));
+        ASSERT_TRUE(renderer.frame(frame));
         const gb::AffineTransform toLocal = s->getNodeToParentTransform().invert();
         int checked = 0, wrong = 0;
         for (int py = 0; py < kH; py += 3) {
@@ -219,5 +244,10 @@ TEST_F(SceneDrawing, TexelsFollowTheNodeTransform) {
         s->release();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SceneDrawing, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Sdl" : "Software";
+                         });
 
 }  // namespace

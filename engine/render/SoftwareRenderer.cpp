@@ -1,0 +1,155 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture2D.h"
+
+namespace gb {
+namespace {
+
+uint8_t to8(float v) {
+    return uint8_t(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
+
+inline uint8_t mul255(int a, int b) {
+    return uint8_t((a * b + 127) / 255);
+}
+
+struct Point {
+    float x, y;  // pixels, y down
+};
+
+// x where the edge crosses the row centre y. Evaluated from the endpoints in one fixed
+// order, so both triangles sharing an edge get the very same value.
+inline float edgeX(Point p, Point q, float y) {
+    if (p.y > q.y || (p.y == q.y && p.x > q.x)) std::swap(p, q);
+    return p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+}
+
+}  // namespace
+
+void SoftwareRenderer::startTarget(int pixelWidth, int pixelHeight, const Color4F& clear) {
+    if (m_frame.width != pixelWidth || m_frame.height != pixelHeight)
+        m_frame = Image(std::max(0, pixelWidth), std::max(0, pixelHeight));
+    const uint8_t c[4] = {to8(clear.r), to8(clear.g), to8(clear.b), to8(clear.a)};
+    for (size_t i = 0; i < m_frame.pixels.size(); i += 4) std::copy(c, c + 4, &m_frame.pixels[i]);
+}
+
+void SoftwareRenderer::submit(const Texture2D* texture, BlendMode blend,
+                              const std::vector<QuadVertex>& vertices,
+                              const std::vector<int>& indices) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        m_triangles.push_back(Triangle{texture, blend, vertices[indices[i]],
+                                       vertices[indices[i + 1]], vertices[indices[i + 2]]});
+}
+
+void SoftwareRenderer::finishTarget() {
+    const int H = m_frame.height;
+    unsigned bands = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    if (m_triangles.size() < 64 || H < 64) bands = 1;
+    auto fillBand = [this, H, bands](unsigned band) {
+        const int begin = int(H * band / bands), end = int(H * (band + 1) / bands);
+        for (const Triangle& t : m_triangles) fillTriangle(t, begin, end);
+    };
+    std::vector<std::thread> workers;
+    for (unsigned band = 1; band < bands; ++band) workers.emplace_back(fillBand, band);
+    fillBand(0);
+    for (std::thread& w : workers) w.join();
+    m_triangles.clear();
+}
+
+void SoftwareRenderer::fillTriangle(const Triangle& t, int rowBegin, int rowEnd) {
+    const Texture2D* texture = t.texture;
+    const BlendMode blend = t.blend;
+    const QuadVertex &a = t.a, &b = t.b, &c = t.c;
+    const int W = m_frame.width, H = m_frame.height;
+    if (W <= 0 || H <= 0) return;
+    // Frame pixels have y up; the image rows go down.
+    const Point p[3] = {{a.position.x, H - a.position.y},
+                        {b.position.x, H - b.position.y},
+                        {c.position.x, H - c.position.y}};
+    const float det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (std::fabs(det) < 1e-6f) return;  // no area (the spare half of a fan quad)
+
+    const Image* tex = texture ? &texture->getImage() : nullptr;
+    const float tw = tex ? float(tex->width) : 0, th = tex ? float(tex->height) : 0;
+    // u and v in texels as planes over the screen.
+    const float u0 = a.texCoord.x * tw, u1 = b.texCoord.x * tw, u2 = c.texCoord.x * tw;
+    const float v0 = a.texCoord.y * th, v1 = b.texCoord.y * th, v2 = c.texCoord.y * th;
+    const float dux = ((u1 - u0) * (p[2].y - p[0].y) - (u2 - u0) * (p[1].y - p[0].y)) / det;
+    const float duy = ((u2 - u0) * (p[1].x - p[0].x) - (u1 - u0) * (p[2].x - p[0].x)) / det;
+    const float dvx = ((v1 - v0) * (p[2].y - p[0].y) - (v2 - v0) * (p[1].y - p[0].y)) / det;
+    const float dvy = ((v2 - v0) * (p[1].x - p[0].x) - (v1 - v0) * (p[2].x - p[0].x)) / det;
+
+    // Nodes give every corner one colour; the first one counts.
+    const Color4B tint = a.color;
+    const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255;
+
+    Point s[3] = {p[0], p[1], p[2]};
+    std::sort(s, s + 3, [](const Point& l, const Point& r) { return l.y < r.y; });
+    const int firstRow = std::max(rowBegin, int(std::ceil(s[0].y - 0.5f)));
+    const int lastRow = std::min(rowEnd, int(std::ceil(s[2].y - 0.5f)));
+    for (int row = firstRow; row < lastRow; ++row) {
+        const float y = row + 0.5f;
+        float xa = edgeX(s[0], s[2], y);
+        float xb = y < s[1].y ? edgeX(s[0], s[1], y) : edgeX(s[1], s[2], y);
+        if (xa > xb) std::swap(xa, xb);
+        const int colStart = std::max(0, int(std::ceil(xa - 0.5f)));
+        const int colEnd = std::min(W, int(std::ceil(xb - 0.5f)));
+        if (colStart >= colEnd) continue;
+        const float cx = colStart + 0.5f;
+        float u = u0 + (cx - p[0].x) * dux + (y - p[0].y) * duy;
+        float v = v0 + (cx - p[0].x) * dvx + (y - p[0].y) * dvy;
+        uint8_t* dst = m_frame.at(colStart, row);
+        for (int col = colStart; col < colEnd; ++col, dst += 4, u += dux, v += dvx) {
+            int sr = tint.r, sg = tint.g, sb = tint.b, sa = tint.a;
+            if (tex) {
+                const int tx = std::min(tex->width - 1, std::max(0, int(u)));
+                const int ty = std::min(tex->height - 1, std::max(0, int(v)));
+                const uint8_t* t = &tex->pixels[(size_t(ty) * tex->width + tx) * 4];
+                if (t[3] == 0) continue;
+                if (plainTint) {
+                    sr = t[0];
+                    sg = t[1];
+                    sb = t[2];
+                } else {
+                    sr = mul255(t[0], tint.r);
+                    sg = mul255(t[1], tint.g);
+                    sb = mul255(t[2], tint.b);
+                }
+                sa = tint.a == 255 ? t[3] : mul255(t[3], tint.a);
+            }
+            if (sa == 0) continue;
+            if (blend == BlendMode::Additive) {
+                dst[0] = uint8_t(std::min(255, dst[0] + mul255(sr, sa)));
+                dst[1] = uint8_t(std::min(255, dst[1] + mul255(sg, sa)));
+                dst[2] = uint8_t(std::min(255, dst[2] + mul255(sb, sa)));
+            } else if (sa == 255) {
+                dst[0] = uint8_t(sr);
+                dst[1] = uint8_t(sg);
+                dst[2] = uint8_t(sb);
+                dst[3] = 255;
+            } else {
+                const int keep = 255 - sa;
+                dst[0] = uint8_t((sr * sa + dst[0] * keep + 127) / 255);
+                dst[1] = uint8_t((sg * sa + dst[1] * keep + 127) / 255);
+                dst[2] = uint8_t((sb * sa + dst[2] * keep + 127) / 255);
+                dst[3] = uint8_t(sa + (dst[3] * keep + 127) / 255);
+            }
+        }
+    }
+}
+
+bool SoftwareRenderer::writePng(const std::string& path) const {
+    std::shared_ptr<ImageCodec> codec = ImageCodec::installed();
+    std::string error = codec ? "" : "no image codec installed";
+    if (codec && codec->writePng(m_frame, path, error)) return true;
+    gb::log("SoftwareRenderer: cannot write \"%s\": %s", path.c_str(), error.c_str());
+    return false;
+}
+
+}  // namespace gb
