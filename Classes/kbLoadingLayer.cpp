@@ -131,9 +131,14 @@ void kbLoadingLayer::buildArt() {
         m_progress->setBarChangeRate(gb::Vec2(1, 0));
         m_progress->setPercentage(0);
         m_progress->setAnchorPoint(gb::Vec2(0, 0));
-        if (m_progressFrame)
+        if (m_progressFrame) {
+            // Centred in its frame, so a frame with a margin around the bar still
+            // holds it; with art of the same size this is the frame's corner.
+            gb::Size frame = m_progressFrame->getContentSize();
+            gb::Size bar = m_progress->getContentSize();
+            m_progress->setPosition((frame.width - bar.width) / 2, (frame.height - bar.height) / 2);
             m_progressFrame->addChild(m_progress, -10);
-        else
+        } else
             addChild(m_progress, 100);
     }
 
