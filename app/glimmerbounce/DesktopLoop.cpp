@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
+#include "HostEntry.h"
 #include "Runner.h"
 #include "ScriptPlayer.h"
+#include "backends/audio/SdlMixerAudioBackend.h"
 #include "backends/sdl/DesktopLoop.h"
 #include "backends/sdl/OffscreenCapture.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/BatchRenderer.h"
@@ -39,13 +43,26 @@ int runDesktop(const RunOptions& given) {
     settings.recordFile = options.recordFile;
     settings.seed = options.seed;
     settings.clockStart = options.clockStart;
-    settings.stepFrame = [&player] { player.stepFrame(); };
+    settings.stepFrame = [&player] {
+        player.stepFrame();
+        // The host's "ExitGame" ends the window the way closing it does.
+        if (gbhost::HostEntry::quitRequested()) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    // Focus changes are the phone's background and foreground: drawing and music pause.
+    settings.enterBackground = [] { gbhost::HostEntry::pause(); };
+    settings.enterForeground = [] { gbhost::HostEntry::resume(); };
     gb::sdl::DesktopLoop loop;
     if (!loop.open(settings)) {
         std::fprintf(stderr, "glimmerbounce: no window; try --headless\n");
         shutDownGame();
         return 2;
     }
+    // A window plays sound; with no device the game stays silent rather than failing.
+    if (!gb::installSdlMixerAudio()) gb::log("glimmerbounce: no audio device, sound is off");
     gb::BatchRenderer::installDumpSection();
     gb::Screenshot::setHandler([&loop](const std::string& file) { return loop.screenshot(file); });
 
@@ -61,5 +78,6 @@ int runDesktop(const RunOptions& given) {
     }
     gb::Screenshot::setHandler(nullptr);
     shutDownGame();
+    gb::AudioEngine::getInstance()->setBackend(nullptr);  // closes the device
     return status;
 }
