@@ -43,18 +43,11 @@ int runDesktop(const RunOptions& given) {
     settings.recordFile = options.recordFile;
     settings.seed = options.seed;
     settings.clockStart = options.clockStart;
-    settings.stepFrame = [&player] {
-        player.stepFrame();
-        // The host's "ExitGame" ends the window the way closing it does.
-        if (gbhost::HostEntry::quitRequested()) {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        }
-    };
-    // Focus changes are the phone's background and foreground: drawing and music pause.
-    settings.enterBackground = [] { gbhost::HostEntry::pause(); };
-    settings.enterForeground = [] { gbhost::HostEntry::resume(); };
+    settings.stepFrame = [&player] { player.stepFrame(); };
+    // Focus changes are the phone's pause and resume; the game's exit ends the loop.
+    settings.enterBackground = gbhost::HostEntry::pause;
+    settings.enterForeground = gbhost::HostEntry::resume;
+    settings.quitRequested = gbhost::HostEntry::quitRequested;
     gb::sdl::DesktopLoop loop;
     if (!loop.open(settings)) {
         std::fprintf(stderr, "glimmerbounce: no window; try --headless\n");

@@ -58,6 +58,7 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
         gb::log("DesktopLoop: SDL video: %s", SDL_GetError());
         return false;
     }
+    m_videoStarted = true;
     int w = settings.windowWidth, h = settings.windowHeight;
     if (w <= 0 || h <= 0) chooseWindowSize(w, h);
     m_window = SDL_CreateWindow("Glimmerbounce", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
@@ -171,6 +172,7 @@ int DesktopLoop::run() {
         // Away from the foreground there is nothing to draw: wait for events instead.
         if (m_background && SDL_WaitEventTimeout(&event, 100)) running = handleEvent(event);
         while (running && SDL_PollEvent(&event)) running = handleEvent(event);
+        if (running && m_settings.quitRequested && m_settings.quitRequested()) running = false;
         if (!running) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = double(now - last) / frequency;

@@ -28,6 +28,8 @@ struct DesktopSettings {
     // Losing and regaining focus; the defaults pause and resume the director.
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
+    // Asked once per loop turn: true ends the loop as closing the window does.
+    std::function<bool()> quitRequested;
 };
 
 class DesktopLoop {
@@ -65,6 +67,7 @@ class DesktopLoop {
     std::unique_ptr<DesktopInput> m_input;
     FixedStep m_step;
     bool m_background = false;
+    bool m_videoStarted = false;
 };
 
 }  // namespace sdl

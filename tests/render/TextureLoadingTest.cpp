@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/labels/LabelAtlas.h"
 #include "engine/labels/LabelBMFont.h"
+#include "engine/labels/LabelTTF.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/sprites/Sprite.h"
@@ -143,6 +144,28 @@ TEST_F(TextureLoading, SheetFramesResolveNextToTheListAndLeaveWithIt) {
     frames->removeSpriteFramesFromFile("ui/sheet.plist");
     EXPECT_EQ(frames->getSpriteFrameByName("a.png"), nullptr);
     EXPECT_FALSE(a->isEmpty());  // a sprite keeps the frame it shows
+}
+
+}  // namespace
+
+namespace {
+
+// Plain text comes out white-on-clear at about the font size, and re-rasterizes on change.
+TEST(TextLabels, TtfLabelRasterizesWithTheDefaultFont) {
+    gbtest::TempAssets assets;
+    gb::LabelTTF* label = gb::LabelTTF::create("Level 12", "Arial", 24);
+    ASSERT_EQ(label->glyphCount(), 1u);
+    const gb::Size one = label->getContentSize();
+    EXPECT_GT(one.width, 48);
+    EXPECT_NEAR(one.height, 28, 8);
+    int covered = 0;
+    const gb::Image& image = label->getTexture()->getImage();
+    for (size_t i = 0; i < image.pixels.size(); i += 4) covered += image.pixels[i + 3] > 128;
+    EXPECT_GT(covered, 50);
+    label->setString("Level 12345");
+    EXPECT_GT(label->getContentSize().width, one.width);
+    label->setString("");
+    EXPECT_EQ(label->glyphCount(), 0u);
 }
 
 }  // namespace
