@@ -2,11 +2,12 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "wmGameSound.h"
 
 void playGameEffect(const char* file) {
-    gb::AudioEngine::getInstance()->playEffect(file);
+    // The player's sound-effects switch lives in wmGameSound.
+    wmGameSound::getInst()->playEffect(file);
 }
 
 gb::Node* createHitEffect() {

@@ -6,7 +6,8 @@ namespace gb {
 class Node;
 }
 
-// Sounds of the game go through one door so they can be switched off together.
+// Every bubble sound goes through the game's sound service, so switching
+// sound effects off silences them.
 void playGameEffect(const char* file);
 
 // The "Hit" flash, removing itself after 0.6 s; null when it cannot be made.

@@ -1,6 +1,7 @@
 #include "GameConfig.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include <tinyxml2.h>
@@ -16,9 +17,10 @@ namespace {
 
 GameConfig* s_instance = nullptr;
 
-// A grid far beyond any board (the board is at most a screen of rows plus the
-// shots) means a broken file; refusing it keeps a typo from exhausting memory.
-constexpr int kMaxGridRows = 1000;
+// A grid far beyond any board (a screen of rows plus the shots, a screen of
+// columns) means a broken file; refusing it keeps a typo in "totalLineNum" or
+// "col" from exhausting memory.
+constexpr int64_t kMaxGridCells = 100000;
 
 std::string levelKey(const char* prefix, int level) {
     return prefix + std::to_string(level);
@@ -52,12 +54,15 @@ void readGrid(const Json::Value& grid, int columns, LevelData& level) {
                 level.index + 1);
     }
     int rows = std::max(0, level.totalLineNum);
-    if (rows > kMaxGridRows) {
-        gb::log("%s: level %d has %d rows, more than %d; its grid is left empty",
-                kbConfig::kConfigFile, level.index + 1, rows, kMaxGridRows);
+    int cols = std::max(0, columns);
+    if (static_cast<int64_t>(rows) * cols > kMaxGridCells) {
+        gb::log(
+            "%s: level %d has %d rows of %d columns, more than %lld cells; its grid is left "
+            "empty",
+            kbConfig::kConfigFile, level.index + 1, rows, cols,
+            static_cast<long long>(kMaxGridCells));
         return;
     }
-    int cols = std::max(0, columns);
     level.targetGrids.assign(rows, std::vector<int>(cols, 0));
     if (!grid.isArray()) return;
     for (int r = 0; r < rows; ++r) {

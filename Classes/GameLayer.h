@@ -97,10 +97,6 @@ class GameLayer : public kbGameLayer {
     int m_bonusMarker = -1;
 
     // ---- Hooks answered by the skills, scoring and level-end features ----
-    float skillRed(gb::Vec2 position);
-    float skillBlue(gb::Vec2 position);
-    float skillGreen(gb::Vec2 position);
-    float skillYellow(gb::Vec2 position);
     void showReduceMoves(gb::Vec2 position, float delay);
     void showAddMoves(gb::Vec2 position, float delay);
     void addEnergy(gb::Vec2 position, float delay, int colour);

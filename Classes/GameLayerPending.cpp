@@ -1,25 +1,59 @@
-// Hooks the board and the bubbles call into features that are built on top
-// of them (skills, scoring, level end, special-bubble decorations). Until
-// those exist the skills answer with the lengths of their animations, so
-// bursts wait as long as they will, and the rest do nothing.
+// Hooks the board and the bubbles call into features built on top of them:
+// the skill burst animations, scoring, moves, skill energy, the level end and
+// the special-bubble decorations. None of these is built yet. Each hook logs
+// that it was called ("... not built yet") so a level that reaches one shows
+// it in the log instead of passing silently; the skill bursts still answer
+// with the lengths of their animations, so a burst waits as long as it will.
+// The feature that builds a hook replaces its definition here.
 #include "GameLayer.h"
+#include "bubble.h"
+#include "engine/base/Log.h"
 
-float GameLayer::skillRed(gb::Vec2) {
-    return 2.f;
+namespace {
+
+float pendingSkill(const char* name, float x, float y, float length) {
+    gb::log("bubble::%s(%.1f, %.1f): burst animation not built yet", name, x, y);
+    return length;
 }
-float GameLayer::skillBlue(gb::Vec2) {
-    return 2.f;
+
+void pending(const char* name) {
+    gb::log("GameLayer::%s: not built yet", name);
 }
-float GameLayer::skillGreen(gb::Vec2) {
-    return 5.f;
+
+}  // namespace
+
+float bubble::skillRed(float x, float y, gb::Node*) {
+    return pendingSkill("skillRed", x, y, 2.f);
 }
-float GameLayer::skillYellow(gb::Vec2) {
-    return 5.f;
+float bubble::skillBlue(float x, float y, gb::Node*) {
+    return pendingSkill("skillBlue", x, y, 2.f);
 }
-void GameLayer::showReduceMoves(gb::Vec2, float) {}
-void GameLayer::showAddMoves(gb::Vec2, float) {}
-void GameLayer::addEnergy(gb::Vec2, float, int) {}
-void GameLayer::emptyEnergy(gb::Vec2, float) {}
-void GameLayer::dead(gb::Vec2, float) {}
-void GameLayer::addScore(int, gb::Vec2, float, int) {}
-void GameLayer::addBubbleParticle(bubble*) {}
+float bubble::skillGreen(float x, float y, gb::Node*) {
+    return pendingSkill("skillGreen", x, y, 5.f);
+}
+float bubble::skillYellow(float x, float y, gb::Node*) {
+    return pendingSkill("skillYellow", x, y, 5.f);
+}
+
+void GameLayer::showReduceMoves(gb::Vec2, float) {
+    pending("showReduceMoves");
+}
+void GameLayer::showAddMoves(gb::Vec2, float) {
+    pending("showAddMoves");
+}
+void GameLayer::addEnergy(gb::Vec2, float, int) {
+    pending("addEnergy");
+}
+void GameLayer::emptyEnergy(gb::Vec2, float) {
+    pending("emptyEnergy");
+}
+void GameLayer::dead(gb::Vec2, float) {
+    pending("dead");
+}
+void GameLayer::addScore(int, gb::Vec2, float, int) {
+    pending("addScore");
+}
+void GameLayer::addBubbleParticle(bubble* b) {
+    // Only the skill and prop bubbles (12 to 17) carry decorations.
+    if (b && b->state >= BUBBLE_SUPER && b->state <= BUBBLE_WHIRLWIND) pending("addBubbleParticle");
+}

@@ -237,7 +237,7 @@ bool GlobalData::addPropNumber(const char* name, int delta) {
     if (!name) return false;
     int count = getPropNumber(name);
     if (delta < 0 && static_cast<int64_t>(count) < -static_cast<int64_t>(delta)) return false;
-    count += delta;
+    count = clampToInt(static_cast<int64_t>(count) + delta);
     if (!std::strcmp(name, kPropLine)) m_propLine = count;
     if (!std::strcmp(name, kPropSuper)) m_propSuper = count;
     if (!std::strcmp(name, kPropSixBubble)) m_propSixBubble = count;

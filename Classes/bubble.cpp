@@ -9,6 +9,7 @@
 #include "GameLayer.h"
 #include "engine/actions/Actions.h"
 #include "BubbleSprites.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/sprites/Sprite.h"
 #include "kbUtil.h"
@@ -245,6 +246,8 @@ void bubble::playUnlock(gb::Sprite* chip, float delay) {
 }
 
 void bubble::playDownAction(float delay, gb::Vec2 target) {
+    // The body goes even without a sprite: the caller deletes the bubble next,
+    // and a body left in the world would point at a freed bubble.
     removeB2Body();
     if (!m_sprite) return;
     m_sprite->stopAllActions();
@@ -296,31 +299,34 @@ void bubble::playEraseAnim(float delay, bool withSound) {
         addEffectAt(parent, createParticleEffect("res/effect_skill/huojian/huojian02.plist"), here);
     }
 
-    void (*sound)() = nullptr;
+    // The first step of the sprite's sequence, if any: the sound of the kind.
+    gb::FiniteTimeAction* soundAction = nullptr;
+    auto sound = [&](void (*play)()) { soundAction = gb::CallFunc::create(play); };
     auto becomeSkill = [&](float length) {
         m_sprite->setSpriteFrame(bubbleFrameName(0));
         m_sprite->removeAllChildren();
         delay = length;
     };
+    const gb::Vec2 home = m_staticPosition;
     switch (m_filterType) {
         case FILTER_BOMB:
-            sound = &bubble::playBombSound;
-            becomeSkill(layer ? layer->skillRed(m_staticPosition) : 2.f);
+            sound(&bubble::playBombSound);
+            becomeSkill(skillRed(home.x, home.y, parent));
             break;
         case FILTER_ROW: {
-            sound = &bubble::playElectrcitySound;
-            const float halfWidth = layer ? layer->getContentSize().width / 2 : 240.f;
-            becomeSkill(layer ? layer->skillBlue(gb::Vec2{halfWidth, m_staticPosition.y}) : 2.f);
+            sound(&bubble::playElectrcitySound);
+            const float halfWidth = gb::Director::getInstance()->getWinSize().width / 2;
+            becomeSkill(skillBlue(halfWidth, home.y, parent));
             break;
         }
         case FILTER_COLUMN:
-            becomeSkill(layer ? layer->skillGreen(m_staticPosition) : 5.f);
+            becomeSkill(skillGreen(home.x, home.y, parent));
             break;
         case FILTER_WHIRLWIND:
             // Only the first whirlwind of a shot is heard.
-            if (!layer || layer->m_windCount == 0) sound = &bubble::playWindSound;
+            if (!layer || layer->m_windCount == 0) sound(&bubble::playWindSound);
             if (layer) layer->m_windCount += 1;
-            becomeSkill(layer ? layer->skillYellow(m_staticPosition) : 5.f);
+            becomeSkill(skillYellow(home.x, home.y, parent));
             break;
         case FILTER_CHAIN:
             addEffectAt(m_sprite, createParticleEffect("res/effect_skill/jiesuo/jiesuo.plist"),
@@ -341,12 +347,11 @@ void bubble::playEraseAnim(float delay, bool withSound) {
             break;
         default:
             if (parent) addEffectAt(parent, createHitEffect(), here);
-            if (withSound) playSeparateSound(m_sprite);
+            if (withSound) soundAction = gb::CallFuncN::create(&bubble::playSeparateSound);
             break;
     }
 
     if (m_isShot) delay = 0.f;
-    gb::FiniteTimeAction* soundAction = sound ? gb::CallFunc::create(sound) : nullptr;
     std::vector<gb::FiniteTimeAction*> steps;
     if (soundAction) steps.push_back(soundAction);
     steps.push_back(gb::DelayTime::create(delay));

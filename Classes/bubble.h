@@ -73,6 +73,14 @@ class bubble : public gb::Ref {
     void playSeparateAction(float delay, int score, bool first);
     void playEraseAnim(float delay, bool withSound);
 
+    // Burst animations of the skill bubbles at (x, y) in `parent` (the node
+    // holding the bubble's sprite). Each returns how long the burst waits
+    // before the bubble's own erase sequence.
+    float skillRed(float x, float y, gb::Node* parent);
+    float skillBlue(float x, float y, gb::Node* parent);
+    float skillGreen(float x, float y, gb::Node* parent);
+    float skillYellow(float x, float y, gb::Node* parent);
+
     // Action callbacks, run on the bubble's sprite. They are static because a
     // bursting or falling bubble is deleted while its sprite still animates:
     // they may touch only the node they run on.

@@ -1,21 +1,29 @@
 #include "kbConfig.h"
 
+#include <cmath>
+
 #include "JsonFile.h"
 #include "engine/base/Log.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
 
-kbConfig::PlistPreloader& plistPreloader() {
-    static kbConfig::PlistPreloader preloader;
-    return preloader;
+// A design size that is not a positive number would break screen fitting, so
+// such a value keeps the default.
+void readDesignLength(const Json::Value& root, const char* key, float& length) {
+    const Json::Value& value = JsonFile::member(root, key);
+    if (value.isNull()) return;
+    float read = value.isNumeric() ? JsonFile::toFloat(value) : 0.0f;
+    if (read > 0.0f && std::isfinite(read)) {
+        length = read;
+        return;
+    }
+    gb::log("%s: \"%s\" is not a positive number; %g is kept", kbConfig::kConfigFile, key,
+            static_cast<double>(length));
 }
 
 }  // namespace
-
-void kbConfig::setPlistPreloader(PlistPreloader preloader) {
-    plistPreloader() = std::move(preloader);
-}
 
 int kbConfig::init() {
     m_maxLevel = gb::SettingsStore::instance().getInt("_maxLevel", 0);
@@ -30,12 +38,8 @@ int kbConfig::init() {
 int kbConfig::loadConfig() {
     if (!JsonFile::load(kConfigFile, m_root)) return -1;
     // A file without the design size keeps 480 x 800.
-    if (!JsonFile::member(m_root, "defaultWidth").isNull()) {
-        m_defaultWidth = JsonFile::readFloat(m_root, "defaultWidth", kConfigFile);
-    }
-    if (!JsonFile::member(m_root, "defaultHeight").isNull()) {
-        m_defaultHeight = JsonFile::readFloat(m_root, "defaultHeight", kConfigFile);
-    }
+    readDesignLength(m_root, "defaultWidth", m_defaultWidth);
+    readDesignLength(m_root, "defaultHeight", m_defaultHeight);
     return 0;
 }
 
@@ -57,11 +61,7 @@ void kbConfig::readPlistsConfig() {
 }
 
 void kbConfig::preLoadPlist() {
-    for (const std::string& plist : m_plists) {
-        if (plistPreloader()) {
-            plistPreloader()(plist);
-        } else {
-            gb::log("preLoadPlist: no sprite-frame cache attached for %s", plist.c_str());
-        }
-    }
+    // A list that cannot be used is logged by the cache; the others still load.
+    gb::SpriteFrameCache* frames = gb::SpriteFrameCache::getInstance();
+    for (const std::string& plist : m_plists) frames->addSpriteFramesWithFile(plist);
 }

@@ -2,7 +2,6 @@
 // The application's configuration: the parsed configuration file "config", the
 // design size of the screen, the current and highest unlocked level, the host
 // sign-in state and the sprite-frame lists to pre-load.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,11 +11,6 @@ class kbConfig {
   public:
     static constexpr int kLevelCount = 60;
     static constexpr const char* kConfigFile = "config";
-
-    // Adds the sprite frames of one list file. The launch code points this at
-    // the sprite-frame cache; until then pre-loading only logs.
-    using PlistPreloader = std::function<void(const std::string& plist)>;
-    static void setPlistPreloader(PlistPreloader preloader);
 
     kbConfig() = default;
     virtual ~kbConfig() = default;
@@ -31,6 +25,7 @@ class kbConfig {
     // broken, which leaves the root null and every field at its default.
     int loadConfig();
     void readPlistsConfig();
+    // Adds the frames of every list in "plists", in order, to the sprite-frame cache.
     void preLoadPlist();
 
     const Json::Value& getRoot() const { return m_root; }

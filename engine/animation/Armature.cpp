@@ -20,13 +20,13 @@ Bone* Bone::create(const BoneData& data) {
 
 bool Bone::init(const BoneData& data) {
     name_ = data.name;
-    setupDisplay_ = data.display;
     displayName_ = data.display;
+    pivot_ = Vec2(data.pivotX, data.pivotY);
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
     display_ = static_cast<Sprite*>(createImageNode(ImageRef{data.display, data.displayIsFrame}));
     if (display_) {
-        display_->setAnchorPoint(Vec2(data.pivotX, data.pivotY));
+        display_->setAnchorPoint(pivot_);
         addChild(display_);
     }
     return true;
@@ -37,7 +37,7 @@ void Bone::changeDisplay(const std::string& frameName) {
     displayName_ = frameName;
     if (!display_) {
         display_ = Sprite::createWithSpriteFrameName(frameName);
-        display_->setAnchorPoint(Vec2(0.5f, 0.5f));
+        display_->setAnchorPoint(pivot_);
         addChild(display_);
         return;
     }

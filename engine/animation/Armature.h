@@ -31,7 +31,7 @@ class Bone : public Node {
   private:
     std::string name_;
     std::string displayName_;
-    std::string setupDisplay_;
+    Vec2 pivot_;
     Sprite* display_ = nullptr;  // child
 };
 

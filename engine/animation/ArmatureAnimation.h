@@ -24,7 +24,7 @@ class ArmatureAnimation {
     // Starts the movement from its beginning; Start is sent on the next update.
     // A name the armature lacks logs a line and changes nothing (false).
     bool play(const std::string& movementName);
-    // Stops playback and forgets the movement; bones keep their current pose.
+    // Stops playback and forgets the movement; the bones go back to their set-up pose.
     void stop();
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }

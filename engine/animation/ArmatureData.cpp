@@ -22,6 +22,8 @@ const MovementData* ArmatureData::findMovement(const std::string& movementName) 
 
 namespace {
 
+constexpr float kShortestMovement = 0.001f;  // seconds
+
 std::string indexed(const std::string& base, const char* key, Json::ArrayIndex i) {
     return base + "/" + key + "[" + std::to_string(i) + "]";
 }
@@ -123,6 +125,10 @@ bool readMovement(const Json::Value& value, const std::string& path, float frame
     if (f.ok() && armature.findMovement(movement.name))
         f.failMember("name", "repeats \"" + movement.name + "\"");
     movement.length = frameOrSeconds(f, "frames", "duration", frameRate, true, false);
+    // Playback wraps a looping movement once per length; a length far below a
+    // frame would wrap without end.
+    if (f.ok() && movement.length < kShortestMovement)
+        f.fail("the length must be at least 0.001 s");
     movement.loop = f.boolean("loop", false);
     if (f.ok() && f.has("bones")) {
         const Json::Value& bones = f.get("bones");

@@ -65,10 +65,13 @@ void ParticleEmitter::update(float dt) {
     if (m_data.duration >= 0) emitTime = std::min(dt, std::max(0.0f, m_data.duration - m_elapsed));
     m_elapsed += dt;
     m_emitDebt += m_emissionRate * emitTime;
-    while (m_emitDebt >= 1) {
-        m_emitDebt -= 1;
-        if (static_cast<int>(m_particles.size()) < m_data.maxParticles) emitOne();
-    }
+    // Particles owed beyond the cap are dropped, not emitted one by one: a huge
+    // rate must not cost a frame more than the cap.
+    float owed = std::floor(m_emitDebt);
+    m_emitDebt -= owed;
+    int room = m_data.maxParticles - static_cast<int>(m_particles.size());
+    int count = owed >= static_cast<float>(room) ? room : static_cast<int>(owed);
+    for (int i = 0; i < count; ++i) emitOne();
     if (m_data.duration >= 0 && m_elapsed >= m_data.duration) m_active = false;
 }
 

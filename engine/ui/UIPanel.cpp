@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/ClipRenderer.h"
 #include "engine/ui/ImageNodes.h"
 #include "engine/ui/WidgetDrawing.h"
 
@@ -46,8 +47,10 @@ void UIPanel::visit(Renderer* renderer, const AffineTransform& parentTransform) 
         Widget::visit(renderer, parentTransform);
         return;
     }
-    renderer->pushClipRect(frameRectOf(*this, parentTransform));
-    Widget::visit(renderer, parentTransform);
+    Rect clip = frameRectOf(*this, parentTransform);
+    renderer->pushClipRect(clip);
+    ClipRenderer clipped(renderer, clip);
+    Widget::visit(&clipped, parentTransform);
     renderer->popClipRect();
 }
 

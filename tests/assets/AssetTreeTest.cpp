@@ -2,19 +2,27 @@
 // the engine's own readers, cross-references inside files hold, and generation is repeatable.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
+
+#include "backends/sdl/SdlCodecs.h"
 
 #include "engine/animation/ArmatureData.h"
 #include "engine/labels/BMFontParser.h"
 #include "engine/particles/ParticleData.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/sprites/SpriteSheetParser.h"
 #include "engine/ui/LayoutData.h"
 
@@ -97,6 +105,33 @@ void collectWidgets(const gb::WidgetData& w, std::vector<const gb::WidgetData*>&
     for (const auto& p : w.pages) collectWidgets(p, out);
 }
 
+// Every name the manifest lists: files, root files and sprite frames alike.
+std::set<std::string> manifestNames() {
+    std::ifstream manifest(fs::path(GB_SOURCE_DIR) / "assets/manifest.txt");
+    std::set<std::string> names;
+    for (std::string line; std::getline(manifest, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("frame ", 0) == 0)
+            names.insert(line.substr(6, line.find(" in ") - 6));
+        else if (line.rfind("root ", 0) == 0)
+            names.insert(line.substr(5));
+        else
+            names.insert(line);
+    }
+    return names;
+}
+
+gb::Image decodeImage(const fs::path& file) {
+    gb::sdl::installCodecs();
+    const std::string bytes = readFile(file);
+    gb::Image image;
+    std::string error;
+    EXPECT_TRUE(gb::ImageCodec::installed()->decode(
+        std::vector<unsigned char>(bytes.begin(), bytes.end()), image, error))
+        << file << ": " << error;
+    return image;
+}
+
 TEST_F(AssetTree, EveryManifestEntryResolvesThroughTheSearchPaths) {
     std::ifstream manifest(fs::path(GB_SOURCE_DIR) / "assets/manifest.txt");
     ASSERT_TRUE(manifest) << "assets/manifest.txt is missing";
@@ -116,6 +151,15 @@ TEST_F(AssetTree, EveryManifestEntryResolvesThroughTheSearchPaths) {
             }
             if (!sheets[sheet].count(frame)) missing.push_back("frame " + frame + " in " + sheet);
             ++frames;
+        } else if (line.rfind("root ", 0) == 0) {
+            // Read before the search paths are added: only the root itself may hold it.
+            const std::string name = line.substr(5);
+            auto& paths = gb::FileUtils::instance();
+            const auto searchPaths = paths.searchPaths();
+            paths.setSearchPaths({});
+            if (resolve(name).empty()) missing.push_back(line + " (at the asset root)");
+            paths.setSearchPaths(searchPaths);
+            ++files;
         } else {
             if (resolve(line).empty()) missing.push_back(line);
             ++files;
@@ -444,18 +488,162 @@ TEST_F(AssetTree, SuitMovementsShowVisiblyDifferentParts) {
     }
 }
 
+// The manifest test covers what the game can load only if every name the game's code and
+// its authored data write is listed.
+TEST(AssetNames, EveryNameTheGameWritesIsInTheManifest) {
+    const std::set<std::string> listed = manifestNames();
+    const std::regex quoted(
+        R"re("([^"%<>\n]+\.(png|jpg|plist|ExportJson|json|fnt|ogg|mp3|xml))")re");
+    std::set<std::string> unlisted;
+    int seen = 0;
+    auto scan = [&](const fs::path& file) {
+        const std::string text = readFile(file);
+        for (std::sregex_iterator m(text.begin(), text.end(), quoted), end; m != end; ++m) {
+            ++seen;
+            if (!listed.count((*m)[1].str()))
+                unlisted.insert((*m)[1].str() + " (" + file.filename().string() + ")");
+        }
+    };
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(GB_SOURCE_DIR) / "Classes")) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".cpp" || ext == ".h")) scan(e.path());
+    }
+    for (const char* data : {"assets/res/config", "assets/res/TutorialList.xml"})
+        scan(fs::path(GB_SOURCE_DIR) / data);
+    EXPECT_GT(seen, 40);
+    EXPECT_TRUE(unlisted.empty()) << unlisted.size() << " names missing from the manifest:"
+                                  << joined({unlisted.begin(), unlisted.end()});
+}
+
+// Atlas labels cut their strip into cells of the size and from the first character their
+// caller gives; a strip of another size shifts or clips every digit.
+TEST_F(AssetTree, AtlasStripsMatchTheirCellSizeAndFirstCharacter) {
+    struct Strip {
+        std::string file;
+        int width, height;
+        char first;
+        std::string text;  // what the callers show with it
+    };
+    std::vector<Strip> strips{{"res/font_score_yellow.png", 30, 40, '/', "/0123456789"},
+                              {"res/font_score_small.png", 20, 26, '0', "0123456789"},
+                              {"res/combo_number.png", 78, 100, '0', "0123456789"}};
+    for (const char* file :
+         {"shibaituijianUi/shibaituijianUi_lose.ExportJson",
+          "hitDeadBubbleUI/hitDeadBubbleUI.ExportJson", "shangdianUi/shop_suitPage.ExportJson"}) {
+        gb::LayoutData data = layout(file);
+        std::vector<const gb::WidgetData*> widgets;
+        collectWidgets(data.root, widgets);
+        for (const auto* w : widgets)
+            if (w->type == gb::WidgetType::LabelAtlas)
+                strips.push_back({w->charMapFile, w->itemWidth, w->itemHeight, w->startChar,
+                                  w->text + "0123456789%"});
+    }
+    ASSERT_GT(strips.size(), 6u);
+    for (const Strip& s : strips) {
+        const std::string path = resolve(s.file);
+        ASSERT_FALSE(path.empty()) << s.file;
+        const gb::Image image = decodeImage(path);
+        EXPECT_EQ(image.height, s.height) << s.file;
+        ASSERT_EQ(image.width % s.width, 0) << s.file << " is not a row of " << s.width << " cells";
+        const int cells = image.width / s.width;
+        for (char c : s.text) {
+            const int cell = c - s.first;
+            ASSERT_TRUE(cell >= 0 && cell < cells) << s.file << " has no cell for '" << c << "'";
+            int ink = 0, onEdge = 0;
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < s.width; ++x) {
+                    const bool opaque = image.at(cell * s.width + x, y)[3] > 64;
+                    ink += opaque;
+                    onEdge += opaque && (x == 0 || x == s.width - 1);
+                }
+            EXPECT_GT(ink, s.width * s.height / 20) << s.file << ": cell of '" << c << "' is empty";
+            EXPECT_EQ(onEdge, 0) << s.file << ": glyph '" << c << "' runs into its neighbours";
+        }
+    }
+}
+
+// Sounds: each one decodes, is clearly audible, sounds unlike every other, and effects stay
+// short while the two music loops run long.
+TEST(AssetSounds, EverySoundIsAudibleDistinctAndOfItsKindsLength) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    constexpr int kRate = 22050;
+    ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    std::map<size_t, std::string> byContent;
+    std::vector<std::string> faults;
+    int sounds = 0;
+    for (const auto& e : fs::recursive_directory_iterator(GB_ASSET_DIR)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".ogg" && ext != ".mp3")) continue;
+        ++sounds;
+        const std::string rel = fs::relative(e.path(), GB_ASSET_DIR).string();
+        Mix_Chunk* chunk = Mix_LoadWAV(e.path().c_str());
+        if (!chunk) {
+            faults.push_back(rel + ": " + Mix_GetError());
+            continue;
+        }
+        const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const size_t count = chunk->alen / 2;
+        double sum = 0;
+        for (size_t i = 0; i < count; ++i) sum += double(samples[i]) * samples[i];
+        const double rms = count ? std::sqrt(sum / count) / 32768 : 0,
+                     seconds = double(count) / kRate;
+        const bool music = rel.find("Frolicpuffin_Ingame") != std::string::npos;
+        if (rms < 0.03) faults.push_back(rel + ": nearly silent, rms " + std::to_string(rms));
+        if (music ? seconds < 10 : seconds > 2.5 || seconds < 0.02)
+            faults.push_back(rel + ": lasts " + std::to_string(seconds) + " s");
+        const size_t key = std::hash<std::string>()(
+            std::string(reinterpret_cast<char*>(chunk->abuf), chunk->alen));
+        if (!byContent.emplace(key, rel).second)
+            faults.push_back(rel + " sounds exactly like " + byContent[key]);
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_GT(sounds, 50);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " sound faults:" << joined(faults);
+}
+
+// Runs the asset tool with the arguments; its exit status, or -1 when it did not run.
+// Leak checks stay off: the tool is a build step, and the libraries it calls keep caches.
+int runTool(const std::vector<std::string>& args) {
+    const std::string tool = (fs::path(GB_BINARY_DIR) / "glimmerbounce-assets").string();
+    std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0) env.push_back(*e);
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())}, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The reviewer's picture of the whole set: screens, assembled figures, then every image and
+// frame, each drawn into one tall page.
+TEST(ContactSheet, RendersTheWholeTreeIntoOnePicture) {
+    const fs::path out = fs::path(GB_BINARY_DIR) / "contact-sheet-check.png";
+    fs::remove(out);
+    ASSERT_EQ(runTool({"--contact-sheet", out.string(), "--root", GB_ASSET_DIR}), 0);
+    const gb::Image sheet = decodeImage(out);
+    fs::remove(out);
+    EXPECT_EQ(sheet.width, 2400);
+    // 14 screens, 100 and more poses and 700 and more images and frames need this much room.
+    EXPECT_GT(sheet.height, 12000);
+    EXPECT_NE(runTool({"--contact-sheet", out.string(), "--root", "/nonexistent"}), 0);
+    EXPECT_FALSE(fs::exists(out));
+}
+
 TEST_F(AssetTree, GenerationIsRepeatableByteForByte) {
     const fs::path fresh = fs::path(GB_BINARY_DIR) / "assets-repeat-check";
     fs::remove_all(fresh);
-    const std::string tool = (fs::path(GB_BINARY_DIR) / "glimmerbounce-assets").string(),
-                      out = fresh.string();
-    std::vector<char*> argv{const_cast<char*>(tool.c_str()), const_cast<char*>("--out"),
-                            const_cast<char*>(out.c_str()), nullptr};
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(runTool({"--out", fresh.string()}), 0);
     std::vector<std::string> differing;
     int compared = 0;
     for (const auto& e : fs::recursive_directory_iterator(fresh)) {

@@ -199,6 +199,12 @@ TEST_F(ConfigFixture, PropsAreCountedAndUnlockedByName) {
     EXPECT_TRUE(p.addPropNumber("PROP_SPECIAL", 1));
     EXPECT_EQ(store().getInt("PROP_SPECIAL", 0), 1);
 
+    // Counts saturate instead of wrapping to a negative number.
+    EXPECT_TRUE(p.addPropNumber("PROP_LINE", INT_MAX));
+    EXPECT_TRUE(p.addPropNumber("PROP_LINE", 5));
+    EXPECT_EQ(p.getPropNumber("PROP_LINE"), INT_MAX);
+    EXPECT_EQ(store().getInt("PROP_LINE", 0), INT_MAX);
+
     // An unknown name has no count but its key is still written.
     EXPECT_TRUE(p.addPropNumber("PROP_OTHER", 4));
     EXPECT_EQ(p.getPropNumber("PROP_OTHER"), 0);

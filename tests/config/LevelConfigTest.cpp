@@ -217,6 +217,29 @@ TEST_F(ConfigFixture, ValuesOfTheWrongTypeReadAsZeroInsteadOfThrowing) {
     EXPECT_EQ(c.getLevelData(3, 0)->targetGrids.size(), 0u);
 }
 
+TEST_F(ConfigFixture, UnusableDesignSizeOrOversizedGridKeepsTheDefaults) {
+    struct Case {
+        const char* name;
+        const char* config;
+    };
+    for (Case k :
+         {Case{"zero and text", R"({"defaultWidth": 0, "defaultHeight": "tall"})"},
+          Case{"negative", R"({"defaultWidth": -480, "defaultHeight": -1})"},
+          Case{"columns beyond memory",
+               R"({"col": 2000000000, "level": [{"totalLineNum": 8, "targetGrids": [1]}]})"},
+          Case{"rows beyond memory",
+               R"({"col": 10, "level": [{"totalLineNum": 2000000000, "targetGrids": [1]}]})"}}) {
+        SCOPED_TRACE(k.name);
+        TempDir root;
+        root.write("res/config", k.config);
+        useAssetRoot(root.path());
+        GameConfig& c = makeConfig();
+        EXPECT_FLOAT_EQ(c.getDefaultWidth(), 480.0f);
+        EXPECT_FLOAT_EQ(c.getDefaultHeight(), 800.0f);
+        EXPECT_TRUE(c.getLevelData(0, 0)->targetGrids.empty());
+    }
+}
+
 TEST_F(ConfigFixture, GridCellsOfOddTypesBecomeNumbersOrEmptyCells) {
     writeAsset("config", R"({"col": 7, "level": [
         {"totalLineNum": 1, "targetGrids": [1, "two", 3e12, -4.7, null, true, 9]}]})");

@@ -2,7 +2,13 @@
 // cleanly and hold what the game expects of them.
 #include "ConfigFixture.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <utility>
+
+#include "backends/sdl/SdlCodecs.h"
+#include "engine/sprites/SpriteFrameCache.h"
 
 namespace {
 
@@ -101,8 +107,19 @@ TEST_F(ShippedAssets, TutorialsHoldEveryGuideTheGameLooksUp) {
     GameConfig& c = makeConfig();
     EXPECT_FALSE(logged(gb::LogCapture::take(), "XMLDocument load file error"));
 
+    // Popups show the step's art, not its text: every art name must be a sprite
+    // frame the asset tree provides.
+    std::ifstream manifestFile(std::string(GB_SOURCE_DIR) + "/assets/manifest.txt");
+    ASSERT_TRUE(manifestFile.good());
+    std::string manifest((std::istreambuf_iterator<char>(manifestFile)),
+                         std::istreambuf_iterator<char>());
+
     std::set<int> ids;
     for (const TutorialData& t : c.getTutorials()) {
+        if (!t.useArtPrefab.empty()) {
+            EXPECT_NE(manifest.find("frame " + t.useArtPrefab + " in "), std::string::npos)
+                << t.useArtPrefab;
+        }
         EXPECT_TRUE(ids.insert(t.GuideID).second) << "GuideID " << t.GuideID << " twice";
         EXPECT_FALSE(t.isEmpty());
         EXPECT_TRUE(t.Level >= 1 && t.Level <= 60) << t.GuideID;
@@ -134,6 +151,24 @@ TEST_F(ShippedAssets, TutorialsHoldEveryGuideTheGameLooksUp) {
             EXPECT_EQ(t.dismissMethod, e.dismiss);
         }
     }
+    // A skill-fill step is followed by one asking the player to use the skill, so
+    // the skills it names fill in one go.
+    for (const TutorialData& t : c.getTutorials()) {
+        if (t.Type != TUTORIAL_TYPE_SKILL_FILL) continue;
+        SCOPED_TRACE(t.GuideID);
+        const LevelData& level = *c.getLevelData(t.Level - 1, 0);
+        EXPECT_TRUE(t.fillBomb || t.fillHorz || t.fillSnake || t.fillFirework);
+        const std::pair<bool, float> skills[] = {{t.fillBomb, level.bombFill},
+                                                 {t.fillHorz, level.horzFill},
+                                                 {t.fillSnake, level.snakeFill},
+                                                 {t.fillFirework, level.fireFill}};
+        for (const auto& skill : skills) {
+            if (skill.first) {
+                EXPECT_FLOAT_EQ(skill.second, 1.0f);
+            }
+        }
+    }
+
     // Forced vertical shots are arrow-only steps pointing up.
     for (int id : {53, 54, 55, 56})
         EXPECT_EQ(c.getALevelTutorialData(id).Type, TUTORIAL_TYPE_ARROW);
@@ -176,4 +211,18 @@ TEST_F(ShippedAssets, LocalPackHoldsEveryTextTheGameReads) {
           "STATISTICS_ID_UNLOCK_ANIMAL", "SDK_ID_GOLD_ITEM_1", "SDK_ID_POWER_RECOVERY"}) {
         EXPECT_FALSE(p.getLocalString(key, 0).empty()) << key;
     }
+}
+
+// The sprite-frame lists the configuration names are loaded from the generated
+// asset tree at start, so bubbles find their frames.
+TEST_F(ConfigFixture, ConfiguredSpriteListsArePreloaded) {
+    gb::sdl::installCodecs();
+    useAssetRoot(GB_ASSET_DIR);
+    GameConfig& c = makeConfig();
+    ASSERT_FALSE(c.getPlists().empty());
+    gb::SpriteFrameCache* frames = gb::SpriteFrameCache::getInstance();
+    c.preLoadPlist();
+    EXPECT_NE(frames->getSpriteFrameByName("bubble_1.png"), nullptr);
+    EXPECT_NE(frames->getSpriteFrameByName("bubble_30.png"), nullptr);
+    gb::SpriteFrameCache::destroyInstance();
 }

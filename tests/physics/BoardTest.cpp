@@ -183,3 +183,46 @@ TEST_F(BoardTest, ColumnsAndBubbleSizeComeFromTheConfiguration) {
     b->addB2Body(false);
     EXPECT_EQ(b->m_body, nullptr);
 }
+
+TEST_F(BoardTest, ALockWithoutPiecesStillShowsItsArms) {
+    addFrames({"lock0.png", "lock1.png", "lock1_0.png"});
+    // A right-and-left lock: a piece of another line on its right, a colour on
+    // its left, so neither arm has a piece to link.
+    build({{4, 1075, 1123}}, 4);
+    bubble* lock = cell(1);
+    EXPECT_TRUE(layer->getChainPieces(1, DIRECTION_RIGHT).empty());
+    EXPECT_TRUE(layer->getChainPieces(1, DIRECTION_LEFT).empty());
+    ASSERT_NE(lock->m_sprite, nullptr);
+    EXPECT_EQ(lock->m_sprite->getLocalZOrder(), -3);
+    std::vector<float> armRotations;
+    int heads = 0;
+    for (gb::Node* child : lock->m_sprite->getChildren()) {
+        auto* sprite = dynamic_cast<gb::Sprite*>(child);
+        if (shows(sprite, "lock0.png")) {
+            ++heads;
+            EXPECT_EQ(child->getLocalZOrder(), 10);
+        } else if (shows(sprite, "lock1.png")) {
+            armRotations.push_back(child->getRotation());
+            ASSERT_EQ(child->getChildrenCount(), 1u);
+            EXPECT_TRUE(
+                shows(dynamic_cast<gb::Sprite*>(child->getChildren().at(0)), "lock1_0.png"));
+        }
+    }
+    EXPECT_EQ(heads, 1);
+    EXPECT_EQ(armRotations, (std::vector<float>{0.f, 180.f}));
+    EXPECT_EQ(cell(2)->m_sprite->getChildrenCount(), 0u);  // no link on the stray piece
+}
+
+TEST_F(BoardTest, ARandomColourCellMatchesTheColourItShowsNow) {
+    build({{30}}, 4);
+    cell(0)->m_colourCycle = {1, 2, 3, 5};
+    cell(0)->m_colourIndex = 1;
+    cell(0)->m_currentColour = 2;
+    EXPECT_TRUE(layer->checkState(30, 2, FILTER_SAME_COLOUR, 0));
+    EXPECT_FALSE(layer->checkState(30, 3, FILTER_SAME_COLOUR, 0));
+    cell(0)->changeRandomColor();
+    EXPECT_TRUE(layer->checkState(30, 3, FILTER_SAME_COLOUR, 0));
+    cell(0)->m_colourIndex = 3;
+    cell(0)->changeRandomColor();
+    EXPECT_EQ(cell(0)->m_currentColour, 1);
+}

@@ -5,7 +5,11 @@
 #include "engine/base/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/storage/SettingsStore.h"
+#include "wmGameSound.h"
 
 namespace {
 
@@ -121,4 +125,87 @@ TEST_F(BoardTest, ADeathBubbleBurstsIntoTheParticlesItsFilesHold) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("siwang02.plist") != std::string::npos;
     }));
+}
+
+TEST_F(BoardTest, ABurstWaitsForItsKindThenGoes) {
+    addFrames({"bubble_0.png"});
+    struct Case {
+        int code;
+        float delay;
+        bool isShot;
+        float lifetime;  // seconds until the sprite leaves the board
+        bool skill;      // shows the empty frame while its skill plays
+    } cases[] = {
+        {BUBBLE_BOMB, 0.1f, false, 2.f, true},
+        {BUBBLE_ROW, 0.1f, false, 2.f, true},
+        {BUBBLE_COLUMN, 0.1f, false, 5.f, true},
+        {BUBBLE_WHIRLWIND, 0.1f, false, 5.f, true},
+        {3, 0.3f, false, 0.3f, false},
+        {3, 0.7f, false, 0.7f, false},
+        {3, 0.7f, true, 0.f, false},  // a bursting shot goes at once
+        {BUBBLE_BOMB, 0.1f, true, 0.f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "code " << c.code << " delay " << c.delay << (c.isShot ? " shot" : ""));
+        build({{c.code}}, 4);
+        bubble* b = cell(0);
+        b->m_isShot = c.isShot;
+        b->m_position = b->m_staticPosition + gb::Vec2{6.f, -4.f};  // wobbled off its home
+        b->update(0.f);
+        gb::Sprite* sprite = b->m_sprite;
+        sprite->retain();
+        b->playEraseAnim(c.delay, false);
+        EXPECT_EQ(shows(sprite, "bubble_0.png"), c.skill);
+        // Only a burst that waits long puts the sprite back on its cell first.
+        const bool snapped = sprite->getPosition() == b->m_staticPosition;
+        EXPECT_EQ(snapped, c.lifetime > 0.5f);
+        if (c.lifetime > 0.f) {
+            runActions(c.lifetime - 2.f / 60.f);
+            EXPECT_EQ(sprite->getParent(), layer);
+        }
+        runActions(3.f / 60.f);
+        EXPECT_EQ(sprite->getParent(), nullptr);
+        sprite->release();
+    }
+}
+
+TEST_F(BoardTest, BubbleSoundsFollowTheEffectsSwitch) {
+    TempDir store;
+    ASSERT_TRUE(gb::SettingsStore::instance().open(store.path()));
+    wmGameSound* sound = wmGameSound::getInst();
+    sound->reloadSwitches();
+    auto audio = std::make_unique<gb::NullAudioBackend>();
+    gb::NullAudioBackend* calls = audio.get();
+    gb::AudioEngine::getInstance()->setBackend(std::move(audio));
+    auto effectsPlayed = [&] {
+        int n = 0;
+        for (const std::string& call : calls->calls()) n += call.rfind("playEffect", 0) == 0;
+        calls->clearCalls();
+        return n;
+    };
+
+    // Three whirlwinds of one shot: only the first is heard.
+    build({{BUBBLE_WHIRLWIND, BUBBLE_WHIRLWIND, BUBBLE_WHIRLWIND, 3}}, 4);
+    layer->m_windCount = 0;
+    for (int k = 0; k < 3; ++k) cell(k)->playEraseAnim(0.f, false);
+    runActions(0.1f);
+    EXPECT_EQ(effectsPlayed(), 1);
+    EXPECT_EQ(layer->m_windCount, 3);
+
+    // A plain burst is heard only when asked for, and only with effects on.
+    cell(3)->playEraseAnim(0.f, true);
+    runActions(0.1f);
+    EXPECT_EQ(effectsPlayed(), 1);
+    sound->setEffectSoundEnable(false);
+    build({{3, 4}}, 4);
+    cell(0)->playEraseAnim(0.f, true);
+    cell(1)->playSeparateAction(0.f, 10, true);  // lands after about 1.2 s
+    runActions(2.f);
+    EXPECT_EQ(effectsPlayed(), 0);
+
+    sound->setEffectSoundEnable(true);
+    gb::AudioEngine::getInstance()->setBackend(nullptr);
+    gb::SettingsStore::instance().close();
+    sound->reloadSwitches();
 }

@@ -194,3 +194,14 @@ TEST_F(BoardTest, ABoardAtRestFallsAsleepAndSettlesAgainAfterAWakeUp) {
         hung[0]->m_body->ApplyLinearImpulseToCenter(b2Vec2(3.f, 0.f), true);
     }
 }
+
+TEST_F(BoardTest, TwoShotsMeetingInFlightReportNothing) {
+    build({{}}, 4);
+    bubble* a = fire(2, gb::Vec2{100.f, 400.f}, b2Vec2(10.f, 0.f));
+    bubble* b = fire(3, gb::Vec2{380.f, 400.f}, b2Vec2(-10.f, 0.f));
+    step(40);
+    EXPECT_LT(a->m_body->GetLinearVelocity().x, 0.f);  // they did collide and bounce
+    EXPECT_TRUE(contains(layer->m_flyingBubbles, a));
+    EXPECT_TRUE(contains(layer->m_flyingBubbles, b));
+    EXPECT_TRUE(layer->m_landedBubbles.empty());
+}

@@ -84,7 +84,7 @@ TEST(WindowTest, ShowsUnderXvfb) {
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(n, 0);
     self[n] = 0;
-    std::string inner = "env -u SDL_VIDEODRIVER GB_WINDOW_TEST_DIR='" + tmp.dir +
+    std::string inner = "env SDL_VIDEODRIVER=x11 GB_WINDOW_TEST_DIR='" + tmp.dir +
                         "' xvfb-run -a -s '-screen 0 640x900x24' '" + std::string(self) +
                         "' --gtest_filter=WindowUnderX.* > '" + tmp.path("inner.txt") + "' 2>&1";
     int status = std::system(inner.c_str());
@@ -101,7 +101,7 @@ TEST(WindowTest, GameWindowIsNotBlank) {
     std::ofstream(tmp.path("s.json"))
         << R"([{"frames":150},{"tap":[240,400]},{"frames":30},{"dump":")" << tmp.path("d.json")
         << R"("},{"screenshot":")" << tmp.path("game.png") << R"("}])";
-    std::string game = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a '" +
+    std::string game = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a '" +
                        std::string(GB_BINARY_DIR) + "/glimmerbounce' --data '" + tmp.path("data") +
                        "' --script '" + tmp.path("s.json") + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(game.c_str()), 0) << game;

@@ -98,6 +98,12 @@ TEST_F(ArmatureDataTest, MalformedFilesAreOneLineAndRegisterNothing) {
          "not both"},
         {R"({"armatures": [{"name": "a", "bones": [], "movements": [{"name": "m", "duration": -1}]}]})",
          "must be positive"},
+        {R"({"armatures": [{"name": "a", "bones": [], "movements": [{"name": "m",
+             "duration": 0.00001, "loop": true}]}]})",
+         "the length must be at least 0.001 s"},
+        {R"({"frameRate": 100000, "armatures": [{"name": "a", "bones": [], "movements": [
+             {"name": "m", "frames": 1}]}]})",
+         "the length must be at least 0.001 s"},
         {R"({"armatures": [{"name": "a", "bones": [], "movements": [{"name": "m", "frames": 3,
              "bones": {"ghost": []}}]}]})",
          "unknown bone \"ghost\""},

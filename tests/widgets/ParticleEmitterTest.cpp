@@ -61,7 +61,12 @@ TEST(ParticleEmitterTest, EmissionRateAndCapBoundTheLiveParticles) {
     emitter.setEmissionRate(1000);
     for (int i = 0; i < 60; ++i) emitter.update(kFrame);
     EXPECT_EQ(emitter.particles().size(), 40u);  // the cap
-    EXPECT_FALSE(emitter.isFinished());          // a system without duration runs for ever
+    // A rate far beyond the cap costs no more than the cap (it used to spin for ever).
+    emitter.resetSystem();
+    emitter.setEmissionRate(1e12f);
+    emitter.update(kFrame);
+    EXPECT_EQ(emitter.particles().size(), 40u);
+    EXPECT_FALSE(emitter.isFinished());  // a system without duration runs for ever
 }
 
 TEST(ParticleEmitterTest, SameSeedSameParticles) {

@@ -289,6 +289,9 @@ Level makeLevel(int index) {
     }
     if (L >= 7) lv.fills[0] = 0.05 + 0.001 * (index % 10);
     if (L >= 13) lv.fills[1] = 0.04 + 0.001 * (index % 10);
+    // The level that teaches the blue skill: its tutorial fills the skill by one
+    // burst's worth and then asks the player to use it, so one burst fills it.
+    if (L == 13) lv.fills[1] = 1.0;
     if (L >= 18) lv.fills[2] = 0.04 + 0.001 * (index % 7);
     if (L >= 20) lv.fills[3] = 0.03 + 0.001 * (index % 5);
     return lv;

@@ -19,6 +19,12 @@ for animal in range(3):
     for suit in range(3):
         FIRST_RUN["ANIMALOWN_A%02d_S%02d" % (animal, suit)] = 1 if animal == 0 and suit == 0 else 0
 
+LOCAL_KEYS = ("STATISTICS_ID_BUY_SUIT", "STATISTICS_ID_BUY_PROP", "STATISTICS_ID_USE_PROP",
+              "STATISTICS_ID_RELIVE", "STATISTICS_ID_LEVEL_START", "STATISTICS_ID_LEVEL_SUCCESS",
+              "STATISTICS_ID_UNLOCK_ANIMAL", "SDK_ID_GOLD_ITEM_1", "SDK_ID_POWER_RECOVERY")
+DATA_FILE_FAILURES = ("config file read error", "config file analyse error",
+                      "XMLDocument load file error")
+
 
 def run(data_dir, work):
     script = os.path.join(work, "s.json")
@@ -66,6 +72,19 @@ with tempfile.TemporaryDirectory() as work:
     expect("profile gold", profile["gold"], 0)
     expect("profile selectedAnimal", profile["selectedAnimal"], 0)
     expect("config maxLevel", dump["config"]["maxLevel"], 0)
+    expect("config currentLevel", dump["config"]["currentLevel"], 0)
+    expect("config signState", dump["config"]["signState"], 1)
+    # The data files load at a real start: the text table is read before the
+    # resource search paths exist, so it must be found at the asset root.
+    for key in LOCAL_KEYS:
+        texts = (profile["localStrings"] or {}).get(key) or [""]
+        expect("local string " + key + " present", bool(texts[0]), True)
+    expect("config loaded", dump["config"]["configLoaded"], True)
+    expect("tutorials loaded", dump["config"]["tutorials"] > 0, True)
+    for line in dump["log"]:
+        for failure in DATA_FILE_FAILURES:
+            if failure in line:
+                failures.append("logged at start: " + line)
 
     for stored_level, level in ((75, 59), (-3, 0), (12, 12)):
         data = os.path.join(work, "seeded%d" % stored_level)

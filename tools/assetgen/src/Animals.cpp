@@ -197,7 +197,7 @@ ArmatureBuilder figure(const std::string& name, const std::string& p) {
         .bone("armR", "body", p + "_arm.png", 38, 4, 3, -20)
         .bone("head", "body", p + "_head.png", 0, 62, 4)
         .bone("hat", "head", p + "_hat_s1.png", 0, 38, 5)
-        .bone("bubble", "root", p + "_bubble.png", 0, 150, 6, 0, 0.9);
+        .bone("bubble", "body", p + "_bubble.png", 0, 156, 6, 0, 0.9);
     return a;
 }
 
@@ -368,11 +368,7 @@ std::vector<ImageDef> littleCatParts() {
          }},
         {"pet_head.png", 40, 40,
          [fur](cairo_t* cr, double w, double h) {
-             Rgb save = fur;
-             (void)save;
-             cairo_save(cr);
-             drawIcon(cr, Icon::CatFace, w / 2, h / 2, w, {1.0, 0.62, 0.25});
-             cairo_restore(cr);
+             drawIcon(cr, Icon::CatFace, w / 2, h / 2, w, fur);
          }},
         {"pet_paw.png", 10, 20,
          [fur, ink](cairo_t* cr, double w, double h) {

@@ -13,12 +13,27 @@ void glyph(cairo_t* cr, char c, double cx, double cy, double size, Rgb fill, Rgb
     centeredText(cr, s, cx, cy, size, fill, true, outline, size * 0.14);
 }
 
+// The size at which a glyph with its outline stays inside a cell `width` wide, so that no
+// cell of a strip bleeds into its neighbour.
+double fittingSize(cairo_t* cr, char c, double size, double width) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    const std::string s(1, c);
+    cairo_text_extents(cr, s.c_str(), &e);
+    const double inked = e.width + size * 0.14 + 4;
+    return inked > width ? size * width / inked : size;
+}
+
 // An atlas strip: cells of w x h from `first`, `count` of them in one row.
 void atlas(Generator& gen, const std::string& file, int w, int h, char first, int count, Rgb fill,
            Rgb outline) {
     gen.image(file, w * count, h, [=](cairo_t* cr, double, double) {
-        for (int i = 0; i < count; ++i)
-            glyph(cr, char(first + i), w * i + w / 2.0, h / 2.0, h * 0.78, fill, outline);
+        for (int i = 0; i < count; ++i) {
+            const char c = char(first + i);
+            glyph(cr, c, w * i + w / 2.0, h / 2.0, fittingSize(cr, c, h * 0.78, w), fill,
+                  outline);
+        }
     });
 }
 

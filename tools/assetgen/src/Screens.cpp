@@ -297,16 +297,12 @@ void addScreens(Generator& gen) {
                             .add(button("Button_custom", "map_settings.png", 420, 55))
                             .add(button("bgSoundBtn", "map_music.png", 420, 125))
                             .add(button("effectSoundBtn", "map_sound.png", 420, 180))));
+    // The backdrop under the map: the meadow the map's path starts on, so that a screen
+    // taller than the map shows no seam.
     gen.text("startLayer/startLayer.json",
              layoutFile({}, fullPanel("Panel_start")
-                                .set("backgroundColor", Json::Value(Json::arrayValue))
-                                .set("backgroundColor", [] {
-                                    Json::Value c(Json::arrayValue);
-                                    c.append(120);
-                                    c.append(200);
-                                    c.append(110);
-                                    return c;
-                                }())));
+                                .set("backgroundImage", "MainMapLayer/map_bg0.jpg")
+                                .set("imageSource", "file")));
 
     // Power popup.
     std::vector<ImageDef> power{
@@ -523,38 +519,62 @@ void addScreens(Generator& gen) {
         textImage("guide_title_default.png", 400, 60, "Free the little cats!", {0.3, 0.5, 0.9}),
     };
     // Titles and pictures that the tutorial records name.
-    const char* titles[][2] = {
-        {"add_energy", "Energy bubbles fill your skills"}, {"add_moves", "Burst +2 bubbles for moves"},
-        {"animal_power", "Your friend's power is ready!"}, {"cat", "Free every little cat!"},
-        {"cat_bonus", "The cat helps every skill"}, {"changer", "Changers take the burst colour"},
-        {"combo", "Keep bursting for combos!"}, {"lock", "Burst the lock to free the chain"},
-        {"lock_diagonal", "Chains run every way"}, {"map", "Tap the glowing level"},
-        {"prop_line", "The aim line shows the bounce"}, {"prop_six", "Six colours match anything"},
-        {"prop_special", "Turn the bad bubbles blank"}, {"prop_super", "The super bubble flies through"},
-        {"random", "This one changes every turn"}, {"skill", "Tap a full lantern"},
-        {"skill_bomb", "The bomb clears around it"}, {"skill_full", "A lantern is full!"},
-        {"skill_row", "Lightning clears a row"}, {"stars", "Score high for three stars"},
-        {"start", "Ready? Start the level!"}, {"stone", "Stones never match"},
-        {"suit", "Suits add score and gold"}, {"swap", "Tap to swap bubbles"},
-        {"thorn", "Thorns burst what touches them"}, {"water", "Shots pass through water"},
-        {"whirlwind", "The whirlwind shoots three"}};
+    const char* titles[][2] = {{"add_energy", "Energy bubbles fill your skills"},
+                               {"add_moves", "Burst +2 bubbles for moves"},
+                               {"animal_power", "Your friend's power is ready!"},
+                               {"cat", "Free every little cat!"},
+                               {"cat_bonus", "The cat helps every skill"},
+                               {"changer", "Changers take the burst colour"},
+                               {"combo", "Keep bursting for combos!"},
+                               {"lock", "Burst the lock to free the chain"},
+                               {"lock_diagonal", "Chains run every way"},
+                               {"map", "Tap the glowing level"},
+                               {"prop_line", "The aim line shows the bounce"},
+                               {"prop_six", "Six colours match anything"},
+                               {"prop_special", "Turn the bad bubbles blank"},
+                               {"prop_super", "The super bubble flies through"},
+                               {"random", "This one changes every turn"},
+                               {"skill", "Tap a full lantern"},
+                               {"skill_bomb", "The bomb clears around it"},
+                               {"skill_full", "A lantern is full!"},
+                               {"skill_row", "Lightning clears a row"},
+                               {"stars", "Score high for three stars"},
+                               {"start", "Ready? Start the level!"},
+                               {"stone", "Stones never match"},
+                               {"suit", "Suits add score and gold"},
+                               {"swap", "Tap to swap bubbles"},
+                               {"thorn", "Thorns burst what touches them"},
+                               {"water", "Shots pass through water"},
+                               {"whirlwind", "The whirlwind shoots three"}};
     for (const auto& t : titles)
-        guide.push_back(textImage(std::string("guide_title_") + t[0] + ".png", 420, 70, t[1], {0.3, 0.5, 0.9}, 30));
+        guide.push_back(textImage(std::string("guide_title_") + t[0] + ".png", 420, 70, t[1],
+                                  {0.3, 0.5, 0.9}, 30));
     const struct {
         const char* name;
         int bubble;
         Icon icon;
         Rgb colour;
-    } pictures[] = {{"aim", 0, Icon::Aim, kBlue}, {"cat", 0, Icon::CatFace, kOrange}, {"dark", 0, Icon::Leaf, {0.45, 0.35, 0.2}},
-                    {"gift_suit", 0, Icon::Hat, kRed}, {"line", 0, Icon::Aim, kBlue}, {"lion", 0, Icon::Star, kGold},
-                    {"new_dark_shield", 0, Icon::Shield, {0.2, 0.2, 0.3}}, {"new_line", 0, Icon::Aim, kBlue},
-                    {"new_poison_shield", 0, Icon::Shield, kRed}, {"new_six", 14, Icon::Star, kPurple},
-                    {"new_skull_shield", 0, Icon::Shield, {0.4, 0.2, 0.45}}, {"new_super", 12, Icon::Star, kGold},
-                    {"no_power", 0, Icon::Power, kGold}, {"poison", 0, Icon::Mushroom, kRed}, {"six", 14, Icon::Star, kPurple},
-                    {"skull", 20, Icon::Skull, {0.4, 0.2, 0.45}}, {"suit_bonus", 0, Icon::Hat, kPurple},
+    } pictures[] = {{"aim", 0, Icon::Aim, kBlue},
+                    {"cat", 0, Icon::CatFace, kOrange},
+                    {"dark", 0, Icon::Leaf, {0.45, 0.35, 0.2}},
+                    {"gift_suit", 0, Icon::Hat, kRed},
+                    {"line", 0, Icon::Aim, kBlue},
+                    {"lion", 0, Icon::Star, kGold},
+                    {"new_dark_shield", 0, Icon::Shield, {0.2, 0.2, 0.3}},
+                    {"new_line", 0, Icon::Aim, kBlue},
+                    {"new_poison_shield", 0, Icon::Shield, kRed},
+                    {"new_six", 14, Icon::Star, kPurple},
+                    {"new_skull_shield", 0, Icon::Shield, {0.4, 0.2, 0.45}},
+                    {"new_super", 12, Icon::Star, kGold},
+                    {"no_power", 0, Icon::Power, kGold},
+                    {"poison", 0, Icon::Mushroom, kRed},
+                    {"six", 14, Icon::Star, kPurple},
+                    {"skull", 20, Icon::Skull, {0.4, 0.2, 0.45}},
+                    {"suit_bonus", 0, Icon::Hat, kPurple},
                     {"super", 12, Icon::Star, kGold}};
     for (const auto& pic : pictures) {
-        ImageDef art = propPicture(std::string("guide_picture_") + pic.name + ".png", pic.bubble, pic.icon, pic.colour);
+        ImageDef art = propPicture(std::string("guide_picture_") + pic.name + ".png", pic.bubble,
+                                   pic.icon, pic.colour);
         if (std::string(pic.name) == "lion")
             art.paint = [](cairo_t* cr, double w, double h) {
                 cairo_arc(cr, w / 2, h / 2, w / 2 - 3, 0, 2 * M_PI);

@@ -53,7 +53,7 @@ void addShop(Generator& gen) {
         iconButtonImage("shop_left.png", 56, kOrange, Icon::ArrowLeft),
         iconButtonImage("shop_right.png", 56, kOrange, Icon::ArrowRight),
         iconButtonImage("shop_close.png", 56, {0.9, 0.3, 0.25}, Icon::Close),
-        tagImage("shop_attribute_bg.png", 200, 70, {0.3, 0.45, 0.8}),
+        tagImage("shop_attribute_bg.png", 150, 70, {0.3, 0.45, 0.8}),
         textImage("shop_hint.png", 300, 40, "Tap a suit to try it on", {0.5, 0.35, 0.2}),
         iconImage("shop_used.png", 36, Icon::Star, {0.3, 0.85, 0.3}),
         tagImage("shop_gold_bg.png", 110, 34, kGold),
@@ -78,7 +78,7 @@ void addShop(Generator& gen) {
          }},
         buttonImage("shop_start.png", 220, 70, kGreen, "Start", int(Icon::Play)),
         panelImage("shop_inner_panel.png", 420, 260, {0.95, 0.95, 0.88}),
-        bannerImage("shop_new_suit_ribbon.png", 300, 70, "NEW SUITS", {0.9, 0.3, 0.5}),
+        bannerImage("shop_new_suit_ribbon.png", 240, 64, "NEW SUITS", {0.9, 0.3, 0.5}),
         {"shop_vine.png", 440, 40,
          [](cairo_t* cr, double w, double h) {
              cairo_move_to(cr, 0, h / 2);
@@ -114,9 +114,9 @@ void addShop(Generator& gen) {
 
     auto suitButton = [](const std::string& name, const std::string& suitImage,
                          const std::string& used, const std::string& goldBg,
-                         const std::string& cost, const std::string& unit, double x) {
+                         const std::string& cost, const std::string& unit, int suit, double x) {
         return button(name, "shop_suit_button.png", x, 250)
-            .add(image(suitImage, "suit_0_0.png", 60, 62))
+            .add(image(suitImage, "suit_0_" + std::to_string(suit - 1) + ".png", 60, 62))
             .add(image(used, "shop_used.png", 100, 100).hidden())
             .add(image(goldBg, "shop_gold_bg.png", 60, -14)
                      .add(image(unit, "shop_coin_unit.png", 18, 17))
@@ -126,9 +126,10 @@ void addShop(Generator& gen) {
         image("Image_dikuang", "shop_panel.png", 240, 400)
             .add(image("Image_huanzhuangjiemianshanguang", "shop_shine.png", 230, 480).z(-1))
             .add(image("Image_shangdianmaozi", "shop_hat.png", 60, 590))
-            .add(image("Image_xintaozhuangjiesuocaidai", "shop_new_suit_ribbon.png", 230, 600))
-            .add(image("Image_level_title", "shop_level_title.png", 230, 600).hidden())
-            .add(image("Image_level_bg", "shop_level_bg.png", 330, 600)
+            // The level badge stays visible on both pages, so the banners leave it room.
+            .add(image("Image_xintaozhuangjiesuocaidai", "shop_new_suit_ribbon.png", 195, 600))
+            .add(image("Image_level_title", "shop_level_title.png", 200, 600).hidden())
+            .add(image("Image_level_bg", "shop_level_bg.png", 350, 600)
                      .add(atlasLabel("AtlasLabel_level", "1", 45, 22)))
             .add(image("Image_zhanqianzhunbeixianhuayezi", "shop_flowers.png", 230, 540).hidden())
             .add(image("Image_zhanqianzhunbeitengtiao", "shop_vine.png", 230, 520).hidden())
@@ -141,11 +142,13 @@ void addShop(Generator& gen) {
             .add(image("Image_youxizhongshangdianerjidikuang", "shop_second_panel.png", 230, -38)
                      .z(-2))
             .add(suitButton("Button_taozhuandikuang", "Image_suit1", "Image_suit1_used",
-                            "Image_gold_bg_1", "BitmapLabel_cost_suit1", "Image_unit_suit1", 110))
+                            "Image_gold_bg_1", "BitmapLabel_cost_suit1", "Image_unit_suit1", 1,
+                            110))
             .add(suitButton("Button_taozhuangdikuanger", "Image_suit2", "Image_suit2_used",
-                            "Image_gold_bg_2", "BitmapLabel_cost_suit2", "Image_unit_suit2", 250))
+                            "Image_gold_bg_2", "BitmapLabel_cost_suit2", "Image_unit_suit2", 2,
+                            250))
             .add(image("Image_shangdianxiaotishiziti", "shop_hint.png", 230, 150))
-            .add(image("Image_attribute_bg", "shop_attribute_bg.png", 380, 250)
+            .add(image("Image_attribute_bg", "shop_attribute_bg.png", 385, 250)
                      .add(image("Image_shop_socre_add", "shop_score_icon.png", 30, 50))
                      .add(atlasLabel("AtlasLabel_shop_socre_add", "0%", 120, 50)
                               .set("scaleX", 0.8)
