@@ -7,7 +7,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/sprites/SpriteFrameCache.h"
 
 namespace {
 const char* const kSearchPaths[] = {
@@ -23,10 +22,6 @@ bool gameLaunch() {
     director->setAnimationInterval(1.0 / 60.0);
     auto& files = gb::FileUtils::instance();
     for (const char* path : kSearchPaths) files.addSearchPath(path);
-    // The configuration names the sheets; the frame cache is what reads them.
-    kbConfig::setPlistPreloader([](const std::string& plist) {
-        gb::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
-    });
     GlobalData::registerDumpSection();
     GameConfig::registerDumpSection();
     kbFrameDump::registerSections();
