@@ -2,11 +2,7 @@
 
 #include "GameConfig.h"
 #include "GameFinishLayer.h"
-#include "engine/base/Log.h"
-#if __has_include("GameLayer.h")
 #include "GameLayer.h"
-#define GB_HAVE_GAME_LAYER 1
-#endif
 
 kbConfig* GameMainControl::createConfig() {
     auto* config = new GameConfig();
@@ -19,10 +15,9 @@ kbFinishLayer* GameMainControl::createFinishLayer() {
 }
 
 kbGameLayer* GameMainControl::createGameLayer() {
-#ifdef GB_HAVE_GAME_LAYER
-    return GameLayer::create();
-#else
-    gb::log("createGameLayer: the level layer is not part of this build");
-    return nullptr;
-#endif
+    // Not GameLayer::create(): that runs init(), and the scene builder runs it
+    // once more; a second init() would build a second physics world.
+    auto* layer = new GameLayer();
+    layer->autorelease();
+    return layer;
 }

@@ -1,9 +1,7 @@
 #include "MainControl.h"
 
-#if __has_include("kbGameLayer.h")
+#include "engine/base/Log.h"
 #include "kbGameLayer.h"
-#define GB_HAVE_GAME_LAYER 1
-#endif
 #include "kbStartScene.h"
 #include "wmAutoFitControl.h"
 #include "engine/scene/Scene.h"
@@ -33,14 +31,14 @@ gb::Scene* MainControl::createGameScene() {
     m_gameScene = scene;
     kbGameLayer* layer = createGameLayer();
     m_gameLayer = layer;
-#ifdef GB_HAVE_GAME_LAYER
-    if (layer) {
-        layer->init();
+    if (layer && layer->init()) {
         if (m_autoFit) layer->setPosition(m_autoFit->getScreenCenterOffset());
         scene->addChild(layer);
         layer->display();
         layer->startGame();
+    } else {
+        gb::log("createGameScene: the level layer did not initialise");
+        m_gameLayer = nullptr;
     }
-#endif
     return gb::TransitionFade::create(0.5f, scene);
 }

@@ -1,7 +1,6 @@
 #include "kbAutoFitBgLayer.h"
 
 #include "engine/base/Director.h"
-#if __has_include("engine/sprites/Sprite.h")
 #include "engine/sprites/Sprite.h"
 
 gb::Sprite* kbAutoFitBgLayer::adjustScreenBgSprite(gb::Sprite* sprite) {
@@ -24,4 +23,3 @@ gb::Sprite* kbAutoFitBgLayer::adjustScreenBgSprite(gb::Sprite* sprite) {
 gb::Sprite* kbAutoFitBgLayer::getScreenBgSpriteN(const char* file) {
     return adjustScreenBgSprite(gb::Sprite::create(file));
 }
-#endif

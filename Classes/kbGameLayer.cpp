@@ -1,6 +1,7 @@
 #include "kbGameLayer.h"
 
 #include "engine/base/Log.h"
+#include "kbMainControl.h"
 
 bool kbGameLayer::init() {
     if (!gb::Layer::init()) return false;
@@ -12,13 +13,15 @@ bool kbGameLayer::init() {
 }
 
 void kbGameLayer::startGame() {
+    // Popups belong to the controller; a leftover one would cover the new level.
+    kbMainControl* control = kbMainControl::getInst();
     if (m_isFinished) {
         gb::log("start game removeFinishLayer---------------");
-        // The finish popup is removed by the application controller.
+        if (control) control->removeFinishLayer();
     }
     if (m_isPaused) {
         gb::log("start game removeFinishLayer---------------");
-        // The pause popup is removed by the application controller.
+        if (control) control->removePauseLayer();
     }
     m_isFinished = false;
     m_isPaused = false;

@@ -12,12 +12,6 @@
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
-// The art of the screen needs the sprite and widget layers; without them the
-// screen keeps its timing and its full-window tap on the layer itself.
-#if __has_include("engine/sprites/Sprite.h") && __has_include(                \
-                                                    "engine/ui/UILayer.h") && \
-                                                    __has_include("engine/animation/Armature.h")
-#define GB_LOADING_ART 1
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/render/TextureCache.h"
@@ -27,14 +21,12 @@
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
-#endif
 
 namespace {
 const char* const kClickSound = "res/music/ogg/Click.ogg";
 const float kFillSeconds = 1.8f;
 const int kCarrierWithMenu = 3;
 
-#ifdef GB_LOADING_ART
 // Loading-screen pieces may sit in a sprite sheet or in their own files.
 gb::Sprite* spriteNamed(const char* name) {
     if (gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
@@ -47,7 +39,6 @@ gb::Node* logoArmature(const char* movement) {
     if (armature) armature->getAnimation()->play(movement);
     return armature;
 }
-#endif
 
 bool released(int event) {
     return event == 2;
@@ -103,7 +94,6 @@ bool kbLoadingLayer::start() {
 }
 
 void kbLoadingLayer::buildArt() {
-#ifdef GB_LOADING_ART
     gb::Size win = gb::Director::getInstance()->getWinSize();
     if (gb::Sprite* background = kbAutoFitBgLayer::getScreenBgSpriteN("loading_bg.jpg"))
         addChild(background);
@@ -141,9 +131,14 @@ void kbLoadingLayer::buildArt() {
         m_progress->setBarChangeRate(gb::Vec2(1, 0));
         m_progress->setPercentage(0);
         m_progress->setAnchorPoint(gb::Vec2(0, 0));
-        if (m_progressFrame)
+        if (m_progressFrame) {
+            // Centred in its frame, so a frame with a margin around the bar still
+            // holds it; with art of the same size this is the frame's corner.
+            gb::Size frame = m_progressFrame->getContentSize();
+            gb::Size bar = m_progress->getContentSize();
+            m_progress->setPosition((frame.width - bar.width) / 2, (frame.height - bar.height) / 2);
             m_progressFrame->addChild(m_progress, -10);
-        else
+        } else
             addChild(m_progress, 100);
     }
 
@@ -164,11 +159,9 @@ void kbLoadingLayer::buildArt() {
         else
             addChild(m_pet, 100);
     }
-#endif
 }
 
 void kbLoadingLayer::loadResources() {
-#ifdef GB_LOADING_ART
     auto* armatures = gb::ArmatureDataManager::getInstance();
     armatures->addArmatureFile("logo/logo.ExportJson");
     playOpening();
@@ -188,12 +181,10 @@ void kbLoadingLayer::loadResources() {
             release();
         });
     }
-#endif
 }
 
 void kbLoadingLayer::startFilling() {
     auto done = [this] { loadedDone(); };
-#ifdef GB_LOADING_ART
     if (m_progress) {
         m_progress->runAction(gb::Sequence::create(
             gb::EaseExponentialIn::create(gb::ProgressTo::create(kFillSeconds, 100)),
@@ -208,13 +199,12 @@ void kbLoadingLayer::startFilling() {
     }
     if (m_tapPrompt) m_tapPrompt->setOpacity(0);
     if (m_progress) return;
-#endif
+    // Without the bar art the screen keeps its timing.
     runAction(gb::Sequence::create(gb::DelayTime::create(kFillSeconds), gb::CallFunc::create(done),
                                    nullptr));
 }
 
 void kbLoadingLayer::hookMenuButtons() {
-#ifdef GB_LOADING_ART
     auto hook = [this](const char* name, void (kbLoadingLayer::*handler)(gb::Ref*, int)) {
         if (gb::Widget* button = findWidget(name))
             button->addTouchEventListener(
@@ -223,15 +213,10 @@ void kbLoadingLayer::hookMenuButtons() {
     hook("Button_moreGame", &kbLoadingLayer::moreGameCall);
     hook("Button_helpGame", &kbLoadingLayer::helpGameCall);
     hook("Button_aboutGame", &kbLoadingLayer::aboutGameCall);
-#endif
 }
 
 gb::Widget* kbLoadingLayer::findWidget(const char* name) const {
-#ifdef GB_LOADING_ART
     return m_root ? m_root->findByName(name) : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 bool kbLoadingLayer::onTouchBegan(gb::Touch*) {
@@ -246,16 +231,13 @@ void kbLoadingLayer::loadGuideUIDone() {
     ++m_loadStep;
     gb::log("loading m_loadStep = %d", m_loadStep);
     if (m_loadStep < 2) return;
-#ifdef GB_LOADING_ART
     auto* frames = gb::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("xinshouyindaoUi/xinshouyindaoUi0.plist");
     frames->addSpriteFramesWithFile("shangdianUi/shangdianUi0.plist");
-#endif
 }
 
 void kbLoadingLayer::loadedDone() {
     m_loaded = true;
-#ifdef GB_LOADING_ART
     if (m_loginButton) {
         m_loginButton->setTouchEnabled(true);
         m_loginButton->setVisible(true);
@@ -264,7 +246,6 @@ void kbLoadingLayer::loadedDone() {
         m_tapPrompt->runAction(gb::RepeatForever::create(
             gb::Sequence::create(gb::FadeIn::create(0.8f), gb::FadeOut::create(0.8f), nullptr)));
     if (m_progressFrame) m_progressFrame->setVisible(false);
-#endif
     if (!m_loginButton) {
         // No layout button: the whole layer is the continue button.
         setTouchMode(gb::TouchMode::OneByOne);
@@ -280,9 +261,7 @@ void kbLoadingLayer::loadedDone() {
 void kbLoadingLayer::enterMainScene(gb::Ref*, int event) {
     if (!released(event)) return;
     wmGameSound::getInst()->playEffect(kClickSound);
-#ifdef GB_LOADING_ART
     if (m_loginButton) m_loginButton->setTouchEnabled(false);
-#endif
     setTouchEnabled(false);
     auto* director = gb::Director::getInstance();
     if (m_preparedScene) {
@@ -318,7 +297,6 @@ void kbLoadingLayer::keyBackClicked() {
     HostServices::instance().exitGame();
 }
 
-#ifdef GB_LOADING_ART
 void kbLoadingLayer::playOpening() {
     gb::Node* logo = logoArmature("logo1");
     if (!logo) return;
@@ -353,9 +331,3 @@ void kbLoadingLayer::playLogo() {
     logo->setPosition(VisibleRect::center().x, VisibleRect::top().y - 160);
     addChild(logo);
 }
-#else
-void kbLoadingLayer::playOpening() {}
-void kbLoadingLayer::playRolo1() {}
-void kbLoadingLayer::playRolo2() {}
-void kbLoadingLayer::playLogo() {}
-#endif

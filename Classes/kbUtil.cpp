@@ -5,11 +5,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Node.h"
-#if __has_include("engine/sprites/Animation.h")
 #include "engine/sprites/Animation.h"
 #include "engine/sprites/SpriteFrameCache.h"
-#define GB_HAVE_FRAME_ANIMATION 1
-#endif
 
 int64_t kbUtil::millisecondNow() {
     gb::TimeOfDay now = gb::Clock::now();
@@ -32,7 +29,6 @@ int kbUtil::splitString(const std::string& text, const std::string& separators,
     return added;
 }
 
-#ifdef GB_HAVE_FRAME_ANIMATION
 gb::Animation* kbUtil::animationWithFrame(const char* prefix, int count, float delay) {
     auto* cache = gb::SpriteFrameCache::getInstance();
     std::vector<gb::SpriteFrame*> frames;
@@ -43,7 +39,6 @@ gb::Animation* kbUtil::animationWithFrame(const char* prefix, int count, float d
     }
     return gb::Animation::createWithSpriteFrames(frames, delay);
 }
-#endif
 
 void kbUtil::popAction(gb::Node* node, float scale, float t) {
     if (!node) return;

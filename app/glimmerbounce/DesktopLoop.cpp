@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "HostEntry.h"
 #include "Runner.h"
 #include "ScriptPlayer.h"
-#include "HostEntry.h"
+#include "backends/audio/SdlMixerAudioBackend.h"
 #include "backends/sdl/DesktopLoop.h"
 #include "backends/sdl/OffscreenCapture.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/BatchRenderer.h"
@@ -51,6 +54,8 @@ int runDesktop(const RunOptions& given) {
         shutDownGame();
         return 2;
     }
+    // A window plays sound; with no device the game stays silent rather than failing.
+    if (!gb::installSdlMixerAudio()) gb::log("glimmerbounce: no audio device, sound is off");
     gb::BatchRenderer::installDumpSection();
     gb::Screenshot::setHandler([&loop](const std::string& file) { return loop.screenshot(file); });
 
@@ -66,5 +71,6 @@ int runDesktop(const RunOptions& given) {
     }
     gb::Screenshot::setHandler(nullptr);
     shutDownGame();
+    gb::AudioEngine::getInstance()->setBackend(nullptr);  // closes the device
     return status;
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "DesktopLoop.h"
+#include "HostEntry.h"
 #include "Launch.h"
 #include "ScriptPlayer.h"
 #include "engine/base/Director.h"
@@ -41,13 +42,14 @@ void setUpDirector(const RunOptions& options) {
                                       gb::ResolutionPolicy::FixedWidth);
 }
 
-// Without a script the headless game runs at the real frame rate until interrupted.
+// Without a script the headless game runs at the real frame rate until interrupted
+// or until the host is asked to exit the game.
 void runFreely(ScriptPlayer& player) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     auto next = std::chrono::steady_clock::now();
     const auto frame = std::chrono::microseconds(16667);
-    while (!g_stopRequested) {
+    while (!g_stopRequested && !gbhost::HostEntry::quitRequested()) {
         player.stepFrame();
         next += frame;
         std::this_thread::sleep_until(next);
@@ -63,6 +65,8 @@ void prepareGame(const RunOptions& options) {
 }
 
 void shutDownGame() {
+    // As a phone ends the activity: the game is destroyed before the director ends.
+    gbhost::HostEntry::destroyed();
     gb::Director::getInstance()->end();
     gb::SettingsStore::instance().close();
 }

@@ -1,8 +1,10 @@
 #include "FrameFixture.h"
 
 #include "GameFinishLayer.h"
+#include "GameLayer.h"
 #include "GameMainControl.h"
 #include "VisibleRect.h"
+#include "kbGameLayer.h"
 #include "kbPauseLayer.h"
 #include "wmAutoFitControl.h"
 #include "engine/base/Director.h"
@@ -87,6 +89,38 @@ TEST_F(ControllerTest, ShopRequestsRetargetTheOpenShop) {
     EXPECT_EQ(shop->getView(), SHOP_VIEW_SUIT);
     EXPECT_EQ(shop->getLevel(), 4);
     EXPECT_TRUE(control.isShowingOtherView());
+}
+
+TEST_F(ControllerTest, StartingALevelClearsLeftoverFinishAndPausePopups) {
+    struct Case {
+        bool finished, paused;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        control.addFinishLayer();
+        control.addPauseLayer();
+        auto* level = new kbGameLayer();
+        level->autorelease();
+        ASSERT_TRUE(level->init());
+        level->m_isFinished = c.finished;
+        level->m_isPaused = c.paused;
+        level->startGame();
+        EXPECT_EQ(control.isShowingView(kFinishLayerTag), !c.finished);
+        EXPECT_EQ(control.isShowingView(kPauseLayerTag), !c.paused);
+        EXPECT_FALSE(level->m_isFinished || level->m_isPaused);
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(ControllerTest, LevelLayerIsInitialisedOnceByTheSceneBuilder) {
+    kbGameLayer* made = control.createGameLayer();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(GameLayer::getInstance(), nullptr) << "creating must leave init() to the builder";
+
+    gb::Scene* transition = control.createGameScene();
+    ASSERT_NE(transition, nullptr);
+    ASSERT_NE(control.getGameLayer(), nullptr);
+    EXPECT_EQ(control.getGameLayer(), GameLayer::getInstance());
+    EXPECT_EQ(control.getGameLayer()->getParent(), control.getGameScene());
 }
 
 TEST(ScreenFit, VisibleDesignAreaFollowsTheFrame) {

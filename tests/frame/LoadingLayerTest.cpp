@@ -1,0 +1,114 @@
+#include "FrameFixture.h"
+
+#include <algorithm>
+
+#include "GlobalData.h"
+#include "HostCallbackHandler.h"
+#include "kbLoadingLayer.h"
+#include "wmGameSound.h"
+#include "backends/sdl/SdlCodecs.h"
+#include "engine/base/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HostCall.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+// The title screen at launch from the shipped asset tree, before its bar is full;
+// no controller, so no map scene is prepared.
+struct LoadingLayerTest : FreshStoreTest {
+    gb::Director* director = gb::Director::getInstance();
+    kbLoadingLayer* loading = nullptr;
+
+    void SetUp() override {
+        FreshStoreTest::SetUp();
+        gb::sdl::installCodecs();
+        director->setFrameSize(480, 800);
+        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
+        auto& files = gb::FileUtils::instance();
+        files.setRoots({GB_ASSET_DIR});
+        for (const char* path : {"res/", "startLayer/"}) files.addSearchPath(path);
+        wmGameSound::getInst()->reloadSwitches();
+        gb::HostCall::takeRecorded();
+    }
+    void TearDown() override {
+        director->end();
+        director->mainLoop(1.0f / 60);
+        HostCallbackHandler::setOperator("4");
+        gb::FileUtils::instance().reset();
+        FreshStoreTest::TearDown();
+    }
+    void show() {
+        loading = kbLoadingLayer::create();
+        ASSERT_NE(loading, nullptr);
+        ASSERT_TRUE(loading->start());
+        director->mainLoop(1.0f / 60);
+        ASSERT_EQ(director->getRunningScene(), loading->getParent());
+    }
+    gb::Widget* widget(const char* name) {
+        for (gb::Node* child : loading->getChildren())
+            if (dynamic_cast<gb::UILayer*>(child) && child->getChildrenCount() > 0)
+                if (auto* root = dynamic_cast<gb::Widget*>(child->getChildren()[0]))
+                    return root->findByName(name);
+        return nullptr;
+    }
+    void tap(gb::Node* node) {
+        gb::Size size = node->getContentSize();
+        gb::Vec2 point = node->convertToWorldSpace(gb::Vec2(size.width / 2, size.height / 2));
+        director->getTouchDispatcher()->dispatch(gb::TouchPhase::Began, 1, point);
+        director->getTouchDispatcher()->dispatch(gb::TouchPhase::Ended, 1, point);
+    }
+    std::vector<std::string> hostMethods() {
+        std::vector<std::string> methods;
+        for (const auto& call : gb::HostCall::takeRecorded()) methods.push_back(call.method);
+        return methods;
+    }
+};
+}  // namespace
+
+TEST_F(LoadingLayerTest, MenuButtonsReachTheHostOnlyForCarrierThree) {
+    struct Case {
+        const char* carrier;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {{"3", {"MoreGame", "HelpGame", "AboutGame"}}, {"4", {}}, {"0", {}}};
+    for (const Case& c : cases) {
+        HostCallbackHandler::setOperator(c.carrier);
+        show();
+        for (const char* name : {"Button_moreGame", "Button_helpGame", "Button_aboutGame"}) {
+            gb::Widget* button = widget(name);
+            ASSERT_NE(button, nullptr) << name;
+            tap(button);
+        }
+        EXPECT_EQ(hostMethods(), c.expected) << "carrier " << c.carrier;
+        director->end();
+        director->mainLoop(1.0f / 60);
+    }
+}
+
+TEST_F(LoadingLayerTest, ContinueWaitsForTheBarAndTheBackKeyAsksToExit) {
+    show();
+    gb::Widget* login = widget("Button_login");
+    ASSERT_NE(login, nullptr);
+    EXPECT_FALSE(login->isVisible());
+    tap(login);
+    director->mainLoop(1.0f / 60);
+    EXPECT_EQ(director->getRunningScene(), loading->getParent()) << "an early tap must do nothing";
+    EXPECT_FALSE(loading->isLoaded());
+
+    // The bar fills in 1.8 s; the button opens with it.
+    for (int frame = 0; frame < 110 && !loading->isLoaded(); ++frame) director->mainLoop(1.0f / 60);
+    EXPECT_TRUE(loading->isLoaded());
+    EXPECT_TRUE(login->isVisible());
+    hostMethods();
+
+    takeAudioCalls();
+    director->dispatchBackKey();
+    EXPECT_EQ(hostMethods(), std::vector<std::string>{"ExitGame"});
+    auto audio = takeAudioCalls();
+    EXPECT_TRUE(std::any_of(audio.begin(), audio.end(), [](const std::string& call) {
+        return call.find("Click.ogg") != std::string::npos;
+    })) << "the click sound plays first";
+}
