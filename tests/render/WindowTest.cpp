@@ -94,12 +94,12 @@ TEST(WindowTest, ShowsUnderXvfb) {
     EXPECT_NE(text.find("[  PASSED  ] 1 test"), std::string::npos) << text;
 }
 
-// The game itself in the window, scripted, with a screenshot of the running scene.
+// The game itself in the window, scripted, with a screenshot of its title screen.
 TEST(WindowTest, GameWindowIsNotBlank) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     gbtest::TempAssets tmp;
     std::ofstream(tmp.path("s.json"))
-        << R"([{"frames":150},{"tap":[240,400]},{"frames":30},{"dump":")" << tmp.path("d.json")
+        << R"([{"frames":150},{"dump":")" << tmp.path("d.json")
         << R"("},{"screenshot":")" << tmp.path("game.png") << R"("}])";
     std::string game = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a '" +
                        std::string(GB_BINARY_DIR) + "/glimmerbounce' --data '" + tmp.path("data") +
@@ -108,9 +108,8 @@ TEST(WindowTest, GameWindowIsNotBlank) {
     ASSERT_GT(colourCount(tmp.path("game.png")), 0);
     Json::Value dump;
     std::ifstream(tmp.path("d.json")) >> dump;
-    if (dump["render"]["quads"].asInt() == 0)
-        GTEST_SKIP() << "the game draws nothing yet, so its window is blank by right";
-    EXPECT_GT(colourCount(tmp.path("game.png")), 1);
+    EXPECT_GT(dump["render"]["quads"].asInt(), 10);
+    EXPECT_GE(colourCount(tmp.path("game.png")), 16);  // counting stops at 16
 }
 
 }  // namespace
