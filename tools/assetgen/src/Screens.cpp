@@ -87,10 +87,10 @@ Painter backdrop(int theme) {
                 sky(cr, w, h, {0.35, 0.7, 1.0}, {1.0, 0.9, 0.7});
                 clouds(cr, w, h, 7, 53, 0.85);
                 hills(cr, w, h, {0.55, 0.82, 0.45}, h * 0.78, 20, 1);
+                // The title word comes from the logo animation, and the progress bar with the
+                // prompt sits 100 points above the bottom: the bubbles keep below both.
                 for (int i = 0; i < 9; ++i)
-                    drawBubble(cr, 1 + i % 7, 40 + i * 50, h * 0.9 - (i % 3) * 20, 20);
-                centeredText(cr, "Glimmerbounce", w / 2, h * 0.22, 52, {1, 0.95, 0.4}, true,
-                             {0.6, 0.25, 0.1}, 8);
+                    drawBubble(cr, 1 + i % 7, 40 + i * 50, h - 28 - (i % 3) * 8, 18);
                 break;
         }
     };
@@ -150,12 +150,18 @@ void addScreens(Generator& gen) {
     // Loading screen.
     std::vector<ImageDef> login{
         barImage("denglujiemianjindutiao.png", 300, 22, kOrange),
-        {"denglujiemianjindutiaodikuang.png", 320, 40,
+        // The bar and the pet running on it are drawn beneath the frame, so the frame is a
+        // rim around an open tube: the tube is tall enough for the pet and its round ends
+        // hold the pet's ears at either end of the run.
+        {"denglujiemianjindutiaodikuang.png", 350, 48,
          [](cairo_t* cr, double w, double h) {
-             roundedRect(cr, 2, 2, w - 4, h - 4, h / 2 - 2);
-             fillWithOutline(cr, {0.35, 0.2, 0.1}, {1, 0.9, 0.6}, 3);
+             const double rim = 4;
+             roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+             roundedRect(cr, 1 + rim, 1 + rim, w - 2 - 2 * rim, h - 2 - 2 * rim, h / 2 - 1 - rim);
+             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+             fillWithOutline(cr, {0.45, 0.25, 0.1}, {1, 0.9, 0.6}, 1.5);
          }},
-        iconImage("denglujiemianjindutiaochongwu.png", 40, Icon::CatFace, {1, 0.65, 0.3}),
+        iconImage("denglujiemianjindutiaochongwu.png", 36, Icon::CatFace, {1, 0.65, 0.3}),
         textImage("dianjijixu.png", 320, 44, "Tap to play", {1, 1, 1}),
         {"login_penguin.png", 120, 120,
          [](cairo_t* cr, double w, double h) { drawAnimalFace(cr, 0, w / 2, h / 2, w); }},
@@ -175,9 +181,11 @@ void addScreens(Generator& gen) {
         layoutFile(
             {"denglujiemianUi/denglujiemianUi0.plist"},
             fullPanel("Panel_login")
-                .add(image("Image_penguin", "login_penguin.png", 120, 380))
-                .add(image("Image_lion", "login_lion.png", 240, 420))
-                .add(image("Image_cat", "login_cat.png", 360, 380))
+                // The role animation shows the three friends at the centre; these stand-ins
+                // stay hidden so that no animal is drawn twice.
+                .add(image("Image_penguin", "login_penguin.png", 120, 380).hidden())
+                .add(image("Image_lion", "login_lion.png", 240, 420).hidden())
+                .add(image("Image_cat", "login_cat.png", 360, 380).hidden())
                 .add(image("Image_little", "login_little.png", 240, 300))
                 .add(button("Button_moreGame", "login_more.png", 80, 200))
                 .add(button("Button_helpGame", "login_help.png", 240, 200))
