@@ -99,8 +99,8 @@ TEST(WindowTest, GameWindowIsNotBlank) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     gbtest::TempAssets tmp;
     std::ofstream(tmp.path("s.json"))
-        << R"([{"frames":150},{"dump":")" << tmp.path("d.json")
-        << R"("},{"screenshot":")" << tmp.path("game.png") << R"("}])";
+        << R"([{"frames":150},{"dump":")" << tmp.path("d.json") << R"("},{"screenshot":")"
+        << tmp.path("game.png") << R"("}])";
     std::string game = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a '" +
                        std::string(GB_BINARY_DIR) + "/glimmerbounce' --data '" + tmp.path("data") +
                        "' --script '" + tmp.path("s.json") + "' >/dev/null 2>&1";
@@ -108,8 +108,33 @@ TEST(WindowTest, GameWindowIsNotBlank) {
     ASSERT_GT(colourCount(tmp.path("game.png")), 0);
     Json::Value dump;
     std::ifstream(tmp.path("d.json")) >> dump;
-    EXPECT_GT(dump["render"]["quads"].asInt(), 10);
+    // Background, logo, friends, little pet, three buttons and the prompt, at the least.
+    EXPECT_GE(dump["render"]["quads"].asInt(), 8);
     EXPECT_GE(colourCount(tmp.path("game.png")), 16);  // counting stops at 16
+
+    // The same game left to run in its own loop, and the X screen grabbed from outside: the
+    // picture reaches the display, not only the renderer's target. The grab is retried
+    // until the title screen shows (start-up time varies), then the game is stopped.
+    std::ofstream(tmp.path("grab.sh"))
+        << "game=\"$1\"; data=\"$2\"; root=\"$3\"\n"
+        << "\"$game\" --data \"$data\" >/dev/null 2>&1 &\n"
+        << "pid=$!\n"
+        << "for i in $(seq 40); do\n"
+        << "  sleep 0.25\n"
+        << "  import -window root \"$root\" 2>/dev/null || continue\n"
+        << "  [ \"$(identify -format %k \"$root\")\" -ge 16 ] && break\n"
+        << "done\n"
+        // The game quits on SIGTERM; one that hangs is not left behind.
+        << "kill \"$pid\"\n"
+        << "for i in $(seq 20); do kill -0 \"$pid\" 2>/dev/null || break; sleep 0.25; done\n"
+        << "kill -9 \"$pid\" 2>/dev/null\n"
+        << "exit 0\n";
+    const std::string grab = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a sh '" +
+                             tmp.path("grab.sh") + "' '" + std::string(GB_BINARY_DIR) +
+                             "/glimmerbounce' '" + tmp.path("data2") + "' '" +
+                             tmp.path("root.png") + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(grab.c_str()), 0) << grab;
+    EXPECT_GE(colourCount(tmp.path("root.png")), 16) << "the X screen shows no game";
 }
 
 }  // namespace
