@@ -640,6 +640,47 @@ TEST(ContactSheet, RendersTheWholeTreeIntoOnePicture) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+// The loading screen draws the bar, and the pet running along it, beneath the bar's frame
+// (the bar centred in the frame, the pet on the bar's middle line): wherever the pet is on
+// its run, the frame must not cover the bar or the pet.
+TEST_F(AssetTree, LoadingBarFrameLeavesTheBarAndThePetInSight) {
+    const std::string path = resolve("denglujiemianUi/denglujiemianUi0.plist");
+    gb::SpriteSheetData data;
+    std::string error;
+    ASSERT_TRUE(gb::parseSpriteSheet(readFile(path), data, error)) << error;
+    const gb::Image sheet = decodeImage(fs::path(path).parent_path() / data.textureFileName);
+    ASSERT_FALSE(sheet.empty());
+    auto frameRect = [&](const std::string& name) {
+        for (const auto& f : data.frames)
+            if (f.name == name) return f.rect;
+        ADD_FAILURE() << "no frame " << name;
+        return gb::Rect{};
+    };
+    const gb::Rect frame = frameRect("denglujiemianjindutiaodikuang.png");
+    const gb::Rect bar = frameRect("denglujiemianjindutiao.png");
+    const gb::Rect pet = frameRect("denglujiemianjindutiaochongwu.png");
+    ASSERT_GT(frame.size.width, 0);
+    // Alpha of a frame's pixel; nothing outside the frame's own rectangle.
+    auto alpha = [&](const gb::Rect& r, int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= int(r.size.width) || y >= int(r.size.height)) return 0;
+        return sheet.at(int(r.origin.x) + x, int(r.origin.y) + y)[3];
+    };
+    const int barLeft = int(frame.size.width - bar.size.width) / 2;
+    const int barTop = int(frame.size.height - bar.size.height) / 2;
+    auto covered = [&](const gb::Rect& part, int left, int top) {
+        int n = 0;
+        for (int y = 0; y < int(part.size.height); ++y)
+            for (int x = 0; x < int(part.size.width); ++x)
+                if (alpha(part, x, y) > 128 && alpha(frame, left + x, top + y) > 128) ++n;
+        return n;
+    };
+    EXPECT_EQ(covered(bar, barLeft, barTop), 0) << "the frame hides the bar";
+    const int petTop = barTop + int(bar.size.height) / 2 - int(pet.size.height) / 2;
+    for (int run = 0; run <= int(bar.size.width); run += 10)
+        EXPECT_EQ(covered(pet, barLeft + run - int(pet.size.width) / 2, petTop), 0)
+            << "the frame hides the pet " << run << " points along the bar";
+}
+
 TEST_F(AssetTree, GenerationIsRepeatableByteForByte) {
     const fs::path fresh = fs::path(GB_BINARY_DIR) / "assets-repeat-check";
     fs::remove_all(fresh);

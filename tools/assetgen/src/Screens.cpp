@@ -153,7 +153,7 @@ void addScreens(Generator& gen) {
         // The bar and the pet running on it are drawn beneath the frame, so the frame is a
         // rim around an open tube: the tube is tall enough for the pet and its round ends
         // hold the pet's ears at either end of the run.
-        {"denglujiemianjindutiaodikuang.png", 350, 48,
+        {"denglujiemianjindutiaodikuang.png", 352, 48,
          [](cairo_t* cr, double w, double h) {
              const double rim = 4;
              roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
