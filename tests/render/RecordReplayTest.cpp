@@ -13,6 +13,7 @@
 #include "ScriptPlayer.h"
 #include "StateDumpWriter.h"
 #include "backends/sdl/DesktopLoop.h"
+#include "engine/base/Director.h"
 #include "engine/render/BatchRenderer.h"
 
 namespace {
@@ -52,7 +53,23 @@ SDL_Event focus(Uint8 what) {
     return e;
 }
 
-TEST(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
+// The game starts as it does in a fresh process: tests that ran before in this one may
+// have left scenes on the director, a renderer or a paused loop behind.
+class RecordReplay : public ::testing::Test {
+  protected:
+    void SetUp() override { resetDirector(); }
+    void TearDown() override { resetDirector(); }
+
+    static void resetDirector() {
+        gb::Director* director = gb::Director::getInstance();
+        director->end();
+        director->setRenderer(nullptr);
+        director->resume();
+        director->setClearColor(gb::Color4F(0, 0, 0, 1));
+    }
+};
+
+TEST_F(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     gbtest::TempAssets tmp;
     RunOptions options;
     options.dataDirectory = tmp.path("live");
