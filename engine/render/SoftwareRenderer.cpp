@@ -156,6 +156,25 @@ void SoftwareRenderer::fillTriangle(const Triangle& t, int rowBegin, int rowEnd)
         float u = u0 + (cx - p[0].x) * dux + (y - p[0].y) * duy;
         float v = v0 + (cx - p[0].x) * dvx + (y - p[0].y) * dvy;
         uint8_t* dst = m_frame.at(colStart, row);
+        if (texels && copyOpaque) {
+            // The common case, untinted opaque sprites: only the texel's own alpha decides.
+            for (int col = colStart; col < colEnd; ++col, dst += 4, u += dux, v += dvx) {
+                const int tx = texelWithin(u, texW - 1);
+                const int ty = texelWithin(v, texH - 1);
+                const uint8_t* t = texels + (size_t(ty) * size_t(texW) + size_t(tx)) * 4;
+                const int ta = t[3];
+                if (ta == 255) {
+                    std::memcpy(dst, t, 4);
+                } else if (ta != 0) {
+                    const int keep = 255 - ta;
+                    dst[0] = uint8_t((t[0] * ta + dst[0] * keep + 127) / 255);
+                    dst[1] = uint8_t((t[1] * ta + dst[1] * keep + 127) / 255);
+                    dst[2] = uint8_t((t[2] * ta + dst[2] * keep + 127) / 255);
+                    dst[3] = uint8_t(ta + (dst[3] * keep + 127) / 255);
+                }
+            }
+            continue;
+        }
         for (int col = colStart; col < colEnd; ++col, dst += 4, u += dux, v += dvx) {
             int sr = tintR, sg = tintG, sb = tintB, sa = tintA;
             if (texels) {
