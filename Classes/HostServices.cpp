@@ -1,5 +1,7 @@
 #include "HostServices.h"
 
+#include "engine/base/Log.h"
+
 #include <vector>
 
 #include "engine/platform/HostCall.h"
@@ -37,9 +39,11 @@ void HostServices::extrasEvent(const std::string& eventId, const std::string& va
 }
 
 void HostServices::showAd() {
+    gb::log("SDKShowBannerAd");
     callActivity("ShowAd", kNoArguments, {});
 }
 void HostServices::hideAd() {
+    gb::log("SDKHideBannerAd");
     callActivity("HideAd", kNoArguments, {});
 }
 void HostServices::buyAction(const std::string& rewardId) {

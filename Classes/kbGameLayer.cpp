@@ -28,10 +28,16 @@ void kbGameLayer::startGame() {
 }
 
 void kbGameLayer::keyBackClicked() {
+    kbMainControl* control = kbMainControl::getInst();
+    // A shop, settings or other view on top takes the key itself.
+    if (control && control->isShowingOtherView()) return;
     if (m_isFinished) return;
     if (m_isPaused) {
+        if (control) control->removePauseLayer();
         resume();
         return;
     }
+    if (control && control->getGuideLayer()) return;
+    if (control) control->addPauseLayer();
     pause(nullptr, 2);
 }

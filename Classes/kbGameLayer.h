@@ -19,7 +19,8 @@ class kbGameLayer : public gb::Layer {
     virtual void hitDead() {}
     virtual void revive() {}
     virtual void addedBubbleGoOn() {}
-    // Without a popup to answer these, they pause and resume the layer itself.
+    // The level overrides both; the base pause keeps running and resume only
+    // restarts the layer's own updates and actions.
     virtual void resume() { gb::Layer::resume(); }
     using gb::Layer::pause;
     virtual void pause(gb::Ref* sender, int touchEvent) {}

@@ -82,12 +82,16 @@ bool JniHostCallBackend::callStaticVoid(const gb::HostCallRecord& call) {
         return false;
     }
     bool called = false;
+    // A failed lookup leaves an exception pending: clear it whatever the result,
+    // or it is thrown in the host once this native frame returns.
     jclass cls = env->FindClass(call.className.c_str());
-    if (!cls || clearException(env)) {
+    bool classFailed = clearException(env) || !cls;
+    if (classFailed) {
         gb::log("JNI: class %s not found, %s skipped", call.className.c_str(), call.method.c_str());
     } else {
         jmethodID method = env->GetStaticMethodID(cls, call.method.c_str(), call.signature.c_str());
-        if (!method || clearException(env)) {
+        bool methodFailed = clearException(env) || !method;
+        if (methodFailed) {
             gb::log("JNI: %s%s not found, call skipped", call.method.c_str(),
                     call.signature.c_str());
         } else {
@@ -95,7 +99,7 @@ bool JniHostCallBackend::callStaticVoid(const gb::HostCallRecord& call) {
             bool ok = true;
             for (size_t i = 0; i < expected && ok; ++i) {
                 args[i].l = env->NewStringUTF(call.arguments[i].c_str());
-                ok = args[i].l != nullptr && !clearException(env);
+                ok = !clearException(env) && args[i].l != nullptr;
             }
             if (ok) {
                 env->CallStaticVoidMethodA(cls, method, args.empty() ? nullptr : args.data());

@@ -19,7 +19,9 @@ bool parseInteger(const std::string& text, long long min, long long max, long lo
     return true;
 }
 
-bool parseSize(const std::string& text, int& width, int& height) {
+}  // namespace
+
+bool parseFrameSize(const std::string& text, int& width, int& height) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     long long w = 0, h = 0;
@@ -31,11 +33,10 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-}  // namespace
-
 const char* usageText() {
     return "usage: glimmerbounce [--headless] [--data DIR] [--assets DIR]... [--seed N]\n"
-           "                     [--clock UNIX_SECONDS] [--size WxH] [--script FILE] [--record FILE]\n";
+           "                     [--clock UNIX_SECONDS] [--size WxH] [--script FILE] [--record "
+           "FILE]\n";
 }
 
 std::string defaultDataDirectory(const char* xdgDataHome, const char* home) {
@@ -102,10 +103,11 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::s
             o.clockStart = n;
         } else if (arg == "--size") {
             if (!value(v)) return false;
-            if (!parseSize(v, o.frameWidth, o.frameHeight)) {
+            if (!parseFrameSize(v, o.frameWidth, o.frameHeight)) {
                 error = "--size needs WIDTHxHEIGHT in pixels, not \"" + v + "\"";
                 return false;
             }
+            o.hasSize = true;
         } else if (arg == "--script") {
             if (!value(o.scriptFile)) return false;
         } else if (arg == "--record") {

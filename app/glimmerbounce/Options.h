@@ -13,6 +13,7 @@ struct RunOptions {
     long seed = 0;
     bool hasClock = false;
     int64_t clockStart = 0;  // Unix seconds
+    bool hasSize = false;
     int frameWidth = 480, frameHeight = 800;
     std::string scriptFile;
     std::string recordFile;  // desktop window: the played session as a script
@@ -21,6 +22,9 @@ struct RunOptions {
 // Parses argv; the default data directory and the built-in asset root (<exe dir>/assets,
 // searched after every --assets) are filled in. False with a one-line error otherwise.
 bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::string& error);
+
+// "WIDTHxHEIGHT" in pixels, each 1..16384 (--size and recorded sessions).
+bool parseFrameSize(const std::string& text, int& width, int& height);
 
 // $XDG_DATA_HOME/glimmerbounce, else $HOME/.local/share/glimmerbounce; "" when neither
 // is usable.

@@ -77,6 +77,14 @@ bool readNumber(const Json::Value& v, float& out) {
     return true;
 }
 
+bool readFrameSize(const Json::Value& v, ScriptStep& step, std::string& error) {
+    if (!v.isString() || !parseFrameSize(v.asString(), step.width, step.height)) {
+        error = "\"size\" must be \"WIDTHxHEIGHT\" in pixels";
+        return false;
+    }
+    return true;
+}
+
 bool parseStage(const Json::Value& v, TouchStage& out) {
     if (!v.isString()) return false;
     static const std::pair<const char*, TouchStage> kStages[] = {{"down", TouchStage::Down},
@@ -98,11 +106,13 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
         error = "a step must be a JSON object";
         return false;
     }
-    static const char* const kKinds[] = {"frames", "touch", "tap",       "back",
-                                         "dump",   "seed",  "screenshot"};
+    static const char* const kKinds[] = {"frames", "touch", "tap",        "back",
+                                         "dump",   "seed",  "screenshot", "size"};
     std::string kind;
     for (const char* k : kKinds) {
         if (!v.isMember(k)) continue;
+        // The header step may name the frame size beside the seed.
+        if (kind == "seed" && std::string(k) == "size") continue;
         if (!kind.empty()) {
             error = "one step holds both \"" + kind + "\" and \"" + k + "\"";
             return false;
@@ -117,7 +127,7 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     std::vector<std::string> allowed{kind};
     if (kind == "touch") allowed = {"touch", "x", "y", "id"};
     if (kind == "tap") allowed = {"tap", "id"};
-    if (kind == "seed") allowed = {"seed", "clock"};
+    if (kind == "seed") allowed = {"seed", "clock", "size"};
     for (const auto& name : v.getMemberNames()) {
         if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
             error = "unknown field \"" + name + "\" in a \"" + kind + "\" step";
@@ -172,6 +182,10 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
         }
         step.seed = value.asInt64();
         step.clockStart = v["clock"].asInt64();
+        if (v.isMember("size") && !readFrameSize(v["size"], step, error)) return false;
+    } else if (kind == "size") {
+        step.kind = ScriptStep::Kind::Size;
+        if (!readFrameSize(value, step, error)) return false;
     } else if (kind == "back") {
         step.kind = ScriptStep::Kind::Back;
         if (!value.isBool() || !value.asBool()) {
@@ -232,6 +246,11 @@ void applyRecordedStart(const std::vector<ScriptStep>& steps, RunOptions& option
     if (!options.hasSeed) options.seed = static_cast<long>(steps.front().seed);
     if (!options.hasClock) options.clockStart = steps.front().clockStart;
     options.hasSeed = options.hasClock = true;
+    if (!options.hasSize && steps.front().width > 0) {
+        options.frameWidth = steps.front().width;
+        options.frameHeight = steps.front().height;
+        options.hasSize = true;
+    }
 }
 
 bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {

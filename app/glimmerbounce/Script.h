@@ -8,15 +8,16 @@
 enum class TouchStage { Down, Move, Up, Cancel };
 
 struct ScriptStep {
-    enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot, Start };
+    enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot, Start, Size };
     Kind kind = Kind::Frames;
     int64_t frames = 0;                   // Frames
     TouchStage stage = TouchStage::Down;  // Touch
     int touchId = 0;                      // Touch, Tap
     float x = 0, y = 0;  // Touch, Tap: design points from the visible bottom left, y up
     std::string file;    // Dump, Screenshot
-    int64_t seed = 0;        // Start: the recorded session's seed and clock start
+    int64_t seed = 0;    // Start: the recorded session's seed and clock start
     int64_t clockStart = 0;
+    int width = 0, height = 0;  // Size; Start: the frame size, 0 when not recorded
 };
 
 // On failure, error is one line: "steps[3]: ..." for a bad step, or what is wrong with
@@ -24,8 +25,8 @@ struct ScriptStep {
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
 
 struct RunOptions;
-// A recorded session's first step names its seed and clock start; they apply where the
-// command line gives none.
+// A recorded session's first step names its seed, clock start and frame size; they apply
+// where the command line gives none.
 void applyRecordedStart(const std::vector<ScriptStep>& steps, RunOptions& options);
 
 // Reads and parses a script file; the error line then starts with the file name.

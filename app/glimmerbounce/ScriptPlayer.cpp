@@ -36,6 +36,10 @@ bool ScriptPlayer::runStep(const ScriptStep& step, std::string& error) {
             return true;
         case ScriptStep::Kind::Start:  // applied before the game started
             return true;
+        case ScriptStep::Kind::Size:  // the window was resized at this frame
+            gb::Director::getInstance()->setFrameSize(static_cast<float>(step.width),
+                                                      static_cast<float>(step.height));
+            return true;
         case ScriptStep::Kind::Back:
             gb::Director::getInstance()->dispatchBackKey();
             return true;

@@ -96,6 +96,7 @@ void DesktopLoop::syncSize() {
     if (pw <= 0 || ph <= 0) return;
     Director::getInstance()->setFrameSize(float(pw), float(ph));
     m_input->setWindowSize(ww, wh, pw, ph);
+    if (m_recorder) m_recorder->frameSize(pw, ph);
 }
 
 bool DesktopLoop::handleEvent(const SDL_Event& event) {

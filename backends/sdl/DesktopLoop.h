@@ -55,6 +55,7 @@ class DesktopLoop {
     SessionRecorder* recorder() const { return m_recorder.get(); }
     DesktopInput& input() { return *m_input; }
     SdlRenderer* renderer() const { return m_renderer.get(); }
+    SDL_Window* window() const { return m_window; }
 
   private:
     void syncSize();

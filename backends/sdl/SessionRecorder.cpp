@@ -59,6 +59,20 @@ void SessionRecorder::back() {
     step(s);
 }
 
+void SessionRecorder::frameSize(int width, int height) {
+    if (width == m_width && height == m_height) return;
+    m_width = width;
+    m_height = height;
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (m_steps.size() == 1 && m_pendingFrames == 0) {
+        m_steps[0]["size"] = size;
+        return;
+    }
+    Json::Value s(Json::objectValue);
+    s["size"] = size;
+    step(s);
+}
+
 Json::Value SessionRecorder::script() const {
     Json::Value steps = m_steps;
     if (m_pendingFrames > 0) {

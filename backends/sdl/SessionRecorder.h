@@ -1,7 +1,7 @@
 #pragma once
 // Writes a played session as a headless script (docs/headless.md): a header step with
-// the seed and the start time, then each input at its frame, with the frames between
-// inputs as {"frames": n} gaps.
+// the seed, the start time and the frame size, then each input and each new frame size
+// at its frame, with the frames between them as {"frames": n} gaps.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +22,9 @@ class SessionRecorder {
     void frameDone() { ++m_pendingFrames; }
     void touch(InputPhase phase, int id, const Vec2& designPoint);
     void back();
+    // The window's frame size in pixels: the header's until anything else is recorded,
+    // then a {"size": "WxH"} step whenever it changes.
+    void frameSize(int width, int height);
     // Any step the runner understands, placed at the current frame.
     void step(const Json::Value& step);
 
@@ -36,6 +39,7 @@ class SessionRecorder {
     Json::Value m_steps{Json::arrayValue};
     int64_t m_pendingFrames = 0;
     int64_t m_totalFrames = 0;
+    int m_width = 0, m_height = 0;
 };
 
 }  // namespace sdl

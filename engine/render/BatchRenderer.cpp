@@ -1,5 +1,7 @@
 #include "engine/render/BatchRenderer.h"
 
+#include <algorithm>
+
 #include "engine/base/Director.h"
 #include "engine/platform/StateDump.h"
 
@@ -29,8 +31,26 @@ void BatchRenderer::endFrame() {
 
 void BatchRenderer::drawQuad(const Texture2D* texture, const QuadVertex (&corners)[4],
                              BlendMode blend) {
-    if (!m_clips.empty() && m_clips.back().empty()) return;
+    if (!m_clips.empty() && !touchesClip(corners)) return;
     m_batcher.addQuad(texture, blend, corners);
+}
+
+// Whether any pixel the quad could cover lies inside the current clip. Quads that a
+// scroll view has moved out of sight are dropped here, so they neither reach the device
+// nor count as drawn.
+bool BatchRenderer::touchesClip(const QuadVertex (&corners)[4]) const {
+    const PixelBox& clip = m_clips.back();
+    if (clip.empty()) return false;
+    float minX = corners[0].position.x, maxX = minX;
+    float minY = corners[0].position.y, maxY = minY;
+    for (const QuadVertex& corner : corners) {
+        minX = std::min(minX, corner.position.x);
+        maxX = std::max(maxX, corner.position.x);
+        minY = std::min(minY, corner.position.y);
+        maxY = std::max(maxY, corner.position.y);
+    }
+    const Rect bounds(minX, minY, maxX - minX, maxY - minY);
+    return !PixelBox::covering(bounds, m_frameHeight).intersect(clip).empty();
 }
 
 void BatchRenderer::pushClipRect(const Rect& pixels) {

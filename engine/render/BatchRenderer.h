@@ -15,7 +15,7 @@ class BatchRenderer : public Renderer {
     void endFrame() override;
     void drawQuad(const Texture2D* texture, const QuadVertex (&corners)[4],
                   BlendMode blend) override;
-    // A clip change ends the current run; quads inside an empty clip are dropped. An
+    // A clip change ends the current run; quads wholly outside the clip are dropped. An
     // unmatched pop is ignored, and every frame starts unclipped.
     void pushClipRect(const Rect& pixels) override;
     void popClipRect() override;
@@ -38,6 +38,7 @@ class BatchRenderer : public Renderer {
 
   private:
     void applyClipTop();
+    bool touchesClip(const QuadVertex (&corners)[4]) const;
 
     QuadBatcher m_batcher;
     int m_frameHeight = 0;

@@ -24,6 +24,22 @@ inline uint8_t mul255(int a, int b) {
     return uint8_t((a * b + 127) / 255);
 }
 
+// The first whole number at or above v, kept within [lo, hi]. Values outside the range
+// (a sprite placed billions of pixels away, NaN) are pinned before the conversion, which
+// is undefined for floats beyond int.
+inline int ceilWithin(float v, int lo, int hi) {
+    if (!(v > float(lo))) return lo;
+    if (!(v < float(hi))) return hi;
+    return int(std::ceil(v));
+}
+
+// The texel index under v (truncated), kept within [0, last].
+inline int texelWithin(float v, int last) {
+    if (!(v > 0)) return 0;
+    if (!(v < float(last))) return last;
+    return int(v);
+}
+
 struct Point {
     float x, y;  // pixels, y down
 };
@@ -98,6 +114,7 @@ void SoftwareRenderer::fillTriangle(const Triangle& t, int rowBegin, int rowEnd)
                         {c.position.x, H - c.position.y}};
     const float det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
     if (std::fabs(det) < 1e-6f) return;  // no area (the spare half of a fan quad)
+    if (!std::isfinite(det)) return;     // corners not finite, or too far apart to fill
 
     const Image* tex = texture ? &texture->getImage() : nullptr;
     // Held in locals: stores through the frame's byte pointer could alias anything in
@@ -123,25 +140,46 @@ void SoftwareRenderer::fillTriangle(const Triangle& t, int rowBegin, int rowEnd)
     Point s[3] = {p[0], p[1], p[2]};
     std::sort(s, s + 3, [](const Point& l, const Point& r) { return l.y < r.y; });
     const PixelBox& clip = t.clip;
-    const int firstRow = std::max({rowBegin, clip.y0, int(std::ceil(s[0].y - 0.5f))});
-    const int lastRow = std::min({rowEnd, clip.y1, int(std::ceil(s[2].y - 0.5f))});
+    const int rowLow = std::max(rowBegin, clip.y0), rowHigh = std::min(rowEnd, clip.y1);
+    if (rowLow >= rowHigh) return;
+    const int firstRow = ceilWithin(s[0].y - 0.5f, rowLow, rowHigh);
+    const int lastRow = ceilWithin(s[2].y - 0.5f, rowLow, rowHigh);
     for (int row = firstRow; row < lastRow; ++row) {
         const float y = row + 0.5f;
         float xa = edgeX(s[0], s[2], y);
         float xb = y < s[1].y ? edgeX(s[0], s[1], y) : edgeX(s[1], s[2], y);
         if (xa > xb) std::swap(xa, xb);
-        const int colStart = std::max(clip.x0, int(std::ceil(xa - 0.5f)));
-        const int colEnd = std::min(clip.x1, int(std::ceil(xb - 0.5f)));
+        const int colStart = ceilWithin(xa - 0.5f, clip.x0, clip.x1);
+        const int colEnd = ceilWithin(xb - 0.5f, clip.x0, clip.x1);
         if (colStart >= colEnd) continue;
         const float cx = colStart + 0.5f;
         float u = u0 + (cx - p[0].x) * dux + (y - p[0].y) * duy;
         float v = v0 + (cx - p[0].x) * dvx + (y - p[0].y) * dvy;
         uint8_t* dst = m_frame.at(colStart, row);
+        if (texels && copyOpaque) {
+            // The common case, untinted opaque sprites: only the texel's own alpha decides.
+            for (int col = colStart; col < colEnd; ++col, dst += 4, u += dux, v += dvx) {
+                const int tx = texelWithin(u, texW - 1);
+                const int ty = texelWithin(v, texH - 1);
+                const uint8_t* t = texels + (size_t(ty) * size_t(texW) + size_t(tx)) * 4;
+                const int ta = t[3];
+                if (ta == 255) {
+                    std::memcpy(dst, t, 4);
+                } else if (ta != 0) {
+                    const int keep = 255 - ta;
+                    dst[0] = uint8_t((t[0] * ta + dst[0] * keep + 127) / 255);
+                    dst[1] = uint8_t((t[1] * ta + dst[1] * keep + 127) / 255);
+                    dst[2] = uint8_t((t[2] * ta + dst[2] * keep + 127) / 255);
+                    dst[3] = uint8_t(ta + (dst[3] * keep + 127) / 255);
+                }
+            }
+            continue;
+        }
         for (int col = colStart; col < colEnd; ++col, dst += 4, u += dux, v += dvx) {
             int sr = tintR, sg = tintG, sb = tintB, sa = tintA;
             if (texels) {
-                const int tx = std::min(texW - 1, std::max(0, int(u)));
-                const int ty = std::min(texH - 1, std::max(0, int(v)));
+                const int tx = texelWithin(u, texW - 1);
+                const int ty = texelWithin(v, texH - 1);
                 const uint8_t* t = texels + (size_t(ty) * size_t(texW) + size_t(tx)) * 4;
                 const int ta = t[3];
                 if (ta == 0) continue;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
-#include "engine/ui/ClipRenderer.h"
 #include "engine/ui/ImageNodes.h"
 #include "engine/ui/WidgetDrawing.h"
 
@@ -47,10 +46,9 @@ void UIPanel::visit(Renderer* renderer, const AffineTransform& parentTransform) 
         Widget::visit(renderer, parentTransform);
         return;
     }
-    Rect clip = frameRectOf(*this, parentTransform);
-    renderer->pushClipRect(clip);
-    ClipRenderer clipped(renderer, clip);
-    Widget::visit(&clipped, parentTransform);
+    // The renderer crops to the frame; a turned panel clips to its upright bounds.
+    renderer->pushClipRect(frameRectOf(*this, parentTransform));
+    Widget::visit(renderer, parentTransform);
     renderer->popClipRect();
 }
 

@@ -111,6 +111,47 @@ TEST_F(ControllerTest, StartingALevelClearsLeftoverFinishAndPausePopups) {
     }
 }
 
+TEST_F(ControllerTest, LevelBackKeyFollowsThePopupsAndTheLevelState) {
+    struct Level : kbGameLayer {
+        std::vector<std::string> calls;
+        void pause(gb::Ref* sender, int event) override {
+            calls.push_back(sender == nullptr && event == 2 ? "pause" : "pause?");
+        }
+        void resume() override { calls.push_back("resume"); }
+    };
+    enum Setup { kPlain, kOtherView, kFinished, kPaused, kGuide };
+    struct Case {
+        Setup setup;
+        std::vector<std::string> calls;
+        bool pausePopupAfter;
+    };
+    const Case cases[] = {
+        {kPlain, {"pause"}, true},    {kOtherView, {}, false}, {kFinished, {}, false},
+        {kPaused, {"resume"}, false}, {kGuide, {}, false},
+    };
+    for (const Case& c : cases) {
+        auto* level = new Level();
+        level->autorelease();
+        ASSERT_TRUE(level->init());
+        scene->addChild(level);
+        level->calls.clear();  // entering the stage resumes the node
+        TutorialData guide;
+        guide.GuideID = 3;
+        if (c.setup == kOtherView) addTagged(kSettingLayerTag);
+        if (c.setup == kFinished) level->m_isFinished = true;
+        if (c.setup == kPaused) {
+            control.addPauseLayer();
+            level->m_isPaused = true;
+        }
+        if (c.setup == kGuide) control.addGuideLayer(guide);
+
+        level->keyBackClicked();
+        EXPECT_EQ(level->calls, c.calls) << c.setup;
+        EXPECT_EQ(control.isShowingView(kPauseLayerTag), c.pausePopupAfter) << c.setup;
+        scene->removeAllChildren();
+    }
+}
+
 TEST_F(ControllerTest, LevelLayerIsInitialisedOnceByTheSceneBuilder) {
     kbGameLayer* made = control.createGameLayer();
     ASSERT_NE(made, nullptr);

@@ -12,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostCall.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprites/ProgressTimer.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
 
@@ -60,6 +61,13 @@ struct LoadingLayerTest : FreshStoreTest {
         director->getTouchDispatcher()->dispatch(gb::TouchPhase::Began, 1, point);
         director->getTouchDispatcher()->dispatch(gb::TouchPhase::Ended, 1, point);
     }
+    template <class T>
+    static T* find(gb::Node* node) {
+        if (auto* hit = dynamic_cast<T*>(node)) return hit;
+        for (gb::Node* child : node->getChildren())
+            if (T* hit = find<T>(child)) return hit;
+        return nullptr;
+    }
     std::vector<std::string> hostMethods() {
         std::vector<std::string> methods;
         for (const auto& call : gb::HostCall::takeRecorded()) methods.push_back(call.method);
@@ -98,9 +106,18 @@ TEST_F(LoadingLayerTest, ContinueWaitsForTheBarAndTheBackKeyAsksToExit) {
     EXPECT_EQ(director->getRunningScene(), loading->getParent()) << "an early tap must do nothing";
     EXPECT_FALSE(loading->isLoaded());
 
-    // The bar fills in 1.8 s; the button opens with it.
-    for (int frame = 0; frame < 110 && !loading->isLoaded(); ++frame) director->mainLoop(1.0f / 60);
-    EXPECT_TRUE(loading->isLoaded());
+    // The bar fills in 1.8 s with an exponential ease-in; the button opens with it.
+    gb::ProgressTimer* bar = find<gb::ProgressTimer>(loading);
+    ASSERT_NE(bar, nullptr);
+    int frames = 2;  // shown, then the early tap's frame
+    float halfWay = -1;
+    while (frames < 150 && !loading->isLoaded()) {
+        director->mainLoop(1.0f / 60);
+        if (++frames == 54) halfWay = bar->getPercentage();
+    }
+    EXPECT_NEAR(frames, 108, 2) << "the bar takes 1.8 s";
+    EXPECT_LT(halfWay, 10.0f) << "half the time gives far less than half the bar";
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 100.0f);
     EXPECT_TRUE(login->isVisible());
     hostMethods();
 

@@ -1,5 +1,5 @@
-// A session played through the window's input path, recorded, then replayed by the
-// headless executable, ends in the same dump.
+// A session played through the window's input path, resized on the way, recorded, then
+// replayed by the headless executable, ends in the same dump at the same frame size.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +13,7 @@
 #include "ScriptPlayer.h"
 #include "StateDumpWriter.h"
 #include "backends/sdl/DesktopLoop.h"
+#include "engine/base/Director.h"
 #include "engine/render/BatchRenderer.h"
 
 namespace {
@@ -52,7 +53,23 @@ SDL_Event focus(Uint8 what) {
     return e;
 }
 
-TEST(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
+// The game starts as it does in a fresh process: tests that ran before in this one may
+// have left scenes on the director, a renderer or a paused loop behind.
+class RecordReplay : public ::testing::Test {
+  protected:
+    void SetUp() override { resetDirector(); }
+    void TearDown() override { resetDirector(); }
+
+    static void resetDirector() {
+        gb::Director* director = gb::Director::getInstance();
+        director->end();
+        director->setRenderer(nullptr);
+        director->resume();
+        director->setClearColor(gb::Color4F(0, 0, 0, 1));
+    }
+};
+
+TEST_F(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     gbtest::TempAssets tmp;
     RunOptions options;
     options.dataDirectory = tmp.path("live");
@@ -94,8 +111,12 @@ TEST(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     frames(3);
     loop.handleEvent(key(SDLK_ESCAPE));
     frames(5);
-    loop.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 100, 700));
-    loop.handleEvent(mouse(SDL_MOUSEBUTTONUP, 100, 700));
+    // Resized to the same aspect, so the point below is where (100, 700) was before.
+    SDL_SetWindowSize(loop.window(), 600, 1000);
+    loop.handleEvent(focus(SDL_WINDOWEVENT_SIZE_CHANGED));
+    ASSERT_EQ(gb::Director::getInstance()->getFrameSize().width, 600);
+    loop.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 125, 875));
+    loop.handleEvent(mouse(SDL_MOUSEBUTTONUP, 125, 875));
     frames(10);
     EXPECT_EQ(backgrounds, 1);
     EXPECT_EQ(foregrounds, 1);
@@ -111,11 +132,16 @@ TEST(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     ASSERT_TRUE(script.isArray());
     EXPECT_EQ(script[0]["seed"].asInt64(), 4242);
     EXPECT_EQ(script[0]["clock"].asInt64(), 1700000000);
+    EXPECT_EQ(script[0]["size"].asString(), "480x800");
     int touches = 0, backs = 0;
+    std::vector<std::string> sizes;
     for (const Json::Value& step : script) {
         touches += step.isMember("touch");
         backs += step.isMember("back");
+        if (step.isMember("size") && !step.isMember("seed"))
+            sizes.push_back(step["size"].asString());
     }
+    EXPECT_EQ(sizes, std::vector<std::string>{"600x1000"});
     EXPECT_EQ(touches,
               7);  // down, move, up; down, cancel (the lift while away is dropped); down, up
     EXPECT_EQ(backs, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Options.h"
 #include "Script.h"
 
 TEST(Script, ParsesEveryKindOfStep) {
@@ -58,6 +59,11 @@ TEST(Script, RejectsABadScriptWithOneLineNamingTheStep) {
         {R"([{"dump":"a,b"}, {"frames": ]])", "steps[1]: malformed JSON"},
         {R"([{"frames":1}] trailing)", "malformed JSON"},
         {R"([{"frames":1,"frames":2}])", "steps[0]: malformed JSON"},
+        {R"([{"size":"480*800"}])", "steps[0]: \"size\" must be \"WIDTHxHEIGHT\""},
+        {R"([{"size":"0x800"}])", "steps[0]: \"size\" must be"},
+        {R"([{"size":[480,800]}])", "steps[0]: \"size\" must be"},
+        {R"([{"seed":1,"clock":0,"size":"480x"}])", "steps[0]: \"size\" must be"},
+        {R"([{"size":"480x800","frames":1}])", "steps[0]: one step holds both"},
         {"", "malformed JSON"},
     };
     for (const auto& c : cases) {
@@ -69,4 +75,45 @@ TEST(Script, RejectsABadScriptWithOneLineNamingTheStep) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(steps.size(), 1u);  // untouched on failure
     }
+}
+
+// A recorded session names the window's frame size in its header and each resize at its
+// frame; the header's size applies only where --size does not, like seed and clock.
+TEST(Script, RecordedFrameSizesApplyUnlessTheCommandLineGivesOne) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(parseScript(R"([{"seed": 7, "clock": 1700000000, "size": "450x750"},
+                                {"frames": 3}, {"size": "600x900"}])",
+                            steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[2].kind, ScriptStep::Kind::Size);
+    EXPECT_EQ(steps[2].width, 600);
+    EXPECT_EQ(steps[2].height, 900);
+
+    const struct {
+        const char* what;
+        bool sizeGiven;
+        int width, height;
+    } cases[] = {{"recorded size", false, 450, 750}, {"--size wins", true, 320, 480}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOptions options;
+        if (c.sizeGiven) {
+            options.hasSize = true;
+            options.frameWidth = 320;
+            options.frameHeight = 480;
+        }
+        applyRecordedStart(steps, options);
+        EXPECT_EQ(options.frameWidth, c.width);
+        EXPECT_EQ(options.frameHeight, c.height);
+        EXPECT_EQ(options.seed, 7);
+    }
+
+    // An older recording without a size leaves the frame size alone.
+    ASSERT_TRUE(parseScript(R"([{"seed": 7, "clock": 0}])", steps, error)) << error;
+    RunOptions options;
+    applyRecordedStart(steps, options);
+    EXPECT_EQ(options.frameWidth, 480);
+    EXPECT_EQ(options.frameHeight, 800);
 }

@@ -1,6 +1,7 @@
-// A screen of widgets, an armature and a particle system drawn by the software
-// renderer, then chosen pixels read back: looks, crops, clipping, bone poses and
-// additive particles as a player would see them.
+// A screen of widgets, an armature and a particle system drawn by both drawing paths
+// (SDL's renderer, as in the window, and the in-memory one of headless screenshots),
+// then chosen pixels read back: looks, crops, clipping, bone poses and additive
+// particles as a player would see them.
 #include <cstdlib>
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/CountingRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -67,7 +70,9 @@ const char* kGlow =
     "<key>startColor</key><dict><key>r</key><real>0</real><key>g</key><real>1</real>"
     "<key>b</key><real>0</real><key>a</key><real>1</real></dict></dict></plist>";
 
-class WidgetPixelsTest : public StageFixture {
+enum class Drawing { Sdl, Software };
+
+class WidgetPixelsTest : public StageFixture, public ::testing::WithParamInterface<Drawing> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
@@ -81,9 +86,14 @@ class WidgetPixelsTest : public StageFixture {
         solid("white.png", 10, 10, kWhite);
         solid("bar.png", 100, 10, kWhite);
         solid("bar40.png", 40, 10, kWhite);
-        target = gb::sdl::SdlRenderer::createOffscreen(480, 800);
-        ASSERT_TRUE(target);
-        director->setRenderer(target.get());
+        if (GetParam() == Drawing::Sdl) {
+            sdl = gb::sdl::SdlRenderer::createOffscreen(480, 800);
+            ASSERT_TRUE(sdl);
+            director->setRenderer(sdl.get());
+        } else {
+            software = std::make_unique<gb::SoftwareRenderer>();
+            director->setRenderer(software.get());
+        }
     }
     void TearDown() override {
         director->setRenderer(nullptr);
@@ -96,8 +106,13 @@ class WidgetPixelsTest : public StageFixture {
     // Draws one frame and keeps its pixels; GB_WIDGET_PNG names a copy to look at.
     void shoot() {
         frames(1);
-        ASSERT_TRUE(target->readPixels(shot));
-        if (const char* copy = std::getenv("GB_WIDGET_PNG")) target->writePng(copy);
+        if (sdl) {
+            ASSERT_TRUE(sdl->readPixels(shot));
+        } else {
+            shot = software->frame();
+        }
+        if (const char* copy = std::getenv("GB_WIDGET_PNG"))
+            sdl ? sdl->writePng(copy) : software->writePng(copy);
     }
     // Scene points, y up.
     Rgba at(int x, int y) const {
@@ -122,11 +137,12 @@ class WidgetPixelsTest : public StageFixture {
                << int(want.r) << "," << int(want.g) << "," << int(want.b);
     }
 
-    std::unique_ptr<gb::sdl::SdlRenderer> target;
+    std::unique_ptr<gb::sdl::SdlRenderer> sdl;
+    std::unique_ptr<gb::SoftwareRenderer> software;
     gb::Image shot;
 };
 
-TEST_F(WidgetPixelsTest, LayoutScreenShowsLooksCropsAndClipping) {
+TEST_P(WidgetPixelsTest, LayoutScreenShowsLooksCropsAndClipping) {
     gb::UILayer* layer = gb::UILayer::create();
     scene->addChild(layer);
     gb::Widget* root = gb::UILayoutReader::load(write("screen/screen.ExportJson", kScreen));
@@ -168,7 +184,7 @@ TEST_F(WidgetPixelsTest, LayoutScreenShowsLooksCropsAndClipping) {
     });
 }
 
-TEST_F(WidgetPixelsTest, ArmatureBonesAndAdditiveParticlesDraw) {
+TEST_P(WidgetPixelsTest, ArmatureBonesAndAdditiveParticlesDraw) {
     gb::SpriteFrameCache::getInstance()->addSpriteFrame(
         gb::SpriteFrame::createWithTexture(gb::TextureCache::getInstance()->addImage("red.png")),
         "flag");
@@ -209,6 +225,43 @@ TEST_F(WidgetPixelsTest, ArmatureBonesAndAdditiveParticlesDraw) {
         {"a display a key frame brings sits on the bone's pivot", 317, 608, kRed},
         {"not centred on the bone", 292, 597, kBlack},
     });
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WidgetPixelsTest,
+                         ::testing::Values(Drawing::Sdl, Drawing::Software),
+                         [](const ::testing::TestParamInfo<Drawing>& info) {
+                             return info.param == Drawing::Sdl ? "Sdl" : "Software";
+                         });
+
+// Headless runs count what they would draw: content a scroll view has moved out of
+// sight is not drawn, so it is not counted either.
+class CountedWidgets : public StageFixture {};
+
+TEST_F(CountedWidgets, ClippedAwayWidgetsAreNotCountedAsDrawn) {
+    gb::sdl::installCodecs();
+    gbtest::writePng(pathOf("white.png"), 10, 10, [](int, int) { return kWhite; });
+    gb::CountingRenderer counting;
+    director->setRenderer(&counting);
+    gb::UILayer* layer = gb::UILayer::create();
+    scene->addChild(layer);
+    gb::Widget* root = gb::UILayoutReader::load(write("list/list.ExportJson", R"(
+      {"root": {"type": "Panel", "width": 480, "height": 800, "children": [
+        {"type": "ScrollView", "name": "list", "x": 100, "y": 100, "width": 100, "height": 100,
+         "innerHeight": 300, "children": [
+          {"type": "ImageView", "x": 50, "y": 290, "image": "white.png"},
+          {"type": "ImageView", "x": 50, "y": 201, "image": "white.png"},
+          {"type": "ImageView", "x": 50, "y": 150, "image": "white.png"},
+          {"type": "ImageView", "x": 50, "y": 10, "image": "white.png"}]}]}})"));
+    ASSERT_NE(root, nullptr);
+    layer->addWidget(root);
+
+    frames(1);
+    EXPECT_EQ(counting.lastFrameStats().quads, 2) << "the top one and the one across the edge";
+    static_cast<gb::UIScrollView*>(root->findByName("list"))->jumpToBottom();
+    frames(1);
+    EXPECT_EQ(counting.lastFrameStats().quads, 1) << "only the bottom one";
+    director->setRenderer(nullptr);
+    gb::TextureCache::destroyInstance();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "JniHostCallBackend.h"
 #include "MainThreadQueue.h"
 #include "wmGameSound.h"
+#include "engine/platform/HostCall.h"
 #include "engine/storage/SettingsStore.h"
 
 #define PROBE(name) JNIEXPORT JNICALL Java_com_dovrak_glimmerbounce_Glimmerbounce_##name
@@ -50,6 +51,13 @@ void PROBE(probeBuySuit)(JNIEnv*, jclass, jint animal, jint suit) {
 void PROBE(probeStatistics)(JNIEnv* env, jclass, jstring key, jstring value) {
     std::string id = GlobalData::getSingleton().getLocalString(gbhost::toUtf8(env, key).c_str(), 0);
     GlobalData::SDKExtrasEvents(id.c_str(), gbhost::toUtf8(env, value).c_str());
+}
+
+// A static method the activity lacks: the call is skipped, and whether it went
+// through is returned.
+jboolean PROBE(probeCallMissing)(JNIEnv*, jclass) {
+    return gb::HostCall::callStaticVoid("com/dovrak/glimmerbounce/Glimmerbounce", "NoSuchMethod",
+                                        "()V", {});
 }
 
 }  // extern "C"

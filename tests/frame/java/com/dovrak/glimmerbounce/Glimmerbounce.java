@@ -55,6 +55,7 @@ public class Glimmerbounce {
     static native int probeEffectsOff();
     static native void probeBuySuit(int animal, int suit);
     static native void probeStatistics(String key, String value);
+    static native boolean probeCallMissing();
 
     static void check(boolean ok, String what) {
         if (!ok) failures.add(what);
@@ -127,6 +128,11 @@ public class Glimmerbounce {
         probeStatistics("STATISTICS_ID_LEVEL_START", "3");
         check(count("ExtrasEvents buy_suit 2") == 1, "suit statistics, calls " + calls);
         check(count("ExtrasEvents level_start 3") == 1, "level statistics, calls " + calls);
+
+        // A method the activity lacks is skipped, and the bridge keeps working.
+        check(!probeCallMissing(), "a missing static method reported as called");
+        probeStatistics("STATISTICS_ID_BUY_SUIT", "9");
+        check(count("ExtrasEvents buy_suit 9") == 1, "calls after a failed lookup, calls " + calls);
 
         nativeDestroyed();
         if (!failures.isEmpty()) {
