@@ -403,13 +403,13 @@ void addAnimals(Generator& gen) {
              }});
         gen.sheet(folder + p + "_suit0.plist", parts);
         ArmatureBuilder a = figure(p + "_suit", p);
-        for (const auto& [name, spec] : animalMovements()) {
+        for (const auto& [name, movementDef] : animalMovements()) {
             for (int suit = 0; suit < 3; ++suit) {
-                Tracks tracks = spec.second.second;
+                Tracks tracks = movementDef.second.second;
                 withSuit(tracks, p, suit);
                 const std::string movement =
                     suit == 0 ? name : name + "_suit" + std::to_string(suit);
-                a.movement(movement, spec.first, spec.second.first, tracks);
+                a.movement(movement, movementDef.first, movementDef.second.first, tracks);
             }
         }
         gen.text(folder + p + "_suit.ExportJson", armatureFile({folder + p + "_suit0.plist"}, {a}));
