@@ -24,15 +24,10 @@ void installHeadlessDrawing() {
 
 int runDesktop(const RunOptions& given) {
     std::vector<ScriptStep> steps;
-    std::string error;
-    if (!given.scriptFile.empty() && !loadScript(given.scriptFile, steps, error)) {
-        std::fprintf(stderr, "glimmerbounce: script error: %s\n", error.c_str());
-        return 2;
-    }
+    RunOptions options;
+    if (!loadRunScript(given, steps, options)) return 2;
     // A recording must name the seed and the start of the clock, so both are fixed here
     // rather than left to the time of day inside the start-up.
-    RunOptions options = given;
-    applyRecordedStart(steps, options);
     if (!options.hasSeed) options.seed = static_cast<long>(gb::Clock::nowSeconds());
     if (!options.hasClock) options.clockStart = gb::Clock::nowSeconds();
     options.hasSeed = options.hasClock = true;
@@ -62,6 +57,7 @@ int runDesktop(const RunOptions& given) {
     int status = 0;
     if (!steps.empty()) {
         // A script in the window plays as fast as it can, then the program ends.
+        std::string error;
         if (!player.run(steps, error)) {
             std::fprintf(stderr, "glimmerbounce: %s\n", error.c_str());
             status = 2;

@@ -71,21 +71,28 @@ void shutDownGame() {
     gb::SettingsStore::instance().close();
 }
 
-int runHeadless(const RunOptions& given) {
-    std::vector<ScriptStep> steps;
+bool loadRunScript(const RunOptions& given, std::vector<ScriptStep>& steps, RunOptions& options) {
     std::string error;
-    // The whole script is checked before anything, the store included, is touched.
     if (!given.scriptFile.empty() && !loadScript(given.scriptFile, steps, error)) {
         std::fprintf(stderr, "glimmerbounce: script error: %s\n", error.c_str());
-        return 2;
+        return false;
     }
-    RunOptions options = given;
+    options = given;
     applyRecordedStart(steps, options);
+    return true;
+}
+
+int runHeadless(const RunOptions& given) {
+    std::vector<ScriptStep> steps;
+    RunOptions options;
+    // The whole script is checked before anything, the store included, is touched.
+    if (!loadRunScript(given, steps, options)) return 2;
     prepareGame(options);
     installHeadlessDrawing();
 
     ScriptPlayer player;
     int status = 0;
+    std::string error;
     if (options.scriptFile.empty()) {
         runFreely(player);
     } else if (!player.run(steps, error)) {
