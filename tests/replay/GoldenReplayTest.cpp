@@ -1,0 +1,270 @@
+// Plays the committed scripts through the real executable, headless, on a fresh
+// data folder, and compares every dump with the committed expected files.
+// GB_UPDATE_GOLDEN=1 rewrites the expected files instead (see README.md).
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../services/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kReplayDir = std::string(GB_SOURCE_DIR) + "/tests/replay";
+const std::string kGame = std::string(GB_BINARY_DIR) + "/glimmerbounce";
+
+// Texture decodes finish on a worker thread, so the frame their callback lands
+// in depends on the machine's speed, not on the script; these lines are the
+// only trace they leave in a dump.
+const char* const kThreadTimedLines[] = {"loading m_loadStep = "};
+
+using Dumps = std::map<std::string, Json::Value>;
+
+bool readJson(const std::string& file, Json::Value& value, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file;
+        return false;
+    }
+    Json::CharReaderBuilder builder;
+    return Json::parseFromStream(builder, in, &value, &error);
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// Replaced in this order: the asset root lies inside the source folder.
+using PathNames = std::vector<std::pair<std::string, std::string>>;
+
+// Absolute paths of this machine become placeholders, so the files compare
+// across checkouts and build folders.
+void normalise(Json::Value& value, const PathNames& paths) {
+    if (value.isString()) {
+        std::string text = value.asString();
+        for (const auto& [from, to] : paths) replaceAll(text, from, to);
+        value = text;
+    } else if (value.isArray() || value.isObject()) {
+        for (auto it = value.begin(); it != value.end(); ++it) normalise(*it, paths);
+    }
+}
+
+void dropThreadTimedLines(Json::Value& dump) {
+    Json::Value kept(Json::arrayValue);
+    for (const Json::Value& line : dump["log"]) {
+        bool timed = false;
+        for (const char* prefix : kThreadTimedLines)
+            timed = timed || line.asString().rfind(prefix, 0) == 0;
+        if (!timed) kept.append(line);
+    }
+    dump["log"] = kept;
+}
+
+struct GameRun {
+    int status = -1;
+    std::string stderrText;
+    Dumps dumps;
+    std::string error;
+};
+
+// Runs the script with the work folder as the working directory (the scripts
+// name their dumps relative to it) and collects every dump it wrote.
+GameRun play(const std::string& script) {
+    GameRun run;
+    TempDir work;
+    const std::string errFile = work / "stderr.txt";
+    const std::string data = work / "data";
+    pid_t child = fork();
+    if (child == 0) {
+        if (chdir(work.path().c_str()) != 0) _exit(127);
+        if (!freopen(errFile.c_str(), "w", stderr)) _exit(127);
+        if (!freopen("/dev/null", "w", stdout)) _exit(127);
+        execl(kGame.c_str(), kGame.c_str(), "--headless", "--seed", "1", "--clock", "1700000000",
+              "--data", data.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        run.error = "cannot start " + kGame;
+        return run;
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream err(errFile);
+    run.stderrText.assign(std::istreambuf_iterator<char>(err), {});
+
+    const PathNames paths = {
+        {fs::weakly_canonical(std::string(GB_BINARY_DIR) + "/assets").string(), "<assets>"},
+        {work.path(), "<work>"},
+        {GB_SOURCE_DIR, "<source>"},
+    };
+    for (const auto& entry : fs::directory_iterator(work.path())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".json") continue;
+        Json::Value dump;
+        if (!readJson(entry.path().string(), dump, run.error)) return run;
+        normalise(dump, paths);
+        dropThreadTimedLines(dump);
+        run.dumps[name] = dump;
+    }
+    return run;
+}
+
+std::string compact(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    std::string text = Json::writeString(builder, value);
+    return text.size() > 160 ? text.substr(0, 157) + "..." : text;
+}
+
+// Collects the paths at which two values differ, in document order.
+void diff(const Json::Value& want, const Json::Value& got, const std::string& path,
+          std::vector<std::string>& out) {
+    if (want.type() != got.type() || !(want.isArray() || want.isObject())) {
+        if (want != got)
+            out.push_back(path + ": expected " + compact(want) + ", got " + compact(got));
+        return;
+    }
+    if (want.isArray()) {
+        const Json::ArrayIndex n = std::max(want.size(), got.size());
+        for (Json::ArrayIndex i = 0; i < n; ++i) {
+            const std::string at = path + "[" + std::to_string(i) + "]";
+            if (i >= got.size())
+                out.push_back(at + ": missing, expected " + compact(want[i]));
+            else if (i >= want.size())
+                out.push_back(at + ": unexpected " + compact(got[i]));
+            else
+                diff(want[i], got[i], at, out);
+        }
+        return;
+    }
+    for (const std::string& key : want.getMemberNames()) {
+        if (!got.isMember(key))
+            out.push_back(path + "." + key + ": missing");
+        else
+            diff(want[key], got[key], path + "." + key, out);
+    }
+    for (const std::string& key : got.getMemberNames())
+        if (!want.isMember(key)) out.push_back(path + "." + key + ": unexpected member");
+}
+
+std::string report(const Dumps& want, const Dumps& got) {
+    std::vector<std::string> lines;
+    for (const auto& [name, dump] : want) {
+        auto it = got.find(name);
+        if (it == got.end())
+            lines.push_back(name + ": not written");
+        else
+            diff(dump, it->second, name, lines);
+    }
+    for (const auto& entry : got)
+        if (!want.count(entry.first)) lines.push_back(entry.first + ": not expected");
+    std::ostringstream out;
+    const size_t shown = std::min<size_t>(lines.size(), 20);
+    for (size_t i = 0; i < shown; ++i) out << "  " << lines[i] << "\n";
+    if (lines.size() > shown) out << "  ... and " << lines.size() - shown << " more\n";
+    return out.str();
+}
+
+std::string writeJson(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    return Json::writeString(builder, value) + "\n";
+}
+
+bool updating() {
+    const char* flag = std::getenv("GB_UPDATE_GOLDEN");
+    return flag && std::string(flag) == "1";
+}
+
+class GoldenReplay : public ::testing::TestWithParam<std::string> {
+  protected:
+    std::string script() const { return kReplayDir + "/scripts/" + GetParam() + ".json"; }
+    std::string expectedDir() const { return kReplayDir + "/expected/" + GetParam(); }
+
+    Dumps expected(std::string& error) const {
+        Dumps dumps;
+        if (!fs::is_directory(expectedDir())) {
+            error = "no expected files in " + expectedDir();
+            return dumps;
+        }
+        for (const auto& entry : fs::directory_iterator(expectedDir())) {
+            if (entry.path().extension() != ".json") continue;
+            if (!readJson(entry.path().string(), dumps[entry.path().filename().string()], error))
+                return dumps;
+        }
+        return dumps;
+    }
+
+    void rewrite(const Dumps& dumps) const {
+        fs::remove_all(expectedDir());
+        fs::create_directories(expectedDir());
+        for (const auto& [name, dump] : dumps)
+            std::ofstream(expectedDir() + "/" + name, std::ios::binary) << writeJson(dump);
+    }
+};
+
+std::string runFailure(const GameRun& run) {
+    return run.error + " status " + std::to_string(run.status) + "\n" + run.stderrText;
+}
+
+}  // namespace
+
+TEST_P(GoldenReplay, DumpsMatchTheCommittedFilesAndASecondRun) {
+    const GameRun first = play(script());
+    ASSERT_TRUE(first.error.empty() && first.status == 0) << runFailure(first);
+    ASSERT_FALSE(first.dumps.empty()) << "the script wrote no dumps";
+
+    const GameRun second = play(script());
+    ASSERT_TRUE(second.error.empty() && second.status == 0) << runFailure(second);
+    const std::string rerun = report(first.dumps, second.dumps);
+    EXPECT_TRUE(rerun.empty()) << "the same script played twice gave different dumps:\n" << rerun;
+
+    if (updating()) {
+        rewrite(first.dumps);
+        std::printf("rewrote %zu expected dumps in %s\n", first.dumps.size(),
+                    expectedDir().c_str());
+        return;
+    }
+    std::string error;
+    const Dumps want = expected(error);
+    ASSERT_TRUE(error.empty()) << error << "\n(run with GB_UPDATE_GOLDEN=1 to write them)";
+    const std::string differences = report(want, first.dumps);
+    EXPECT_TRUE(differences.empty())
+        << GetParam() << ": the dumps differ from " << expectedDir() << ":\n"
+        << differences
+        << "If the change is intended, regenerate them with\n"
+           "  GB_UPDATE_GOLDEN=1 ctest --test-dir build -R GoldenReplay\n"
+           "and review the diff before committing.";
+}
+
+// The comparison is only worth something if a script one frame off shows up
+// in it (the title and map draw no random numbers, so the seed cannot).
+TEST_P(GoldenReplay, AScriptOneFrameOffIsNoticed) {
+    if (updating()) GTEST_SKIP() << "rewriting the expected files";
+    std::string error;
+    const Dumps want = expected(error);
+    ASSERT_TRUE(error.empty()) << error;
+    Json::Value steps;
+    ASSERT_TRUE(readJson(script(), steps, error)) << error;
+    ASSERT_TRUE(steps[0].isMember("frames"));
+    steps[0]["frames"] = steps[0]["frames"].asInt() + 1;
+    TempDir shifted;
+    const GameRun other = play(shifted.write("shifted.json", writeJson(steps)));
+    ASSERT_TRUE(other.error.empty() && other.status == 0) << runFailure(other);
+    EXPECT_NE(report(want, other.dumps).find(".frame: expected"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay, ::testing::Values("title_map_ad"));

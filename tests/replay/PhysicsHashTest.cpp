@@ -1,0 +1,183 @@
+// A shipped level's board with a few shots fired into it, stepped a fixed
+// number of frames: every body's state must come out bit for bit the same, in
+// every build type.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "GameConfig.h"
+#include "GameLayer.h"
+#include "LevelData.h"
+#include "bubble.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+// FNV-1a over raw bytes: a float that differs in its last bit changes the hash.
+class Fnv1a {
+  public:
+    void add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            value_ ^= bytes[i];
+            value_ *= 1099511628211ull;
+        }
+    }
+    void add(float f) { add(&f, sizeof f); }
+    void add(int i) { add(&i, sizeof i); }
+    uint64_t value() const { return value_; }
+
+  private:
+    uint64_t value_ = 14695981039346656037ull;
+};
+
+struct Shot {
+    int code;
+    gb::Vec2 from;   // points
+    b2Vec2 impulse;  // N s, at the centre
+};
+
+constexpr int kLevel = 9;  // level 10: several colours, specials and cats
+constexpr int kFrames = 240;
+const Shot kShots[] = {
+    {1, {240.f, 105.f}, {-1.6f, 9.5f}},
+    {2, {240.f, 105.f}, {3.1f, 8.8f}},
+    {3, {240.f, 105.f}, {0.4f, 10.2f}},
+};
+// Fires one shot every 20 frames.
+constexpr int kShotInterval = 20;
+
+class PhysicsHash : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gb::LogCapture::setEchoToStderr(false);
+        gb::FileUtils& files = gb::FileUtils::instance();
+        files.reset();
+        files.addRoot(std::string(GB_SOURCE_DIR) + "/assets");
+        files.addSearchPath("res/");
+        config = std::make_unique<GameConfig>();
+        config->init();
+        ASSERT_GT(config->getCol(), 0);
+        level = config->getLevelData(kLevel);
+        ASSERT_NE(level, nullptr);
+
+        layer = GameLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        layer->onEnter();
+        layer->m_screenHeight = 800.f;
+        layer->resetWord();
+        layer->m_levelData = level;
+        const float cell = 2.f * config->getBubbleRadius();
+        ASSERT_TRUE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, cell));
+        layer->m_lineCount = layer->m_rowNum;
+        ASSERT_TRUE(layer->initBubbleStateMap(layer->m_rowNum));
+        // The board bubbles hang on their springs as in play.
+        for (auto& [key, b] : layer->m_bubbleStaticMap) {
+            if (b->state == 0) continue;
+            b->addB2Body(false);
+            b->addB2Joint(layer->getCeilingBody());
+        }
+    }
+    void TearDown() override {
+        layer->clearMap();
+        layer->onExit();
+        layer->release();
+        config.reset();
+        gb::FileUtils::instance().reset();
+        gb::LogCapture::take();
+        gb::LogCapture::setEchoToStderr(true);
+    }
+
+    void fire(const Shot& s) {
+        auto* shot = new bubble();
+        shot->state = s.code;
+        shot->setFilterTypeByState();
+        shot->m_position = s.from;
+        shot->m_phase = 2;
+        shot->m_isShot = true;
+        shot->addB2Body(false);
+        shot->m_body->ApplyLinearImpulseToCenter(s.impulse, true);
+        layer->m_flyingBubbles.push_back(shot);
+        layer->m_isShooting = true;
+    }
+
+    // One frame of the level: the world steps, bubbles follow their bodies and
+    // shots that touched something take their cell.
+    void frame() {
+        layer->stepWorld();
+        for (bubble* b : layer->m_flyingBubbles) b->update(1.f / 60.f);
+        for (auto& [key, b] : layer->m_bubbleStaticMap)
+            if (b->m_body) b->update(1.f / 60.f);
+        std::list<bubble*> landed;
+        landed.swap(layer->m_landedBubbles);
+        for (bubble* b : landed) {
+            const int key = layer->setBubbleToMap(b);
+            landedKeys.push_back(key);
+            if (key < 0) layer->m_landedBubbles.push_back(b);
+        }
+    }
+
+    uint64_t play(const Shot* shots, size_t count, int frames) {
+        for (int f = 0; f < frames; ++f) {
+            if (f % kShotInterval == 0 && static_cast<size_t>(f / kShotInterval) < count)
+                fire(shots[f / kShotInterval]);
+            frame();
+        }
+        Fnv1a hash;
+        int bodies = 0;
+        for (b2Body* body = layer->getWorld()->GetBodyList(); body; body = body->GetNext()) {
+            const b2Vec2 p = body->GetPosition();
+            const b2Vec2 v = body->GetLinearVelocity();
+            for (float f : {p.x, p.y, body->GetAngle(), v.x, v.y, body->GetAngularVelocity()})
+                hash.add(f);
+            ++bodies;
+        }
+        for (int key : landedKeys) hash.add(key);
+        bodyCount = bodies;
+        return hash.value();
+    }
+
+    std::unique_ptr<GameConfig> config;
+    LevelData* level = nullptr;
+    GameLayer* layer = nullptr;
+    std::vector<int> landedKeys;
+    int bodyCount = 0;
+};
+
+// Changes only when the board, the shots or the physics change on purpose;
+// the failure prints the new value.
+constexpr uint64_t kExpectedHash = 0xcaeb1ff85f27784eull;
+
+}  // namespace
+
+TEST_F(PhysicsHash, FixedShotsIntoAShippedBoardGiveTheCommittedHash) {
+    const uint64_t hash = play(kShots, std::size(kShots), kFrames);
+    EXPECT_GT(bodyCount, 20);
+    EXPECT_EQ(landedKeys.size(), std::size(kShots)) << "every shot should land";
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(hash));
+    EXPECT_EQ(hash, kExpectedHash) << "hash now " << text;
+}
+
+// The hash must see a shot's impulse off in its last bit and a frame more.
+TEST_F(PhysicsHash, OneImpulseBitOrOneFrameChangesTheHash) {
+    struct Case {
+        const char* what;
+        int frames;
+        bool nudgeImpulse;
+    } cases[] = {{"one frame more", kFrames + 1, false}, {"impulse one ulp off", kFrames, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::vector<Shot> shots(std::begin(kShots), std::end(kShots));
+        if (c.nudgeImpulse) shots[1].impulse.x = std::nextafter(shots[1].impulse.x, 10.f);
+        EXPECT_NE(play(shots.data(), shots.size(), c.frames), kExpectedHash);
+    }
+}
