@@ -11,6 +11,7 @@
 #include "Launch.h"
 #include "ScriptPlayer.h"
 #include "engine/base/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -40,6 +41,9 @@ void setUpDirector(const RunOptions& options) {
                            static_cast<float>(options.frameHeight));
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                       gb::ResolutionPolicy::FixedWidth);
+    // Both loops replay or record sessions frame by frame, so a texture decode must
+    // land in the same frame on every machine.
+    gb::TextureCache::getInstance()->setFramesWaitForDecodes(true);
 }
 
 // Without a script the headless game runs at the real frame rate until interrupted

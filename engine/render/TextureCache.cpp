@@ -193,6 +193,7 @@ size_t TextureCache::pendingAsyncLoads() const {
 }
 
 void TextureCache::processAsyncLoads() {
+    if (m_framesWaitForDecodes) waitForWorker();
     std::vector<Job> ready;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

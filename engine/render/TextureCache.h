@@ -44,6 +44,10 @@ class TextureCache {
     size_t pendingAsyncLoads() const;
     // Blocks until the worker has decoded everything queued (tests, loading screens).
     void waitForWorker();
+    // When set, every frame first waits for the worker, so an asynchronous load always
+    // finishes in the frame after the one that asked for it, however fast the machine:
+    // what replays and recordings need. Off by default, where decoding must not stall.
+    void setFramesWaitForDecodes(bool wait) { m_framesWaitForDecodes = wait; }
 
     size_t textureCount() const { return m_textures.size(); }
 
@@ -74,6 +78,7 @@ class TextureCache {
     bool m_busy = false;
     bool m_stop = false;
     std::thread m_worker;
+    bool m_framesWaitForDecodes = false;
     uint64_t m_pass = 0;   // processAsyncLoads() calls so far
     size_t m_pending = 0;  // queued, decoding or done but not delivered
 };

@@ -69,6 +69,31 @@ TEST_F(TextureLoading, AsyncCallbackRunsOnTheMainThreadInALaterFrame) {
     EXPECT_EQ(cache->pendingAsyncLoads(), 0u);
 }
 
+// Replays need a load to land in the same frame on a fast and a slow machine: with
+// frames waiting for decodes it is always the first frame after the request.
+TEST_F(TextureLoading, WaitingFramesDeliverEveryLoadInTheNextFrame) {
+    gbtest::writePng(assets.path("big.png"), 1024, 1024, [](int x, int y) {
+        return gbtest::Rgba{uint8_t(x), uint8_t(y), 7, 255};
+    });
+    auto* cache = gb::TextureCache::getInstance();
+    cache->setFramesWaitForDecodes(true);
+    gb::Director* director = gb::Director::getInstance();
+    for (const char* file : {"big.png", "ok.png"}) {
+        SCOPED_TRACE(file);
+        const uint64_t askedAt = director->getTotalFrames();
+        uint64_t deliveredAt = 0;
+        cache->addImageAsync(file, [&](gb::Texture2D* t) {
+            EXPECT_NE(t, nullptr);
+            deliveredAt = director->getTotalFrames();
+        });
+        director->mainLoop(1.0f / 60);  // the frame that asked delivers nothing
+        EXPECT_EQ(deliveredAt, 0u);
+        director->mainLoop(1.0f / 60);
+        EXPECT_EQ(deliveredAt, askedAt + 1);
+    }
+    cache->setFramesWaitForDecodes(false);
+}
+
 TEST_F(TextureLoading, RemovedTexturesAreLoadedAfresh) {
     auto* cache = gb::TextureCache::getInstance();
     gb::Texture2D* first = cache->addImage("ok.png");

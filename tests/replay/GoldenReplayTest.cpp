@@ -24,11 +24,6 @@ namespace {
 const std::string kReplayDir = std::string(GB_SOURCE_DIR) + "/tests/replay";
 const std::string kGame = std::string(GB_BINARY_DIR) + "/glimmerbounce";
 
-// Texture decodes finish on a worker thread, so the frame their callback lands
-// in depends on the machine's speed, not on the script; these lines are the
-// only trace they leave in a dump.
-const char* const kThreadTimedLines[] = {"loading m_loadStep = "};
-
 using Dumps = std::map<std::string, Json::Value>;
 
 bool readJson(const std::string& file, Json::Value& value, std::string& error) {
@@ -60,17 +55,6 @@ void normalise(Json::Value& value, const PathNames& paths) {
     } else if (value.isArray() || value.isObject()) {
         for (auto it = value.begin(); it != value.end(); ++it) normalise(*it, paths);
     }
-}
-
-void dropThreadTimedLines(Json::Value& dump) {
-    Json::Value kept(Json::arrayValue);
-    for (const Json::Value& line : dump["log"]) {
-        bool timed = false;
-        for (const char* prefix : kThreadTimedLines)
-            timed = timed || line.asString().rfind(prefix, 0) == 0;
-        if (!timed) kept.append(line);
-    }
-    dump["log"] = kept;
 }
 
 struct GameRun {
@@ -116,7 +100,6 @@ GameRun play(const std::string& script) {
         Json::Value dump;
         if (!readJson(entry.path().string(), dump, run.error)) return run;
         normalise(dump, paths);
-        dropThreadTimedLines(dump);
         run.dumps[name] = dump;
     }
     return run;
