@@ -31,12 +31,7 @@ class DragReceiver : public gb::TouchDelegate {
 // Every finger nobody swallowed leaves a mark that fades away.
 class MarkLayer : public gb::Layer {
   public:
-    static MarkLayer* create() {
-        auto* layer = new MarkLayer();
-        layer->init();
-        layer->autorelease();
-        return layer;
-    }
+    static MarkLayer* create() { return gb::createAutoreleased<MarkLayer>(); }
     void onTouchesBegan(const std::vector<gb::Touch*>& touches) override {
         for (gb::Touch* touch : touches) {
             gb::Sprite* mark = gb::Sprite::create("bubble_4.png");
