@@ -3,27 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "NodeOnStage.h"
 #include "ShakeAction.h"
-#include "engine/base/Director.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 
 namespace {
-struct ShakeTest : ::testing::Test {
-    gb::Director* director = gb::Director::getInstance();
-    gb::Node* node = nullptr;
+struct ShakeTest : NodeOnStage {
     void SetUp() override {
         srand48(7);
-        gb::Scene* scene = gb::Scene::create();
-        node = gb::Node::create();
+        NodeOnStage::SetUp();
         node->setPosition(100, 200);
-        scene->addChild(node);
-        director->runWithScene(scene);
-        director->mainLoop(1.0f / 60);
-    }
-    void TearDown() override {
-        director->end();
-        director->mainLoop(1.0f / 60);
     }
 };
 }  // namespace

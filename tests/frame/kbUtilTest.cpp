@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "NodeOnStage.h"
 #include "kbUtil.h"
 #include "engine/base/Director.h"
 #include "engine/platform/Clock.h"
@@ -38,21 +39,8 @@ TEST(kbUtilClock, MillisecondsOfTodayDoNotOverflow) {
 }
 
 namespace {
-// A node on a running scene, sampled frame by frame.
-struct ActionClock : ::testing::Test {
-    gb::Director* director = gb::Director::getInstance();
-    gb::Node* node = nullptr;
-    void SetUp() override {
-        gb::Scene* scene = gb::Scene::create();
-        node = gb::Node::create();
-        scene->addChild(node);
-        director->runWithScene(scene);
-        director->mainLoop(1.0f / 60);
-    }
-    void TearDown() override {
-        director->end();
-        director->mainLoop(1.0f / 60);
-    }
+// Samples the node's state at chosen frames.
+struct ActionClock : NodeOnStage {
     int m_frame = 0;
     void runTo(int frame) {
         for (; m_frame < frame; ++m_frame) director->mainLoop(1.0f / 60);
