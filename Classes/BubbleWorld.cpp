@@ -4,17 +4,15 @@
 
 b2World* gWorld = nullptr;
 
-BubbleWorld::BubbleWorld() {
-    m_world = new b2World(b2Vec2(0.f, 0.f));
-    gWorld = m_world;
+BubbleWorld::BubbleWorld() : m_world(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    gWorld = m_world.get();
     b2BodyDef def;  // static, at the origin, awake and enabled
     m_ceilingBody = m_world->CreateBody(&def);
     m_wallBody = m_world->CreateBody(&def);
 }
 
 BubbleWorld::~BubbleWorld() {
-    if (gWorld == m_world) gWorld = nullptr;
-    delete m_world;
+    if (gWorld == m_world.get()) gWorld = nullptr;
 }
 
 void BubbleWorld::resetEdges(float screenHeight) {

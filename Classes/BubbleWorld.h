@@ -4,6 +4,8 @@
 // floor and right wall (the queued bubbles hang on it).
 #include <box2d/box2d.h>
 
+#include <memory>
+
 class BubbleWorld {
   public:
     static constexpr float kTimeStep = 1.f / 60.f;
@@ -17,7 +19,7 @@ class BubbleWorld {
     BubbleWorld(const BubbleWorld&) = delete;
     BubbleWorld& operator=(const BubbleWorld&) = delete;
 
-    b2World* world() const { return m_world; }
+    b2World* world() const { return m_world.get(); }
     b2Body* ceilingBody() const { return m_ceilingBody; }
     b2Body* wallBody() const { return m_wallBody; }
     b2Fixture* ceilingFixture() const { return m_ceilingFixture; }
@@ -29,11 +31,12 @@ class BubbleWorld {
     void step() { m_world->Step(kTimeStep, kVelocityIterations, kPositionIterations); }
 
   private:
-    b2World* m_world = nullptr;
+    std::unique_ptr<b2World> m_world;
     b2Body* m_ceilingBody = nullptr;
     b2Body* m_wallBody = nullptr;
     b2Fixture* m_ceilingFixture = nullptr;
 };
 
-// The world of the level being played (one at a time).
+// The world of the newest level layer, where new bodies are made. Bodies and
+// joints are destroyed through their own world, which may be an older one.
 extern b2World* gWorld;

@@ -1,5 +1,7 @@
 #include "GameEntry.h"
 
+#include <memory>
+
 #include "GameConfig.h"
 #include "GameMainControl.h"
 #include "GlobalData.h"
@@ -14,6 +16,12 @@ const char* const kSearchPaths[] = {
     "xinshouyindaoUi/", "xinTaoZhuangJieSuoUi/",  "xinpaopaokailaileUi/", "MainMapLayer/",
     "startLayer/",
 };
+
+// The controller lives from GameInit() to GameUnit().
+std::unique_ptr<kbMainControl>& ownedControl() {
+    static std::unique_ptr<kbMainControl> control;
+    return control;
+}
 }  // namespace
 
 bool gameLaunch() {
@@ -40,12 +48,12 @@ void gameEnterForeground() {
 }
 
 void GameInit() {
-    auto* control = new GameMainControl();
-    kbMainControl::setInst(control);
-    control->init();
+    ownedControl() = std::make_unique<GameMainControl>();
+    kbMainControl::setInst(ownedControl().get());
+    ownedControl()->init();
 }
 
 void GameUnit() {
-    if (kbMainControl* control = kbMainControl::getInst()) delete control;
+    ownedControl().reset();
     kbMainControl::setInst(nullptr);
 }

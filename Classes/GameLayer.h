@@ -9,10 +9,12 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "BoardGeometry.h"
 #include "BubbleCodes.h"
+#include "OwnedBubble.h"
 #include "engine/base/Types.h"
 #include "kbGameLayer.h"
 
@@ -44,7 +46,12 @@ class GameLayer : public kbGameLayer {
     bool initBubbleStateMap(int rowsShown);
     void initChainBubbles();
     void initAChain(int key);
+    // Takes the shot over when it returns a key; with -1 the caller keeps it.
     int setBubbleToMap(bubble* shot);
+    // Puts `b` into the cell and hands back the bubble that was there, for the
+    // caller to dispose of (or to let its sprite finish an animation first).
+    std::unique_ptr<bubble> placeInCell(int key, std::unique_ptr<bubble> b);
+    // A new bubble for the caller to own (it goes into a shot list).
     bubble* getBubble(int code);
     void clearMap();
 
@@ -53,6 +60,8 @@ class GameLayer : public kbGameLayer {
     // The neighbour as a query with `filter` sees it: a lock hides its
     // neighbours from every filter but FILTER_ANY and FILTER_CHAIN.
     int getNeighbourKey(int key, int direction, int filter) const;
+    // Read from the cells, which carry their homes as the board moves;
+    // (0, 0) and false for a cell or row the board does not have.
     gb::Vec2 getStaticPosition(int key) const;
     bool isShiftedRow(int row) const;
     int getBubblesNumber(int filter) const;
@@ -67,7 +76,7 @@ class GameLayer : public kbGameLayer {
     // the board is built from it.
     LevelData* m_levelData = nullptr;
 
-    std::map<int, bubble*> m_bubbleStaticMap;
+    std::map<int, OwnedBubble> m_bubbleStaticMap;
     gb::Rect m_bubbleMapRect;
     float m_cellWidth = 0.f;
     float m_rowHeight = 0.f;
@@ -82,12 +91,15 @@ class GameLayer : public kbGameLayer {
     void unLockChain(int key);
 
     // ---- Little cats hanging on the board ----
-    std::vector<LittleCat*> m_hangingCats;
+    std::vector<std::unique_ptr<LittleCat>> m_hangingCats;
     int m_catCount = 0;
 
     // ---- Shots in flight ----
     bool throughBubble(bubble* boardBubble, bubble* shot);
     void addMoveEndBubble(bubble* shot, bubble* other);
+    // The layer owns the shots in both lists; a shot moves from one to the
+    // other inside a contact, and into a cell when it lands (clearMap() drops
+    // whatever is still listed).
     std::list<bubble*> m_flyingBubbles;
     std::list<bubble*> m_landedBubbles;
     std::vector<int> m_eraseList;
@@ -107,10 +119,11 @@ class GameLayer : public kbGameLayer {
 
   private:
     BoardGeometry geometry() const;
-    void deleteBubble(bubble* b);
+    // Takes the bubble's body, spring and sprite away with it.
+    void deleteBubble(std::unique_ptr<bubble> b);
     void decorateLock(bubble* lock, int direction);
     void addHangingCat(bubble* b);
 
-    BubbleWorld* m_physics = nullptr;
-    MyContactListener* m_contactListener = nullptr;
+    std::unique_ptr<BubbleWorld> m_physics;
+    std::unique_ptr<MyContactListener> m_contactListener;
 };

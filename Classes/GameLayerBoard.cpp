@@ -63,7 +63,8 @@ bool GameLayer::initBubbleStateMap(int rowsShown) {
     for (int key = 0; key < m_rowNum * m_colNum; ++key) {
         const int row = key / m_colNum;
         const int column = key % m_colNum;
-        auto* b = new bubble();
+        auto owned = std::make_unique<bubble>();
+        bubble* b = owned.get();
         b->m_mapKey = key;
         b->m_phase = 3;
         int code = 0;
@@ -93,7 +94,7 @@ bool GameLayer::initBubbleStateMap(int rowsShown) {
             b->m_position = b->m_staticPosition;
             b->update(0.f);
         }
-        m_bubbleStaticMap[key] = b;
+        deleteBubble(placeInCell(key, std::move(owned)));
         if (cell.hasCat) addHangingCat(b);
     }
     initChainBubbles();
@@ -102,10 +103,10 @@ bool GameLayer::initBubbleStateMap(int rowsShown) {
 
 void GameLayer::addHangingCat(bubble* b) {
     m_catCount += 1;
-    auto* cat = new LittleCat();
+    auto cat = std::make_unique<LittleCat>();
     gb::Node* node = cat->initCat(CAT_HANGING, b->m_mapKey, b->m_position, b->m_mapKey + 10000);
     if (node) addChild(node, catZOrder(m_catCount));
-    m_hangingCats.push_back(cat);
+    m_hangingCats.push_back(std::move(cat));
     b->m_hasCat = true;
 }
 
@@ -130,15 +131,20 @@ int GameLayer::setBubbleToMap(bubble* shot) {
         }
     }
     if (result == -1) return -1;
-    bubble* placeholder = m_bubbleStaticMap[result];
-    shot->m_staticPosition = placeholder->m_staticPosition;
-    deleteBubble(placeholder);
-    m_bubbleStaticMap[result] = shot;
+    shot->m_staticPosition = m_bubbleStaticMap[result]->m_staticPosition;
+    deleteBubble(placeInCell(result, std::unique_ptr<bubble>(shot)));
     shot->m_mapKey = result;
     shot->m_phase = 3;
     shot->addB2Body(false);
     shot->addB2Joint(getCeilingBody());
     return result;
+}
+
+std::unique_ptr<bubble> GameLayer::placeInCell(int key, std::unique_ptr<bubble> b) {
+    OwnedBubble& cell = m_bubbleStaticMap[key];
+    std::unique_ptr<bubble> previous = cell.take();
+    cell = OwnedBubble(std::move(b));
+    return previous;
 }
 
 bubble* GameLayer::getBubble(int code) {
@@ -160,20 +166,19 @@ bubble* GameLayer::getBubble(int code) {
     return b;
 }
 
-void GameLayer::deleteBubble(bubble* b) {
+void GameLayer::deleteBubble(std::unique_ptr<bubble> b) {
     if (!b) return;
     b->removeB2Body();
     b->removeSprite();
-    delete b;
 }
 
 void GameLayer::clearMap() {
-    for (auto& entry : m_bubbleStaticMap) deleteBubble(entry.second);
+    for (auto& entry : m_bubbleStaticMap) deleteBubble(entry.second.take());
     m_bubbleStaticMap.clear();
-    for (bubble* b : m_flyingBubbles) deleteBubble(b);
+    for (bubble* b : m_flyingBubbles) deleteBubble(std::unique_ptr<bubble>(b));
     m_flyingBubbles.clear();
     // Shots that touched something are still owned by the layer until they land.
-    for (bubble* b : m_landedBubbles) deleteBubble(b);
+    for (bubble* b : m_landedBubbles) deleteBubble(std::unique_ptr<bubble>(b));
     m_landedBubbles.clear();
     m_chainKeys.clear();
 }

@@ -27,11 +27,20 @@ int GameLayer::getNeighbourKey(int key, int direction, int filter) const {
 }
 
 gb::Vec2 GameLayer::getStaticPosition(int key) const {
-    return geometry().homeOf(key);
+    auto it = m_bubbleStaticMap.find(key);
+    if (it == m_bubbleStaticMap.end() || !it->second) return gb::Vec2{0.f, 0.f};
+    return it->second->m_staticPosition;
 }
 
 bool GameLayer::isShiftedRow(int row) const {
-    return geometry().isShiftedRow(row);
+    if (row < 0 || row >= m_rowNum) return false;
+    // A shifted row starts half a cell further right than the rows beside it.
+    const int besideRow = row == 0 ? 1 : row - 1;
+    auto first = m_bubbleStaticMap.find(row * m_colNum);
+    auto beside = m_bubbleStaticMap.find(besideRow * m_colNum);
+    if (first == m_bubbleStaticMap.end() || beside == m_bubbleStaticMap.end()) return false;
+    if (!first->second || !beside->second) return false;
+    return first->second->m_staticPosition.x > beside->second->m_staticPosition.x;
 }
 
 int GameLayer::getBubblesNumber(int filter) const {

@@ -3,19 +3,14 @@
 #include "LittleCat.h"
 #include "MyContactListener.h"
 #include "bubble.h"
+#include "engine/base/Log.h"
 
 namespace {
 GameLayer* s_instance = nullptr;
 }
 
 GameLayer* GameLayer::create() {
-    auto* layer = new GameLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return gb::createAutoreleased<GameLayer>();
 }
 
 GameLayer* GameLayer::getInstance() {
@@ -25,21 +20,23 @@ GameLayer* GameLayer::getInstance() {
 GameLayer::GameLayer() = default;
 
 GameLayer::~GameLayer() {
+    // Bubbles leave the world before it goes.
     clearMap();
-    for (LittleCat* cat : m_hangingCats) delete cat;
-    m_hangingCats.clear();
     if (m_physics) m_physics->world()->SetContactListener(nullptr);
-    delete m_contactListener;
-    delete m_physics;
     if (s_instance == this) s_instance = nullptr;
 }
 
 bool GameLayer::init() {
+    // A second world would orphan every body and spring of the first.
+    if (m_physics) {
+        gb::log("GameLayer::init: already initialised");
+        return true;
+    }
     if (!kbGameLayer::init()) return false;
-    m_physics = new BubbleWorld();
-    m_contactListener = new MyContactListener();
+    m_physics = std::make_unique<BubbleWorld>();
+    m_contactListener = std::make_unique<MyContactListener>();
     m_contactListener->init(this);
-    m_physics->world()->SetContactListener(m_contactListener);
+    m_physics->world()->SetContactListener(m_contactListener.get());
     s_instance = this;
     return true;
 }

@@ -4,8 +4,8 @@
 #include "GameFinishLayer.h"
 #include "GameLayer.h"
 
-kbConfig* GameMainControl::createConfig() {
-    auto* config = new GameConfig();
+std::unique_ptr<kbConfig> GameMainControl::createConfig() {
+    auto config = std::make_unique<GameConfig>();
     config->init();
     return config;
 }
@@ -15,8 +15,7 @@ kbFinishLayer* GameMainControl::createFinishLayer() {
 }
 
 kbGameLayer* GameMainControl::createGameLayer() {
-    // Not GameLayer::create(): that runs init(), and the scene builder runs it
-    // once more; a second init() would build a second physics world.
+    // Not GameLayer::create(): the scene builder runs init() itself.
     auto* layer = new GameLayer();
     layer->autorelease();
     return layer;

@@ -4,7 +4,7 @@
 
 class GameMainControl : public MainControl {
   public:
-    kbConfig* createConfig() override;
+    std::unique_ptr<kbConfig> createConfig() override;
     kbFinishLayer* createFinishLayer() override;
     kbGameLayer* createGameLayer() override;
 };

@@ -1,13 +1,7 @@
 #include "GuideLayer.h"
 
 GuideLayer* GuideLayer::create() {
-    auto* layer = new GuideLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<GuideLayer>();
 }
 
 void GuideLayer::display(TutorialData data) {

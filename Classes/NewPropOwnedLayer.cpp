@@ -1,13 +1,7 @@
 #include "NewPropOwnedLayer.h"
 
 NewPropOwnedLayer* NewPropOwnedLayer::create() {
-    auto* layer = new NewPropOwnedLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<NewPropOwnedLayer>();
 }
 
 void NewPropOwnedLayer::display(TutorialData data) {

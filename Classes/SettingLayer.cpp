@@ -3,13 +3,7 @@
 #include "engine/base/Log.h"
 
 SettingLayer* SettingLayer::create() {
-    auto* layer = new SettingLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<SettingLayer>();
 }
 
 SettingLayer::~SettingLayer() {

@@ -3,13 +3,7 @@
 #include "engine/base/Log.h"
 
 ShoopLayer* ShoopLayer::create() {
-    auto* layer = new ShoopLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<ShoopLayer>();
 }
 
 ShoopLayer::~ShoopLayer() {

@@ -126,7 +126,12 @@ void bubble::addB2Body(bool isSensor) {
 
 void bubble::addB2Joint(b2Body* anchor) {
     removeB2Joint();
-    if (!m_body || !anchor || !gWorld) return;
+    if (!m_body || !anchor) return;
+    b2World* world = m_body->GetWorld();
+    if (anchor->GetWorld() != world) {
+        gb::log("addB2Joint: the anchor lives in another world, no spring made");
+        return;
+    }
     m_body->SetLinearVelocity(b2Vec2(0.f, 0.f));
     constexpr float kSpringLength = 0.01f;
     const b2Vec2 home(m_staticPosition.x * PIXEL_METER_RADIO,
@@ -149,19 +154,21 @@ void bubble::addB2Joint(b2Body* anchor) {
     def.minLength = 0.f;
     def.maxLength = FLT_MAX;
     def.collideConnected = true;
-    m_joint = static_cast<b2DistanceJoint*>(gWorld->CreateJoint(&def));
+    m_joint = static_cast<b2DistanceJoint*>(world->CreateJoint(&def));
 }
 
+// Body and joint go through the world they live in: with two level layers
+// alive the global world is the newer one's.
 void bubble::removeB2Joint() {
     if (!m_joint) return;
-    if (gWorld) gWorld->DestroyJoint(m_joint);
+    m_joint->GetBodyB()->GetWorld()->DestroyJoint(m_joint);
     m_joint = nullptr;
 }
 
 void bubble::removeB2Body() {
     removeB2Joint();
     if (!m_body) return;
-    if (gWorld) gWorld->DestroyBody(m_body);
+    m_body->GetWorld()->DestroyBody(m_body);
     m_body = nullptr;
 }
 

@@ -1,13 +1,7 @@
 #include "kbFinishLayer.h"
 
 kbFinishLayer* kbFinishLayer::create() {
-    auto* layer = new kbFinishLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<kbFinishLayer>();
 }
 
 void kbFinishLayer::display() {}

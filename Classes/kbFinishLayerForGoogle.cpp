@@ -1,11 +1,5 @@
 #include "kbFinishLayerForGoogle.h"
 
 kbFinishLayerForGoogle* kbFinishLayerForGoogle::create() {
-    auto* layer = new kbFinishLayerForGoogle();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<kbFinishLayerForGoogle>();
 }

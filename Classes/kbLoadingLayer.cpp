@@ -46,13 +46,7 @@ bool released(int event) {
 }  // namespace
 
 kbLoadingLayer* kbLoadingLayer::create() {
-    auto* layer = new kbLoadingLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<kbLoadingLayer>();
 }
 
 bool kbLoadingLayer::init() {

@@ -32,19 +32,13 @@ void kbMainControl::setInst(kbMainControl* control) {
 kbMainControl::kbMainControl() = default;
 
 kbMainControl::~kbMainControl() {
-    delete m_autoFit;
-    m_autoFit = nullptr;
-    m_gameLayer = nullptr;
-    delete m_config;
-    m_config = nullptr;
-    clearAroundPlayers();
     if (g_instance == this) setInst(nullptr);
 }
 
 void kbMainControl::init() {
     srand48(static_cast<long>(gb::Clock::nowSeconds()));
     m_config = createConfig();
-    m_autoFit = new wmAutoFitControl();
+    m_autoFit = std::make_unique<wmAutoFitControl>();
     m_autoFit->setMode(1);
     if (m_config) m_config->preLoadPlist();
     kbLoadingLayer* loading = kbLoadingLayer::create();
@@ -196,18 +190,17 @@ int kbMainControl::onJavaCall(int kind, int value, int extra) {
 
 int kbMainControl::onJavaCallLeaderBoard(const char* name, const char* picture, const char* score,
                                          const char* extra, int isMe) {
-    auto* player = new ldPlayer();
+    auto player = std::make_unique<ldPlayer>();
     player->name = name ? name : "";
     player->picture = picture ? picture : "";
     player->score = score ? score : "";
     player->extra = extra ? extra : "";
     player->isMe = isMe;
-    m_aroundPlayers.push_back(player);
     gb::log("name = %s", player->name.c_str());
+    m_aroundPlayers.push_back(std::move(player));
     return 0;
 }
 
 void kbMainControl::clearAroundPlayers() {
-    for (ldPlayer* player : m_aroundPlayers) delete player;
     m_aroundPlayers.clear();
 }

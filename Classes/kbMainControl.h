@@ -3,6 +3,7 @@
 // fitting, builds the level map and level scenes and switches between them, and
 // adds, finds and removes every popup of the running scene by its fixed tag.
 // Screens reach it through getInst(); none of them builds scenes or popups.
+#include <memory>
 #include <vector>
 
 #include "PopupTags.h"
@@ -41,7 +42,7 @@ class kbMainControl : public kbGameJaveCallbackInterface {
 
     virtual void init();
     virtual void start();
-    virtual kbConfig* createConfig() = 0;
+    virtual std::unique_ptr<kbConfig> createConfig() = 0;
     virtual gb::Scene* createStartScene() = 0;
     virtual gb::Scene* createGameScene() = 0;
     virtual kbPauseLayer* createPauseLayer();
@@ -55,8 +56,8 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     void toGameScene();
 
     kbGameLayer* getGameLayer() const { return m_gameLayer; }
-    kbConfig* getConfig() const { return m_config; }
-    wmAutoFitControl* getAutoFit() const { return m_autoFit; }
+    kbConfig* getConfig() const { return m_config.get(); }
+    wmAutoFitControl* getAutoFit() const { return m_autoFit.get(); }
 
     kbPauseLayer* addPauseLayer();
     void removePauseLayer();
@@ -73,7 +74,9 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     bool isShowingOtherView() const;
     bool isShowingView(int tag) const;
 
-    const std::vector<ldPlayer*>& getAroundPlayers() const { return m_aroundPlayers; }
+    const std::vector<std::unique_ptr<ldPlayer>>& getAroundPlayers() const {
+        return m_aroundPlayers;
+    }
     void clearAroundPlayers();
 
   protected:
@@ -83,7 +86,7 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     bool addToRunningScene(gb::Node* popup, int z, int tag) const;
 
     kbGameLayer* m_gameLayer = nullptr;  // owned by its scene
-    kbConfig* m_config = nullptr;
-    wmAutoFitControl* m_autoFit = nullptr;
-    std::vector<ldPlayer*> m_aroundPlayers;
+    std::unique_ptr<kbConfig> m_config;
+    std::unique_ptr<wmAutoFitControl> m_autoFit;
+    std::vector<std::unique_ptr<ldPlayer>> m_aroundPlayers;
 };

@@ -3,13 +3,7 @@
 #include "engine/base/Log.h"
 
 kbPauseLayer* kbPauseLayer::create() {
-    auto* layer = new kbPauseLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<kbPauseLayer>();
 }
 
 kbPauseLayer::~kbPauseLayer() {

@@ -14,13 +14,7 @@ const int kTouchBlockerTag = 120;
 }
 
 kbStartScene* kbStartScene::create() {
-    auto* layer = new kbStartScene();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return gb::createAutoreleased<kbStartScene>();
 }
 
 bool kbStartScene::init() {
