@@ -84,8 +84,11 @@ float bubble::configuredRadius() {
 }
 
 void bubble::addB2Body(bool isSensor) {
+    // A rebuilt body stays in its layer's world; only a first one goes where
+    // the newest layer makes its bodies.
+    b2World* world = m_body ? m_body->GetWorld() : gWorld;
     removeB2Body();
-    if (!gWorld) return;
+    if (!world) return;
     const bool flying = m_phase == 2 || m_phase == 5;
     // A shot flies a little smaller than it sits, so it slips into gaps.
     const float radius = flying ? configuredRadius() - 3.f : configuredRadius();
@@ -106,7 +109,7 @@ void bubble::addB2Body(bool isSensor) {
     def.linearDamping = flying ? 0.f : 10.f;
     def.angularDamping = flying ? 0.f : 10.f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    m_body = gWorld->CreateBody(&def);
+    m_body = world->CreateBody(&def);
 
     b2CircleShape circle;
     circle.m_radius = radius * PIXEL_METER_RADIO;

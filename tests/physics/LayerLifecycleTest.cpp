@@ -46,6 +46,22 @@ TEST_F(BoardTest, ClearingAnOlderLayerLeavesTheNewerLayersWorldAlone) {
     newer->release();
 }
 
+TEST_F(BoardTest, AShotLandingInAnOlderLayerStaysInThatLayersWorld) {
+    build({{1, 2, 3}}, 4);
+    bubble* shot = fire(2, gb::Vec2{60.f, 640.f}, b2Vec2(0.f, 0.f));
+    layer->m_flyingBubbles.remove(shot);
+
+    GameLayer* newer = GameLayer::create();
+    ASSERT_NE(newer, nullptr);
+    newer->retain();
+    ASSERT_GE(layer->setBubbleToMap(shot), 0);  // rebuilds its body and spring
+    ASSERT_NE(shot->m_joint, nullptr);
+    EXPECT_EQ(shot->m_body->GetWorld(), layer->getWorld());
+    EXPECT_EQ(layer->getWorld()->GetBodyCount(), 3);
+    EXPECT_EQ(newer->getWorld()->GetBodyCount(), 2);
+    newer->release();
+}
+
 TEST_F(BoardTest, ASecondInitKeepsTheLayersWorld) {
     b2World* world = layer->getWorld();
     b2Body* ceiling = layer->getCeilingBody();
