@@ -10,7 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Scheduler.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/entry/FixedFrame.h"
+#include "engine/entry/InputEntry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -60,18 +61,15 @@ void HostEntry::surfaceCreated(int width, int height) {
 }
 
 void HostEntry::drawFrame() {
-    auto* director = gb::Director::getInstance();
-    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+    gb::FixedFrame::step();
 }
 
-void HostEntry::touch(HostTouchPhase phase, int id, float x, float y) {
-    auto* director = gb::Director::getInstance();
-    gb::Vec2 point = director->convertFrameToDesign(gb::Vec2(x, y));
-    director->getTouchDispatcher()->dispatch(static_cast<gb::TouchPhase>(phase), id, point);
+void HostEntry::touch(gb::TouchPhase phase, int id, float x, float y) {
+    gb::InputEntry::touch(phase, id, gb::InputEntry::framePixelToPoint(gb::Vec2(x, y)));
 }
 
 void HostEntry::backKey() {
-    gb::Director::getInstance()->dispatchBackKey();
+    gb::InputEntry::backKey();
 }
 void HostEntry::pause() {
     gameEnterBackground();

@@ -3,12 +3,13 @@
 // it: set the paths, create the surface (which launches the game the first time),
 // draw frames, forward touches and the back key, pause, resume, destroy. The JNI
 // exports and the desktop executable both go through these, so the desktop plays
-// the same start-up as a phone.
+// the same start-up as a phone. Frames and input go on to the engine's one entry
+// for each (gb::FixedFrame, gb::InputEntry), which the window and scripts use too.
 #include <string>
 
-namespace gbhost {
+#include "engine/input/TouchDispatcher.h"
 
-enum class HostTouchPhase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
+namespace gbhost {
 
 class HostEntry {
   public:
@@ -21,11 +22,12 @@ class HostEntry {
     // "event_come_to_foreground" is posted.
     static void surfaceCreated(int width, int height);
 
-    // One frame: host tasks, then the director's frame at the frame interval.
+    // One fixed frame, as every loop steps it: the clock advances, then the
+    // director's frame runs (host tasks first).
     static void drawFrame();
 
     // Touch in surface pixels, y down (as a phone reports it).
-    static void touch(HostTouchPhase phase, int id, float x, float y);
+    static void touch(gb::TouchPhase phase, int id, float x, float y);
     static void backKey();
 
     static void pause();

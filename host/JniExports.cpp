@@ -17,6 +17,30 @@ using gbhost::toUtf8;
 
 #define GB_JNI(name) JNIEXPORT JNICALL Java_com_dovrak_glimmerbounce_Glimmerbounce_##name
 
+namespace {
+
+// The activity's codes for a touch's phase, as its nativeTouch passes them.
+bool touchPhaseFromActivity(jint code, gb::TouchPhase& phase) {
+    switch (code) {
+        case 0:
+            phase = gb::TouchPhase::Began;
+            return true;
+        case 1:
+            phase = gb::TouchPhase::Moved;
+            return true;
+        case 2:
+            phase = gb::TouchPhase::Ended;
+            return true;
+        case 3:
+            phase = gb::TouchPhase::Cancelled;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -82,9 +106,9 @@ void GB_JNI(nativeRender)(JNIEnv*, jclass) {
     gbhost::HostEntry::drawFrame();
 }
 
-void GB_JNI(nativeTouch)(JNIEnv*, jclass, jint phase, jint id, jfloat x, jfloat y) {
-    if (phase < 0 || phase > 3) return;
-    gbhost::HostEntry::touch(static_cast<gbhost::HostTouchPhase>(phase), id, x, y);
+void GB_JNI(nativeTouch)(JNIEnv*, jclass, jint code, jint id, jfloat x, jfloat y) {
+    gb::TouchPhase phase;
+    if (touchPhaseFromActivity(code, phase)) gbhost::HostEntry::touch(phase, id, x, y);
 }
 
 void GB_JNI(nativeBackKey)(JNIEnv*, jclass) {

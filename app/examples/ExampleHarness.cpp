@@ -11,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/entry/FixedFrame.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Screenshot.h"
@@ -68,11 +69,6 @@ void prepareEngine(const ExampleOptions& options) {
     director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
 }
 
-void stepFrame() {
-    gb::Clock::advanceFrame();
-    gb::Director::getInstance()->mainLoop(1.0f / 60);
-}
-
 bool writeScreenshot(const std::string& file) {
     if (file.empty()) return true;
     if (!gb::Screenshot::capture(file)) return false;
@@ -83,7 +79,7 @@ bool writeScreenshot(const std::string& file) {
 int runHeadless(const ExampleOptions& options) {
     gb::sdl::installHeadlessDrawing();
     const int frames = options.frames < 0 ? kDefaultHeadlessFrames : options.frames;
-    for (int i = 0; i < frames; ++i) stepFrame();
+    for (int i = 0; i < frames; ++i) gb::FixedFrame::step();
     return writeScreenshot(options.screenshot) ? 0 : 2;
 }
 

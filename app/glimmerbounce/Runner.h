@@ -1,18 +1,7 @@
 #pragma once
-// Running the game: the headless frame loop (scripted or free-running) and, once
-// the renderer brings it, the desktop window loop.
-#include <string>
-#include <vector>
-
+// The game's two ways to run, picked by --headless; both start and stop the game the
+// same way (GameStart.h).
 #include "Options.h"
-#include "Script.h"
 
-// Exit status: 0 done, 2 bad script or a step that failed.
+// Exit status: 0 done, 2 bad options for the run, a bad script or a step that failed.
 int runGame(const RunOptions& options);
-int runHeadless(const RunOptions& options);
-// Reads and checks the whole script (when one is given) and merges its recorded start
-// into the options; false after printing the one error line.
-bool loadRunScript(const RunOptions& given, std::vector<ScriptStep>& steps, RunOptions& options);
-// The services, the director and the game, as both loops start them; and their end.
-void prepareGame(const RunOptions& options);
-void shutDownGame();

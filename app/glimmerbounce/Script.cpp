@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "Options.h"
+#include "engine/entry/InputEntry.h"
 
 #include <json/json.h>
 
@@ -85,19 +86,8 @@ bool readFrameSize(const Json::Value& v, ScriptStep& step, std::string& error) {
     return true;
 }
 
-bool parseStage(const Json::Value& v, TouchStage& out) {
-    if (!v.isString()) return false;
-    static const std::pair<const char*, TouchStage> kStages[] = {{"down", TouchStage::Down},
-                                                                 {"move", TouchStage::Move},
-                                                                 {"up", TouchStage::Up},
-                                                                 {"cancel", TouchStage::Cancel}};
-    for (const auto& s : kStages) {
-        if (v.asString() == s.first) {
-            out = s.second;
-            return true;
-        }
-    }
-    return false;
+bool parsePhase(const Json::Value& v, gb::TouchPhase& out) {
+    return v.isString() && gb::InputEntry::touchPhaseFromName(v.asString(), out);
 }
 
 // One step object; error names only what is wrong, the caller adds the index.
@@ -152,7 +142,7 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
         step.frames = value.asInt64();
     } else if (kind == "touch") {
         step.kind = ScriptStep::Kind::Touch;
-        if (!parseStage(value, step.stage)) {
+        if (!parsePhase(value, step.phase)) {
             error = "\"touch\" must be \"down\", \"move\", \"up\" or \"cancel\"";
             return false;
         }

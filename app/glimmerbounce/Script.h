@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-enum class TouchStage { Down, Move, Up, Cancel };
+#include "engine/input/TouchDispatcher.h"
 
 struct ScriptStep {
     enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot, Start, Size };
     Kind kind = Kind::Frames;
-    int64_t frames = 0;                   // Frames
-    TouchStage stage = TouchStage::Down;  // Touch
-    int touchId = 0;                      // Touch, Tap
+    int64_t frames = 0;                            // Frames
+    gb::TouchPhase phase = gb::TouchPhase::Began;  // Touch
+    int touchId = 0;                               // Touch, Tap
     float x = 0, y = 0;  // Touch, Tap: design points from the visible bottom left, y up
     std::string file;    // Dump, Screenshot
     int64_t seed = 0;    // Start: the recorded session's seed and clock start

@@ -2,37 +2,28 @@
 
 #include "StateDumpWriter.h"
 #include "engine/base/Director.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Clock.h"
+#include "engine/entry/FixedFrame.h"
+#include "engine/entry/InputEntry.h"
 #include "engine/platform/Screenshot.h"
 
-void ScriptPlayer::stepFrame() {
-    gb::Clock::advanceFrame();
-    gb::Director::getInstance()->mainLoop(1.0f / 60);
-    ++frames_;
-}
+ScriptPlayer::ScriptPlayer() : firstFrame_(gb::FixedFrame::stepped()) {}
 
-void ScriptPlayer::touch(TouchStage stage, int id, float x, float y) {
-    static const gb::TouchPhase kPhases[] = {gb::TouchPhase::Began, gb::TouchPhase::Moved,
-                                             gb::TouchPhase::Ended, gb::TouchPhase::Cancelled};
-    gb::Director* director = gb::Director::getInstance();
-    // Scripts speak from the bottom left of the visible area, the dispatcher in design space.
-    gb::Vec2 point = gb::Vec2(x, y) + director->getVisibleOrigin();
-    director->getTouchDispatcher()->dispatch(kPhases[static_cast<int>(stage)], id, point);
+int64_t ScriptPlayer::frames() const {
+    return static_cast<int64_t>(gb::FixedFrame::stepped() - firstFrame_);
 }
 
 bool ScriptPlayer::runStep(const ScriptStep& step, std::string& error) {
     switch (step.kind) {
         case ScriptStep::Kind::Frames:
-            for (int64_t i = 0; i < step.frames; ++i) stepFrame();
+            for (int64_t i = 0; i < step.frames; ++i) gb::FixedFrame::step();
             return true;
         case ScriptStep::Kind::Touch:
-            touch(step.stage, step.touchId, step.x, step.y);
+            gb::InputEntry::touch(step.phase, step.touchId, gb::Vec2(step.x, step.y));
             return true;
         case ScriptStep::Kind::Tap:
-            touch(TouchStage::Down, step.touchId, step.x, step.y);
-            stepFrame();
-            touch(TouchStage::Up, step.touchId, step.x, step.y);
+            gb::InputEntry::touch(gb::TouchPhase::Began, step.touchId, gb::Vec2(step.x, step.y));
+            gb::FixedFrame::step();
+            gb::InputEntry::touch(gb::TouchPhase::Ended, step.touchId, gb::Vec2(step.x, step.y));
             return true;
         case ScriptStep::Kind::Start:  // applied before the game started
             return true;
@@ -41,10 +32,10 @@ bool ScriptPlayer::runStep(const ScriptStep& step, std::string& error) {
                                                       static_cast<float>(step.height));
             return true;
         case ScriptStep::Kind::Back:
-            gb::Director::getInstance()->dispatchBackKey();
+            gb::InputEntry::backKey();
             return true;
         case ScriptStep::Kind::Dump:
-            return writeDump(step.file, buildDump(frames_), error);
+            return writeDump(step.file, buildDump(frames()), error);
         case ScriptStep::Kind::Screenshot:
             if (gb::Screenshot::capture(step.file)) return true;
             error = gb::Screenshot::hasHandler()

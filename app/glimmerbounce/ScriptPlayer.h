@@ -1,5 +1,7 @@
 #pragma once
-// Plays validated script steps against the director, one 1/60 s frame at a time.
+// Plays validated script steps against the game, one fixed 1/60 s frame at a time.
+// Frames go through gb::FixedFrame and input through gb::InputEntry, as they do from
+// the window and the host.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,15 +10,14 @@
 
 class ScriptPlayer {
   public:
-    // Advances the virtual clock by one frame, then runs that frame.
-    void stepFrame();
+    ScriptPlayer();
     // False with a one-line error ("steps[4]: ...") when a step fails.
     bool run(const std::vector<ScriptStep>& steps, std::string& error);
-    int64_t frames() const { return frames_; }
+    // Fixed frames stepped since the player was made, by it or by the loop it plays in.
+    int64_t frames() const;
 
   private:
     bool runStep(const ScriptStep& step, std::string& error);
-    void touch(TouchStage stage, int id, float x, float y);
 
-    int64_t frames_ = 0;
+    uint64_t firstFrame_;
 };

@@ -1,7 +1,6 @@
 #include "backends/sdl/DesktopInput.h"
 
-#include "engine/base/Director.h"
-#include "engine/input/TouchDispatcher.h"
+#include <vector>
 
 namespace gb {
 namespace sdl {
@@ -15,17 +14,9 @@ void DesktopInput::setWindowSize(int windowWidth, int windowHeight, int pixelWid
     m_pixelHeight = pixelHeight;
 }
 
-void DesktopInput::touch(InputPhase phase, int id, float pixelX, float pixelY) {
-    Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    // Kept as a script states it (from the visible bottom left) and turned back exactly
-    // the way the headless runner does, so both hand the game bit-identical points.
-    const Vec2 scripted = director->convertFrameToDesign(Vec2(pixelX, pixelY)) - origin;
-    m_lastPoint = scripted;
-    if (m_recorder) m_recorder->touch(phase, id, scripted);
-    static const TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
-                                         TouchPhase::Cancelled};
-    director->getTouchDispatcher()->dispatch(kPhases[int(phase)], id, scripted + origin);
+void DesktopInput::touch(TouchPhase phase, int id, float pixelX, float pixelY) {
+    m_lastPoint = InputEntry::framePixelToPoint(Vec2(pixelX, pixelY));
+    InputEntry::touch(phase, id, m_lastPoint);
 }
 
 int DesktopInput::fingerId(SDL_FingerID finger, bool create) {
@@ -51,18 +42,18 @@ bool DesktopInput::handle(const SDL_Event& event) {
                 return false;
             if (m_mouseDown) return false;
             m_mouseDown = true;
-            touch(InputPhase::Began, 0, event.button.x * m_toPixelsX, event.button.y * m_toPixelsY);
+            touch(TouchPhase::Began, 0, event.button.x * m_toPixelsX, event.button.y * m_toPixelsY);
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) return false;
-            touch(InputPhase::Moved, 0, event.motion.x * m_toPixelsX, event.motion.y * m_toPixelsY);
+            touch(TouchPhase::Moved, 0, event.motion.x * m_toPixelsX, event.motion.y * m_toPixelsY);
             return true;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
                 !m_mouseDown)
                 return false;
             m_mouseDown = false;
-            touch(InputPhase::Ended, 0, event.button.x * m_toPixelsX, event.button.y * m_toPixelsY);
+            touch(TouchPhase::Ended, 0, event.button.x * m_toPixelsX, event.button.y * m_toPixelsY);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -70,9 +61,9 @@ bool DesktopInput::handle(const SDL_Event& event) {
             const bool down = event.type == SDL_FINGERDOWN;
             const int id = fingerId(event.tfinger.fingerId, down);
             if (id < 0) return false;
-            const InputPhase phase = down                         ? InputPhase::Began
-                                     : event.type == SDL_FINGERUP ? InputPhase::Ended
-                                                                  : InputPhase::Moved;
+            const TouchPhase phase = down                         ? TouchPhase::Began
+                                     : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
             touch(phase, id, event.tfinger.x * float(m_pixelWidth),
                   event.tfinger.y * float(m_pixelHeight));
             if (event.type == SDL_FINGERUP) m_fingers.erase(event.tfinger.fingerId);
@@ -82,8 +73,7 @@ bool DesktopInput::handle(const SDL_Event& event) {
             if (event.key.repeat) return false;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK ||
                 event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                if (m_recorder) m_recorder->back();
-                Director::getInstance()->dispatchBackKey();
+                InputEntry::backKey();
                 return true;
             }
             return false;
@@ -94,18 +84,12 @@ bool DesktopInput::handle(const SDL_Event& event) {
 
 void DesktopInput::cancelAll() {
     if (!m_mouseDown && m_fingers.empty()) return;
-    // The dispatcher's cancel reaches every finger; each one is recorded so a replay
+    // One cancel per finger, not the dispatcher's cancel-all, so that a recording
     // cancels the same ones.
-    Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    TouchDispatcher* dispatcher = director->getTouchDispatcher();
     std::vector<int> ids;
     if (m_mouseDown) ids.push_back(0);
     for (auto& entry : m_fingers) ids.push_back(entry.second);
-    for (int id : ids) {
-        if (m_recorder) m_recorder->touch(InputPhase::Cancelled, id, m_lastPoint);
-        dispatcher->dispatch(TouchPhase::Cancelled, id, m_lastPoint + origin);
-    }
+    for (int id : ids) InputEntry::touch(TouchPhase::Cancelled, id, m_lastPoint);
     m_mouseDown = false;
     m_fingers.clear();
 }

@@ -1,21 +1,18 @@
 #pragma once
-// SDL events to game input: mouse and fingers become touches in design points, Escape
-// and the Android back key the back key. Everything it hands to the game it also hands
-// to the recorder, in the same form a headless script replays.
+// SDL events to game input: mouse and fingers become touches, Escape and the Android
+// back key the back key. It only translates: everything goes to the game (and to a
+// recorder listening there) through gb::InputEntry.
 #include <map>
 
 #include <SDL.h>
 
-#include "backends/sdl/SessionRecorder.h"
+#include "engine/entry/InputEntry.h"
 
 namespace gb {
 namespace sdl {
 
 class DesktopInput {
   public:
-    // `recorder` may be null (not recording); it is not owned.
-    explicit DesktopInput(SessionRecorder* recorder = nullptr) : m_recorder(recorder) {}
-
     // Window size in the units of mouse events, and the drawable size in pixels; they
     // differ on high-density screens.
     void setWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
@@ -25,10 +22,9 @@ class DesktopInput {
     void cancelAll();
 
   private:
-    void touch(InputPhase phase, int id, float pixelX, float pixelY);
+    void touch(TouchPhase phase, int id, float pixelX, float pixelY);
     int fingerId(SDL_FingerID finger, bool create);
 
-    SessionRecorder* m_recorder;
     float m_toPixelsX = 1, m_toPixelsY = 1;
     int m_pixelWidth = 480, m_pixelHeight = 800;
     bool m_mouseDown = false;

@@ -6,8 +6,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Clock.h"
+#include "engine/entry/FixedFrame.h"
 #include "engine/scene/Scene.h"
 
 namespace gb {
@@ -15,11 +14,6 @@ namespace sdl {
 namespace {
 
 constexpr int kDesignWidth = 480, kDesignHeight = 800;
-
-void defaultStepFrame() {
-    Clock::advanceFrame();
-    Director::getInstance()->mainLoop(1.0f / 60);
-}
 
 // 480 x 800 points unless the display is smaller; the aspect stays the design's.
 void chooseWindowSize(int& width, int& height) {
@@ -49,7 +43,6 @@ DesktopLoop::~DesktopLoop() {
 
 bool DesktopLoop::open(const DesktopSettings& settings) {
     m_settings = settings;
-    if (!m_settings.stepFrame) m_settings.stepFrame = defaultStepFrame;
     if (!m_settings.enterBackground)
         m_settings.enterBackground = [] { Director::getInstance()->pause(); };
     if (!m_settings.enterForeground)
@@ -83,7 +76,7 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
     m_renderer = SdlRenderer::createForRenderer(m_sdlRenderer);
     if (!settings.recordFile.empty())
         m_recorder = std::make_unique<SessionRecorder>(settings.seed, settings.clockStart);
-    m_input = std::make_unique<DesktopInput>(m_recorder.get());
+    m_input = std::make_unique<DesktopInput>();
     Director::getInstance()->setRenderer(m_renderer.get());
     syncSize();
     return true;
@@ -140,8 +133,7 @@ bool DesktopLoop::handleEvent(const SDL_Event& event) {
 }
 
 void DesktopLoop::stepFrame() {
-    m_settings.stepFrame();
-    if (m_recorder) m_recorder->frameDone();
+    FixedFrame::step();
 }
 
 bool DesktopLoop::saveRecording() const {
@@ -180,12 +172,7 @@ int DesktopLoop::run() {
         last = now;
         if (m_background) continue;
         const int frames = m_step.advance(elapsed);
-        // Catch-up frames run the game but only the last one waits for the display.
-        for (int i = 0; i < frames; ++i) {
-            m_renderer->setPresentEnabled(i == frames - 1);
-            stepFrame();
-        }
-        m_renderer->setPresentEnabled(true);
+        FixedFrame::catchUp(frames);
         const double wait = m_step.untilNextFrame();
         if (frames == 0 && wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
     }

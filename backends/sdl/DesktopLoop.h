@@ -23,8 +23,6 @@ struct DesktopSettings {
     std::string recordFile;         // "" : no recording
     int64_t seed = 0;               // written into the recording's header
     int64_t clockStart = 0;
-    // One game frame; the default advances the clock by one frame and runs the director.
-    std::function<void()> stepFrame;
     // Losing and regaining focus; the defaults pause and resume the director.
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
@@ -46,7 +44,7 @@ class DesktopLoop {
 
     // The parts run() is made of, for tests and scripted windows.
     bool handleEvent(const SDL_Event& event);  // false when the window was closed
-    void stepFrame();                          // one game frame, recorded
+    void stepFrame();                          // one fixed game frame
     bool inBackground() const { return m_background; }
     bool saveRecording() const;
     // Draws the running scene into the window and writes it as PNG.

@@ -3,38 +3,39 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/entry/FixedFrame.h"
 
 namespace gb {
 namespace sdl {
 
-const char* inputPhaseName(InputPhase phase) {
-    switch (phase) {
-        case InputPhase::Began:
-            return "down";
-        case InputPhase::Moved:
-            return "move";
-        case InputPhase::Ended:
-            return "up";
-        case InputPhase::Cancelled:
-            return "cancel";
-    }
-    return "cancel";
-}
-
-SessionRecorder::SessionRecorder(int64_t seed, int64_t clockStart) {
+SessionRecorder::SessionRecorder(int64_t seed, int64_t clockStart)
+    : m_firstFrame(FixedFrame::stepped()) {
     Json::Value header(Json::objectValue);
     header["seed"] = Json::Int64(seed);
     header["clock"] = Json::Int64(clockStart);
     m_steps.append(header);
+    InputEntry::addListener(this);
+}
+
+SessionRecorder::~SessionRecorder() {
+    InputEntry::removeListener(this);
+}
+
+int64_t SessionRecorder::framesRecorded() const {
+    return static_cast<int64_t>(FixedFrame::stepped() - m_firstFrame);
+}
+
+int64_t SessionRecorder::pendingFrames() const {
+    return framesRecorded() - m_totalFrames;
 }
 
 void SessionRecorder::flushFrames() {
-    if (m_pendingFrames == 0) return;
+    const int64_t pending = pendingFrames();
+    if (pending == 0) return;
     Json::Value gap(Json::objectValue);
-    gap["frames"] = Json::Int64(m_pendingFrames);
+    gap["frames"] = Json::Int64(pending);
     m_steps.append(gap);
-    m_totalFrames += m_pendingFrames;
-    m_pendingFrames = 0;
+    m_totalFrames += pending;
 }
 
 void SessionRecorder::step(const Json::Value& step) {
@@ -42,18 +43,19 @@ void SessionRecorder::step(const Json::Value& step) {
     m_steps.append(step);
 }
 
-void SessionRecorder::touch(InputPhase phase, int id, const Vec2& designPoint) {
+void SessionRecorder::onTouch(TouchPhase phase, int id, const Vec2& point) {
     Json::Value s(Json::objectValue);
-    s["touch"] = inputPhaseName(phase);
+    s["touch"] = InputEntry::touchPhaseName(phase);
     s["id"] = id;
     // Floats widen to doubles exactly and jsoncpp writes 17 digits, so the replay sees
     // the very value the live game saw.
-    s["x"] = double(designPoint.x);
-    s["y"] = double(designPoint.y);
+    s["x"] = double(point.x);
+    s["y"] = double(point.y);
     step(s);
 }
 
-void SessionRecorder::back() {
+void SessionRecorder::onKey(Key key, KeyPhase phase) {
+    if (key != Key::Back || phase != KeyPhase::Pressed) return;  // what scripts can say
     Json::Value s(Json::objectValue);
     s["back"] = true;
     step(s);
@@ -64,7 +66,7 @@ void SessionRecorder::frameSize(int width, int height) {
     m_width = width;
     m_height = height;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    if (m_steps.size() == 1 && m_pendingFrames == 0) {
+    if (m_steps.size() == 1 && pendingFrames() == 0) {
         m_steps[0]["size"] = size;
         return;
     }
@@ -75,9 +77,9 @@ void SessionRecorder::frameSize(int width, int height) {
 
 Json::Value SessionRecorder::script() const {
     Json::Value steps = m_steps;
-    if (m_pendingFrames > 0) {
+    if (pendingFrames() > 0) {
         Json::Value gap(Json::objectValue);
-        gap["frames"] = Json::Int64(m_pendingFrames);
+        gap["frames"] = Json::Int64(pendingFrames());
         steps.append(gap);
     }
     return steps;

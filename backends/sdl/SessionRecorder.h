@@ -1,27 +1,29 @@
 #pragma once
 // Writes a played session as a headless script (docs/headless.md): a header step with
 // the seed, the start time and the frame size, then each input and each new frame size
-// at its frame, with the frames between them as {"frames": n} gaps.
+// at its frame, with the frames between them as {"frames": n} gaps. It listens at the
+// input entry, so it hears the game's input whoever gives it, and counts the fixed
+// frames stepped since it was made.
 #include <cstdint>
 #include <string>
 
 #include <json/json.h>
 
 #include "engine/base/Types.h"
+#include "engine/entry/InputEntry.h"
 
 namespace gb {
 namespace sdl {
 
-enum class InputPhase { Began, Moved, Ended, Cancelled };
-const char* inputPhaseName(InputPhase phase);
-
-class SessionRecorder {
+class SessionRecorder : public InputListener {
   public:
     SessionRecorder(int64_t seed, int64_t clockStart);
+    ~SessionRecorder() override;
+    SessionRecorder(const SessionRecorder&) = delete;
+    SessionRecorder& operator=(const SessionRecorder&) = delete;
 
-    void frameDone() { ++m_pendingFrames; }
-    void touch(InputPhase phase, int id, const Vec2& designPoint);
-    void back();
+    void onTouch(TouchPhase phase, int id, const Vec2& point) override;
+    void onKey(Key key, KeyPhase phase) override;
     // The window's frame size in pixels: the header's until anything else is recorded,
     // then a {"size": "WxH"} step whenever it changes.
     void frameSize(int width, int height);
@@ -31,13 +33,14 @@ class SessionRecorder {
     // The script so far, the trailing frames included.
     Json::Value script() const;
     bool save(const std::string& path) const;
-    int64_t framesRecorded() const { return m_totalFrames + m_pendingFrames; }
+    int64_t framesRecorded() const;
 
   private:
+    int64_t pendingFrames() const;
     void flushFrames();
 
     Json::Value m_steps{Json::arrayValue};
-    int64_t m_pendingFrames = 0;
+    uint64_t m_firstFrame;  // FixedFrame::stepped() when recording began
     int64_t m_totalFrames = 0;
     int m_width = 0, m_height = 0;
 };

@@ -119,17 +119,19 @@ void Director::end() {
 
 // --- frame --------------------------------------------------------------------
 
-void Director::mainLoop(float dt) {
+void Director::mainLoop(float dt, FrameDrawing drawing) {
     inFrame_ = true;
     if (!paused_) {
         deltaTime_ = dt;
         actionManager_->update(dt);
         scheduler_->update(dt);
         if (nextScene_) switchToNextScene();
-        renderer_->beginFrame(static_cast<int>(frameSize_.width),
-                              static_cast<int>(frameSize_.height), clearColor_);
-        if (runningScene_) runningScene_->visit(renderer_, getDesignToFrameTransform());
-        renderer_->endFrame();
+        if (drawing == FrameDrawing::Draw) {
+            renderer_->beginFrame(static_cast<int>(frameSize_.width),
+                                  static_cast<int>(frameSize_.height), clearColor_);
+            if (runningScene_) runningScene_->visit(renderer_, getDesignToFrameTransform());
+            renderer_->endFrame();
+        }
         ++totalFrames_;
     }
     inFrame_ = false;

@@ -17,6 +17,9 @@ class Scene;
 class Scheduler;
 class TouchDispatcher;
 
+// A frame that only updates leaves the picture of the one before (catch-up frames).
+enum class FrameDrawing { Draw, Skip };
+
 enum class ResolutionPolicy {
     // The design width spans the frame; the visible design height follows the
     // frame's aspect ratio.
@@ -46,9 +49,10 @@ class Director {
     // --- timing ---------------------------------------------------------------
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
-    // One frame: actions and scheduler, pending scene change, drawing, then the
-    // autorelease pool is drained. Nothing but the drain while paused.
-    void mainLoop(float dt);
+    // One frame: actions and scheduler, pending scene change, drawing (unless
+    // skipped), then the autorelease pool is drained. Nothing but the drain while
+    // paused.
+    void mainLoop(float dt, FrameDrawing drawing = FrameDrawing::Draw);
     uint64_t getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return deltaTime_; }
     void pause();

@@ -6,10 +6,9 @@
 
 #include <json/json.h>
 
-#include "DesktopLoop.h"
+#include "GameStart.h"
 #include "Options.h"
 #include "RenderFixture.h"
-#include "Runner.h"
 #include "ScriptPlayer.h"
 #include "StateDumpWriter.h"
 #include "backends/sdl/DesktopLoop.h"
@@ -77,7 +76,7 @@ TEST_F(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     options.hasSeed = options.hasClock = true;
     options.seed = 4242;
     options.clockStart = 1700000000;
-    prepareGame(options);
+    startGame(options);
 
     ScriptPlayer player;
     gb::sdl::DesktopSettings settings;
@@ -87,7 +86,6 @@ TEST_F(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     settings.recordFile = tmp.path("session.json");
     settings.seed = options.seed;
     settings.clockStart = options.clockStart;
-    settings.stepFrame = [&player] { player.stepFrame(); };
     int backgrounds = 0, foregrounds = 0;
     settings.enterBackground = [&] { ++backgrounds; };
     settings.enterForeground = [&] { ++foregrounds; };
@@ -126,7 +124,7 @@ TEST_F(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     ASSERT_TRUE(writeDump(tmp.path("live.json"), buildDump(player.frames()), liveError));
     const Json::Value live = readJson(tmp.path("live.json"));
     ASSERT_TRUE(loop.saveRecording());
-    shutDownGame();
+    stopGame();
 
     Json::Value script = readJson(settings.recordFile);
     ASSERT_TRUE(script.isArray());

@@ -19,9 +19,9 @@ TEST(Script, ParsesEveryKindOfStep) {
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[0].frames, 60);
     EXPECT_EQ(steps[1].kind, ScriptStep::Kind::Touch);
-    EXPECT_EQ(steps[1].stage, TouchStage::Down);
+    EXPECT_EQ(steps[1].phase, gb::TouchPhase::Began);
     EXPECT_FLOAT_EQ(steps[1].y, 20.5f);
-    EXPECT_EQ(steps[2].stage, TouchStage::Cancel);
+    EXPECT_EQ(steps[2].phase, gb::TouchPhase::Cancelled);
     EXPECT_EQ(steps[2].touchId, 2);
     EXPECT_EQ(steps[3].kind, ScriptStep::Kind::Tap);
     EXPECT_FLOAT_EQ(steps[3].x, 240);

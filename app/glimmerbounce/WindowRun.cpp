@@ -1,28 +1,19 @@
-#include "DesktopLoop.h"
+#include "WindowRun.h"
 
 #include <cstdio>
 
+#include "GameStart.h"
 #include "HostEntry.h"
-#include "Runner.h"
 #include "ScriptPlayer.h"
 #include "backends/audio/SdlMixerAudioBackend.h"
 #include "backends/sdl/DesktopLoop.h"
-#include "backends/sdl/OffscreenCapture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/BatchRenderer.h"
 
-bool desktopAvailable() {
-    return true;
-}
-
-void installHeadlessDrawing() {
-    gb::sdl::installHeadlessDrawing();
-}
-
-int runDesktop(const RunOptions& given) {
+int runWindow(const RunOptions& given) {
     std::vector<ScriptStep> steps;
     RunOptions options;
     if (!loadRunScript(given, steps, options)) return 2;
@@ -31,14 +22,12 @@ int runDesktop(const RunOptions& given) {
     if (!options.hasSeed) options.seed = static_cast<long>(gb::Clock::nowSeconds());
     if (!options.hasClock) options.clockStart = gb::Clock::nowSeconds();
     options.hasSeed = options.hasClock = true;
-    prepareGame(options);
+    startGame(options);
 
-    ScriptPlayer player;
     gb::sdl::DesktopSettings settings;
     settings.recordFile = options.recordFile;
     settings.seed = options.seed;
     settings.clockStart = options.clockStart;
-    settings.stepFrame = [&player] { player.stepFrame(); };
     // Focus changes are the phone's pause and resume; the game's exit ends the loop.
     settings.enterBackground = gbhost::HostEntry::pause;
     settings.enterForeground = gbhost::HostEntry::resume;
@@ -46,7 +35,7 @@ int runDesktop(const RunOptions& given) {
     gb::sdl::DesktopLoop loop;
     if (!loop.open(settings)) {
         std::fprintf(stderr, "glimmerbounce: no window; try --headless\n");
-        shutDownGame();
+        stopGame();
         return 2;
     }
     // A window plays sound; with no device the game stays silent rather than failing.
@@ -58,7 +47,7 @@ int runDesktop(const RunOptions& given) {
     if (!steps.empty()) {
         // A script in the window plays as fast as it can, then the program ends.
         std::string error;
-        if (!player.run(steps, error)) {
+        if (!ScriptPlayer().run(steps, error)) {
             std::fprintf(stderr, "glimmerbounce: %s\n", error.c_str());
             status = 2;
         }
@@ -66,7 +55,7 @@ int runDesktop(const RunOptions& given) {
         status = loop.run();
     }
     gb::Screenshot::setHandler(nullptr);
-    shutDownGame();
+    stopGame();
     gb::AudioEngine::getInstance()->setBackend(nullptr);  // closes the device
     return status;
 }

@@ -1,0 +1,62 @@
+#include "GameStart.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "HostEntry.h"
+#include "Launch.h"
+#include "engine/base/Director.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace {
+
+constexpr float kDesignWidth = 480, kDesignHeight = 800;
+
+void setUpServices(const RunOptions& options) {
+    // The seed comes from the real time of day before the clock turns virtual.
+    srand48(options.hasSeed ? options.seed : static_cast<long>(gb::Clock::nowSeconds()));
+    gb::Clock::useVirtual(options.hasClock ? options.clockStart : gb::Clock::nowSeconds());
+    gb::FileUtils::instance().setRoots(options.assetRoots);
+    gb::SettingsStore::instance().open(options.dataDirectory);
+}
+
+void setUpDirector(const RunOptions& options) {
+    gb::Director* director = gb::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60);
+    director->setFrameSize(static_cast<float>(options.frameWidth),
+                           static_cast<float>(options.frameHeight));
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                      gb::ResolutionPolicy::FixedWidth);
+    // Both runs replay or record sessions frame by frame, so a texture decode must
+    // land in the same frame on every machine.
+    gb::TextureCache::getInstance()->setFramesWaitForDecodes(true);
+}
+
+}  // namespace
+
+bool loadRunScript(const RunOptions& given, std::vector<ScriptStep>& steps, RunOptions& options) {
+    std::string error;
+    if (!given.scriptFile.empty() && !loadScript(given.scriptFile, steps, error)) {
+        std::fprintf(stderr, "glimmerbounce: script error: %s\n", error.c_str());
+        return false;
+    }
+    options = given;
+    applyRecordedStart(steps, options);
+    return true;
+}
+
+void startGame(const RunOptions& options) {
+    setUpServices(options);
+    setUpDirector(options);
+    launch();
+}
+
+void stopGame() {
+    // As a phone ends the activity: the game is destroyed before the director ends.
+    gbhost::HostEntry::destroyed();
+    gb::Director::getInstance()->end();
+    gb::SettingsStore::instance().close();
+}

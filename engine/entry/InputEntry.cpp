@@ -1,0 +1,79 @@
+#include "engine/entry/InputEntry.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Director.h"
+
+namespace gb {
+namespace {
+
+std::vector<InputListener*>& listeners() {
+    static std::vector<InputListener*> all;
+    return all;
+}
+
+// A listener may remove itself (or another) while it is told: walk a copy and skip
+// whoever left meanwhile.
+template <typename Tell>
+void tellListeners(Tell tell) {
+    const std::vector<InputListener*> snapshot = listeners();
+    for (InputListener* listener : snapshot) {
+        const auto& now = listeners();
+        if (std::find(now.begin(), now.end(), listener) != now.end()) tell(listener);
+    }
+}
+
+const struct {
+    TouchPhase phase;
+    const char* name;
+} kPhaseNames[] = {{TouchPhase::Began, "down"},
+                   {TouchPhase::Moved, "move"},
+                   {TouchPhase::Ended, "up"},
+                   {TouchPhase::Cancelled, "cancel"}};
+
+}  // namespace
+
+void InputEntry::touch(TouchPhase phase, int id, const Vec2& point) {
+    tellListeners([&](InputListener* listener) { listener->onTouch(phase, id, point); });
+    Director* director = Director::getInstance();
+    director->getTouchDispatcher()->dispatch(phase, id, point + director->getVisibleOrigin());
+}
+
+void InputEntry::key(Key key, KeyPhase phase) {
+    tellListeners([&](InputListener* listener) { listener->onKey(key, phase); });
+    if (key == Key::Back && phase == KeyPhase::Pressed) Director::getInstance()->dispatchBackKey();
+}
+
+Vec2 InputEntry::framePixelToPoint(const Vec2& pixel) {
+    const Director* director = Director::getInstance();
+    return director->convertFrameToDesign(pixel) - director->getVisibleOrigin();
+}
+
+void InputEntry::addListener(InputListener* listener) {
+    auto& all = listeners();
+    if (listener && std::find(all.begin(), all.end(), listener) == all.end())
+        all.push_back(listener);
+}
+
+void InputEntry::removeListener(InputListener* listener) {
+    auto& all = listeners();
+    all.erase(std::remove(all.begin(), all.end(), listener), all.end());
+}
+
+const char* InputEntry::touchPhaseName(TouchPhase phase) {
+    for (const auto& entry : kPhaseNames)
+        if (entry.phase == phase) return entry.name;
+    return "cancel";
+}
+
+bool InputEntry::touchPhaseFromName(const std::string& name, TouchPhase& phase) {
+    for (const auto& entry : kPhaseNames)
+        if (name == entry.name) {
+            phase = entry.phase;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace gb
