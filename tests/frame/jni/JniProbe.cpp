@@ -2,16 +2,36 @@
 // few profile changes that report to the host, through the library's own code.
 #include <jni.h>
 
+#include <cstdio>
 #include <string>
 
 #include "GlobalData.h"
 #include "JniHostCallBackend.h"
 #include "MainThreadQueue.h"
 #include "wmGameSound.h"
+#include "engine/entry/InputEntry.h"
 #include "engine/platform/HostCall.h"
 #include "engine/storage/SettingsStore.h"
 
 #define PROBE(name) JNIEXPORT JNICALL Java_com_dovrak_glimmerbounce_Glimmerbounce_##name
+
+namespace {
+
+// What reached the game's input entry, as "down 5 240,500 up 5 240,500 back".
+struct HeardInput : gb::InputListener {
+    std::string heard;
+    void add(const std::string& what) { heard += (heard.empty() ? "" : " ") + what; }
+    void onTouch(gb::TouchPhase phase, int id, const gb::Vec2& point) override {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s %d %g,%g", gb::InputEntry::touchPhaseName(phase), id,
+                      point.x, point.y);
+        add(text);
+    }
+    void onKey(gb::Key, gb::KeyPhase) override { add("back"); }
+};
+HeardInput g_heard;
+
+}  // namespace
 
 extern "C" {
 
@@ -58,6 +78,15 @@ void PROBE(probeStatistics)(JNIEnv* env, jclass, jstring key, jstring value) {
 jboolean PROBE(probeCallMissing)(JNIEnv*, jclass) {
     return gb::HostCall::callStaticVoid("com/dovrak/glimmerbounce/Glimmerbounce", "NoSuchMethod",
                                         "()V", {});
+}
+
+void PROBE(probeListenInput)(JNIEnv*, jclass) {
+    gb::InputEntry::addListener(&g_heard);
+}
+
+jstring PROBE(probeInputHeard)(JNIEnv* env, jclass) {
+    gb::InputEntry::removeListener(&g_heard);
+    return env->NewStringUTF(g_heard.heard.c_str());
 }
 
 }  // extern "C"

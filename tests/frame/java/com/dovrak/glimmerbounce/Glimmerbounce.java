@@ -56,6 +56,8 @@ public class Glimmerbounce {
     static native void probeBuySuit(int animal, int suit);
     static native void probeStatistics(String key, String value);
     static native boolean probeCallMissing();
+    static native void probeListenInput();
+    static native String probeInputHeard();
 
     static void check(boolean ok, String what) {
         if (!ok) failures.add(what);
@@ -133,6 +135,17 @@ public class Glimmerbounce {
         check(!probeCallMissing(), "a missing static method reported as called");
         probeStatistics("STATISTICS_ID_BUY_SUIT", "9");
         check(count("ExtrasEvents buy_suit 9") == 1, "calls after a failed lookup, calls " + calls);
+
+        // Touches and the back key from the activity reach the game's one input entry, in
+        // design points (the 720x1280 surface has 1.5 pixels a point); an unknown phase
+        // code is dropped.
+        probeListenInput();
+        nativeTouch(0, 5, 360, 530);
+        nativeTouch(9, 5, 0, 0);
+        nativeTouch(2, 5, 360, 530);
+        nativeBackKey();
+        String heard = probeInputHeard();
+        check(heard.equals("down 5 240,500 up 5 240,500 back"), "input heard: " + heard);
 
         nativeDestroyed();
         if (!failures.isEmpty()) {
