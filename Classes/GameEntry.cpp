@@ -7,7 +7,7 @@
 #include "GlobalData.h"
 #include "kbFrameDump.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {

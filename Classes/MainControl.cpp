@@ -5,7 +5,7 @@
 #include "kbStartScene.h"
 #include "wmAutoFitControl.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TransitionFade.h"
+#include "engine/director/TransitionFade.h"
 
 MainControl::~MainControl() {
     m_gameScene = nullptr;

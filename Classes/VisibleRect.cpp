@@ -1,6 +1,6 @@
 #include "VisibleRect.h"
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 
 namespace {
 gb::Rect g_visibleRect;

@@ -9,7 +9,7 @@
 #include "GameLayer.h"
 #include "engine/actions/Actions.h"
 #include "BubbleSprites.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/sprites/Sprite.h"
 #include "kbUtil.h"

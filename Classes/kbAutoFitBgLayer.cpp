@@ -1,6 +1,6 @@
 #include "kbAutoFitBgLayer.h"
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/sprites/Sprite.h"
 
 gb::Sprite* kbAutoFitBgLayer::adjustScreenBgSprite(gb::Sprite* sprite) {

@@ -5,7 +5,7 @@
 #include "PopupTags.h"
 #include "kbMainControl.h"
 #include "wmAutoFitControl.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Scene.h"
 

@@ -8,7 +8,7 @@
 #include "kbUtil.h"
 #include "wmGameSound.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"

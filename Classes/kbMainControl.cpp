@@ -12,7 +12,7 @@
 #include "kbPauseLayer.h"
 #include "kbStartScene.h"
 #include "wmAutoFitControl.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include "PopupTags.h"
 #include "kbLoadingLayer.h"
 #include "wmGameSound.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 

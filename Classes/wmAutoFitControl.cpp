@@ -4,7 +4,7 @@
 
 #include "kbConfig.h"
 #include "kbMainControl.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 
 void wmAutoFitControl::setMode(int) {
     float designWidth = 480.0f, designHeight = 800.0f;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "backends/sdl/SdlRenderer.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/labels/LabelAtlas.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/TextureCache.h"

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/actions/Actions.h"
-#include "engine/base/ActionManager.h"
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
+#include "engine/director/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

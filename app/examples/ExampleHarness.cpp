@@ -9,7 +9,7 @@
 #include "backends/sdl/OffscreenCapture.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/entry/FixedFrame.h"
 #include "engine/platform/Clock.h"

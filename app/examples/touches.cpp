@@ -5,7 +5,7 @@
 
 #include "ExampleHarness.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"

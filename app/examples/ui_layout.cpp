@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "ExampleHarness.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIButton.h"

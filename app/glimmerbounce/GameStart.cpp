@@ -5,7 +5,7 @@
 
 #include "HostEntry.h"
 #include "Launch.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"

@@ -5,7 +5,7 @@
 #include "DesktopHostBackend.h"
 #include "HostEntry.h"
 #include "backends/sdl/SdlCodecs.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/HostCall.h"
 
 void launch() {

@@ -1,7 +1,7 @@
 #include "ScriptPlayer.h"
 
 #include "StateDumpWriter.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/entry/FixedFrame.h"
 #include "engine/entry/InputEntry.h"
 #include "engine/platform/Screenshot.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HostCall.h"
 #include "engine/platform/StateDump.h"

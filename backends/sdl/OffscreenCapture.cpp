@@ -1,7 +1,7 @@
 #include "backends/sdl/OffscreenCapture.h"
 
 #include "backends/sdl/SdlCodecs.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/CountingRenderer.h"
 #include "engine/render/SoftwareRenderer.h"

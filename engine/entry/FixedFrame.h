@@ -4,7 +4,7 @@
 // each frame is the same 1/60 s on the clock and in the director.
 #include <cstdint>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 
 namespace gb {
 

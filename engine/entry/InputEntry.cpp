@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 
 namespace gb {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 
 namespace gb {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/StateDump.h"
 
 namespace gb {

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
 

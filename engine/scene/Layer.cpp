@@ -1,6 +1,6 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 
 namespace gb {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/actions/Action.h"
-#include "engine/base/ActionManager.h"
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
+#include "engine/director/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
 
 namespace gb {
 

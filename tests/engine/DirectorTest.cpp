@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/TransitionFade.h"
+#include "engine/director/TransitionFade.h"
 
 using namespace gb;
 

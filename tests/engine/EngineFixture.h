@@ -2,7 +2,7 @@
 // A running scene on a 480x800 frame, stepped at exactly 1/60 s per frame.
 #include <gtest/gtest.h>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
 class EngineFixture : public ::testing::Test {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/base/Scheduler.h"
+#include "engine/director/Scheduler.h"
 #include "engine/scene/Node.h"
 
 using namespace gb;

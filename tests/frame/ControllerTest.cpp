@@ -7,7 +7,7 @@
 #include "kbGameLayer.h"
 #include "kbPauseLayer.h"
 #include "wmAutoFitControl.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace {

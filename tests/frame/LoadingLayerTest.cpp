@@ -7,7 +7,7 @@
 #include "kbLoadingLayer.h"
 #include "wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostCall.h"

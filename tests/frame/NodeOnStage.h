@@ -2,7 +2,7 @@
 // A node on a running scene, so that actions run on it can be sampled frame by frame.
 #include <gtest/gtest.h>
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

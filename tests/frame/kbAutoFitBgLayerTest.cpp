@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kbAutoFitBgLayer.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprites/Sprite.h"

@@ -5,7 +5,7 @@
 
 #include "NodeOnStage.h"
 #include "kbUtil.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

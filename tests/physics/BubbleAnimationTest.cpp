@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "BoardFixture.h"
-#include "engine/base/ActionManager.h"
-#include "engine/base/Director.h"
+#include "engine/director/ActionManager.h"
+#include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"

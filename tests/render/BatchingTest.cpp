@@ -2,7 +2,7 @@
 // the counts of the last frame show in the dump.
 #include "RenderFixture.h"
 #include "backends/sdl/SdlRenderer.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/labels/LabelAtlas.h"
 #include "engine/platform/StateDump.h"
 #include "engine/render/TextureCache.h"

@@ -5,7 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/menu/Menu.h"
 #include "engine/render/TextureCache.h"

@@ -12,7 +12,7 @@
 #include "ScriptPlayer.h"
 #include "StateDumpWriter.h"
 #include "backends/sdl/DesktopLoop.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/BatchRenderer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "RenderFixture.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/labels/LabelAtlas.h"
 #include "engine/labels/LabelBMFont.h"
 #include "engine/labels/LabelTTF.h"

@@ -14,7 +14,7 @@
 
 #include "RenderFixture.h"
 #include "backends/sdl/DesktopLoop.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 

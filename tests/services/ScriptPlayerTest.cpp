@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptPlayer.h"
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Clock.h"

@@ -1,4 +1,4 @@
-#include "engine/base/Scheduler.h"
+#include "engine/director/Scheduler.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "engine/scene/TransitionScene.h"
+#include "engine/director/TransitionScene.h"
 
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 
 namespace gb {

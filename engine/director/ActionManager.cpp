@@ -1,4 +1,4 @@
-#include "engine/base/ActionManager.h"
+#include "engine/director/ActionManager.h"
 
 #include <algorithm>
 

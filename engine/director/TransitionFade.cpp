@@ -1,4 +1,4 @@
-#include "engine/scene/TransitionFade.h"
+#include "engine/director/TransitionFade.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"

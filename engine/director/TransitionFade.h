@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/TransitionScene.h"
+#include "engine/director/TransitionScene.h"
 
 namespace gb {
 

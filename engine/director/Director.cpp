@@ -1,13 +1,13 @@
-#include "engine/base/Director.h"
+#include "engine/director/Director.h"
 
-#include "engine/base/ActionManager.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Scheduler.h"
+#include "engine/director/ActionManager.h"
+#include "engine/director/Scheduler.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/input/BackKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TransitionScene.h"
 
 namespace gb {
 
