@@ -12,31 +12,30 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Stage.h"
+
 namespace gb {
 
-class Action;
-class Node;
-
-class ActionManager {
+class ActionManager : public NodeActions {
   public:
     ActionManager() = default;
-    ~ActionManager();
+    ~ActionManager() override;
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
     // Starts the action on the target. `paused` applies when the target has no
     // actions yet (a node that is not on stage passes true).
-    void addAction(Action* action, Node* target, bool paused);
-    void removeAction(Action* action);
-    void removeActionByTag(int tag, Node* target);
-    void removeAllActionsFromTarget(Node* target);
+    void addAction(Action* action, Node* target, bool paused) override;
+    void removeAction(Action* action) override;
+    void removeActionByTag(int tag, Node* target) override;
+    void removeAllActionsFromTarget(Node* target) override;
     void removeAllActions();
     // First running action with the tag; nullptr when none.
-    Action* getActionByTag(int tag, const Node* target) const;
-    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    Action* getActionByTag(int tag, const Node* target) const override;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const override;
 
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
     bool isTargetPaused(const Node* target) const;
 
     void update(float dt);

@@ -1,7 +1,6 @@
 #include "engine/director/Director.h"
 
 #include "engine/base/Ref.h"
-#include "engine/director/ActionManager.h"
 #include "engine/director/Scheduler.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/input/BackKeyDispatcher.h"
@@ -25,6 +24,20 @@ Director::Director()
       nullRenderer_(std::make_unique<NullRenderer>()) {
     renderer_ = nullRenderer_.get();
     recomputeFitting();
+}
+
+// What the folders below ask of the frame loop; each creates the director on
+// first use, as a direct call would.
+Stage* Stage::current() {
+    return Director::getInstance();
+}
+
+Timers* Timers::shared() {
+    return Director::getInstance()->getScheduler();
+}
+
+Renderer* Renderer::frameRenderer() {
+    return Director::getInstance()->getRenderer();
 }
 
 // --- scenes -------------------------------------------------------------------

@@ -1,15 +1,18 @@
 #pragma once
 // The one director: the scene stack, the frame loop, screen fitting, and the
-// scheduler, action manager and input dispatchers every node uses.
+// scheduler, action manager and input dispatchers every node uses. Folders
+// below reach it as the Stage, the shared Timers and the frame renderer, whose
+// accessors are defined here, so nothing below this folder includes it.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/director/ActionManager.h"
+#include "engine/scene/Stage.h"
 
 namespace gb {
 
-class ActionManager;
 class BackKeyDispatcher;
 class Renderer;
 class NullRenderer;
@@ -28,7 +31,7 @@ enum class ResolutionPolicy {
     FixedHeight,
 };
 
-class Director {
+class Director : public Stage {
   public:
     static Director* getInstance();
 
@@ -72,8 +75,8 @@ class Director {
     // The design area after fitting: with FixedWidth, the design width by the
     // height the frame's aspect gives (480x800 design on 1080x2160: 480x960).
     Size getWinSize() const { return visibleSize_; }
-    Size getVisibleSize() const { return visibleSize_; }
-    Vec2 getVisibleOrigin() const { return visibleOrigin_; }
+    Size getVisibleSize() const override { return visibleSize_; }
+    Vec2 getVisibleOrigin() const override { return visibleOrigin_; }
     // Frame pixels per design point.
     float getFrameScale() const { return scale_; }
     // A frame pixel position (origin top left, y down, as windows report it)
@@ -84,9 +87,9 @@ class Director {
 
     // --- services -------------------------------------------------------------
     Scheduler* getScheduler() const { return scheduler_.get(); }
-    ActionManager* getActionManager() const { return actionManager_.get(); }
-    TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_.get(); }
-    BackKeyDispatcher* getBackKeyDispatcher() const { return backKeyDispatcher_.get(); }
+    ActionManager* getActionManager() const override { return actionManager_.get(); }
+    TouchDispatcher* getTouchDispatcher() const override { return touchDispatcher_.get(); }
+    BackKeyDispatcher* getBackKeyDispatcher() const override { return backKeyDispatcher_.get(); }
     // Delivers the back key to the layers that enabled it.
     void dispatchBackKey();
 

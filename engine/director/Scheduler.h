@@ -1,14 +1,14 @@
 #pragma once
-// Timers for the whole framework. Each frame, update(dt) runs first the
-// per-frame updates (lower priority first, equal priorities in the order they
-// were scheduled), then the keyed callbacks in the order they were scheduled.
+// The frame loop's timers, offered to the folders below as Timers. Each frame,
+// update(dt) runs first the per-frame updates (lower priority first, equal
+// priorities in the order they were scheduled), then the keyed callbacks in the
+// order they were scheduled.
 //
 // Targets are identities only (void*); the scheduler never owns them. Whoever
 // schedules for a target unschedules it before the target goes away (nodes do
 // this themselves). Entries added during update() first run in the next frame;
 // an entry removed during update(), even from its own callback, never runs
 // again and is freed after the frame.
-#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,13 +16,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/Timers.h"
+
 namespace gb {
 
-class Scheduler {
+class Scheduler : public Timers {
   public:
-    using Callback = std::function<void(float)>;
-    static constexpr unsigned int kRepeatForever = UINT_MAX - 1;
-
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -33,25 +32,25 @@ class Scheduler {
     // fits, each time with dt = interval. A key already scheduled for the
     // target only gets the new interval. paused = true pauses the target.
     void schedule(Callback callback, void* target, float interval, unsigned int repeat, float delay,
-                  bool paused, const std::string& key);
+                  bool paused, const std::string& key) override;
     void schedule(Callback callback, void* target, float interval, bool paused,
                   const std::string& key) {
         schedule(std::move(callback), target, interval, kRepeatForever, 0.f, paused, key);
     }
-    void unschedule(const std::string& key, void* target);
-    bool isScheduled(const std::string& key, const void* target) const;
+    void unschedule(const std::string& key, void* target) override;
+    bool isScheduled(const std::string& key, const void* target) const override;
 
     // One per-frame update per target; scheduling again changes the priority.
-    void scheduleUpdate(Callback callback, void* target, int priority, bool paused);
-    void unscheduleUpdate(void* target);
-    bool isUpdateScheduled(const void* target) const;
+    void scheduleUpdate(Callback callback, void* target, int priority, bool paused) override;
+    void unscheduleUpdate(void* target) override;
+    bool isUpdateScheduled(const void* target) const override;
 
     // Updates and callbacks of the target; also forgets that it was paused.
-    void unscheduleAllForTarget(void* target);
+    void unscheduleAllForTarget(void* target) override;
     void unscheduleAll();
 
-    void pauseTarget(void* target);
-    void resumeTarget(void* target);
+    void pauseTarget(void* target) override;
+    void resumeTarget(void* target) override;
     bool isTargetPaused(const void* target) const;
 
     void update(float dt);

@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Stage.h"
 
 namespace gb {
 
@@ -22,12 +22,12 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
 
 bool Menu::init(const std::vector<MenuItem*>& items) {
     Layer::init();
-    Director* director = Director::getInstance();
-    const Size visible = director->getVisibleSize();
+    const Stage* stage = Stage::current();
+    const Size visible = stage->getVisibleSize();
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(visible);
-    setPosition(director->getVisibleOrigin() + Vec2(visible.width / 2, visible.height / 2));
+    setPosition(stage->getVisibleOrigin() + Vec2(visible.width / 2, visible.height / 2));
     for (MenuItem* item : items) addChild(item);
     setTouchMode(TouchMode::OneByOne);
     setTouchPriority(kDefaultTouchPriority);

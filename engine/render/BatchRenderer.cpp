@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/director/Director.h"
 #include "engine/platform/StateDump.h"
 
 namespace gb {
@@ -78,7 +77,7 @@ void BatchRenderer::applyClipTop() {
 void BatchRenderer::installDumpSection() {
     StateDump::addSection("render", [] {
         Json::Value section(Json::objectValue);
-        Renderer* renderer = Director::getInstance()->getRenderer();
+        Renderer* renderer = Renderer::frameRenderer();
         if (auto* batching = dynamic_cast<BatchRenderer*>(renderer)) {
             section["submissions"] = batching->lastFrameStats().submissions;
             section["quads"] = batching->lastFrameStats().quads;

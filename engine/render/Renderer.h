@@ -21,6 +21,10 @@ struct QuadVertex {
 
 class Renderer {
   public:
+    // The renderer the frame loop draws with (the director's null renderer
+    // when none was set). Defined by the director.
+    static Renderer* frameRenderer();
+
     virtual ~Renderer() = default;
 
     virtual void beginFrame(int pixelWidth, int pixelHeight, const Color4F& clearColor) = 0;

@@ -4,8 +4,7 @@
 #include <iterator>
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
+#include "engine/base/Timers.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
 
@@ -54,7 +53,7 @@ void TextureCache::destroyInstance() {
 }
 
 TextureCache::~TextureCache() {
-    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    Timers::shared()->unscheduleUpdate(this);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
@@ -144,9 +143,9 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::addImageAsync(const std::string& file, LoadCallback callback) {
     // Finished loads are handed over by the frame loop itself, before the game's updates.
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (!scheduler->isUpdateScheduled(this))
-        scheduler->scheduleUpdate([this](float) { processAsyncLoads(); }, this, -1000, false);
+    Timers* timers = Timers::shared();
+    if (!timers->isUpdateScheduled(this))
+        timers->scheduleUpdate([this](float) { processAsyncLoads(); }, this, -1000, false);
     Job job;
     job.file = file;
     job.key = keyFor(file);

@@ -1,7 +1,7 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Stage.h"
 
 namespace gb {
 
@@ -19,12 +19,12 @@ Layer* Layer::create() {
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(Stage::current()->getVisibleSize());
     return true;
 }
 
 void Layer::registerTouch() {
-    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+    TouchDispatcher* dispatcher = Stage::current()->getTouchDispatcher();
     if (touchMode_ == TouchMode::OneByOne) {
         dispatcher->addTargetedDelegate(this, touchPriority_, swallowsTouches_);
     } else {
@@ -33,15 +33,15 @@ void Layer::registerTouch() {
 }
 
 void Layer::unregisterTouch() {
-    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    Stage::current()->getTouchDispatcher()->removeDelegate(this);
 }
 
 void Layer::registerBackKey() {
-    Director::getInstance()->getBackKeyDispatcher()->addDelegate(this);
+    Stage::current()->getBackKeyDispatcher()->addDelegate(this);
 }
 
 void Layer::unregisterBackKey() {
-    Director::getInstance()->getBackKeyDispatcher()->removeDelegate(this);
+    Stage::current()->getBackKeyDispatcher()->removeDelegate(this);
 }
 
 void Layer::setTouchEnabled(bool enabled) {

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/Action.h"
-#include "engine/director/ActionManager.h"
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
+#include "engine/base/Timers.h"
+#include "engine/scene/Stage.h"
 
 namespace gb {
 
@@ -21,6 +19,14 @@ bool drawsBefore(const Node* a, const Node* b) {
         return a->getLocalZOrder() < b->getLocalZOrder();
     return a->getOrderOfArrival() < b->getOrderOfArrival();
 }
+
+// The frame loop that runs nodes (see Stage).
+NodeActions& actions() {
+    return *Stage::current()->getActionManager();
+}
+Timers& timers() {
+    return *Timers::shared();
+}
 }  // namespace
 
 Node::Node() = default;
@@ -34,9 +40,8 @@ bool Node::init() {
 }
 
 Node::~Node() {
-    Director* director = Director::getInstance();
-    director->getActionManager()->removeAllActionsFromTarget(this);
-    director->getScheduler()->unscheduleAllForTarget(this);
+    actions().removeAllActionsFromTarget(this);
+    timers().unscheduleAllForTarget(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -247,34 +252,34 @@ void Node::setUserObject(Ref* object) {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    Director::getInstance()->getActionManager()->addAction(action, this, !running_);
+    actions().addAction(action, this, !running_);
     return action;
 }
 
 void Node::stopAllActions() {
-    Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+    actions().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
-    Director::getInstance()->getActionManager()->removeAction(action);
+    actions().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+    actions().removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
-    return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
+    return actions().getActionByTag(tag, this);
 }
 
 size_t Node::getNumberOfRunningActions() const {
-    return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
+    return actions().getNumberOfRunningActionsInTarget(this);
 }
 
 // --- scheduling ---------------------------------------------------------------
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    Director::getInstance()->getScheduler()->scheduleUpdate(
+    timers().scheduleUpdate(
         [this](float dt) {
             RefGuard guard(this);
             update(dt);
@@ -283,11 +288,11 @@ void Node::scheduleUpdateWithPriority(int priority) {
 }
 
 void Node::unscheduleUpdate() {
-    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    timers().unscheduleUpdate(this);
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-    schedule(std::move(callback), interval, Scheduler::kRepeatForever, 0.f, key);
+    schedule(std::move(callback), interval, Timers::kRepeatForever, 0.f, key);
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned int repeat,
@@ -298,8 +303,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, unsigne
         RefGuard guard(this);
         callback(dt);
     };
-    Director::getInstance()->getScheduler()->schedule(std::move(guarded), this, interval, repeat,
-                                                      delay, !running_, key);
+    timers().schedule(std::move(guarded), this, interval, repeat, delay, !running_, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
@@ -307,29 +311,27 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
 }
 
 void Node::unschedule(const std::string& key) {
-    Director::getInstance()->getScheduler()->unschedule(key, this);
+    timers().unschedule(key, this);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return Director::getInstance()->getScheduler()->isScheduled(key, this);
+    return timers().isScheduled(key, this);
 }
 
 void Node::unscheduleAllCallbacks() {
-    Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    timers().unscheduleAllForTarget(this);
     // Forgetting the target also forgets a pause: keep the node's state.
-    if (!running_) Director::getInstance()->getScheduler()->pauseTarget(this);
+    if (!running_) timers().pauseTarget(this);
 }
 
 void Node::pause() {
-    Director* director = Director::getInstance();
-    director->getScheduler()->pauseTarget(this);
-    director->getActionManager()->pauseTarget(this);
+    timers().pauseTarget(this);
+    actions().pauseTarget(this);
 }
 
 void Node::resume() {
-    Director* director = Director::getInstance();
-    director->getScheduler()->resumeTarget(this);
-    director->getActionManager()->resumeTarget(this);
+    timers().resumeTarget(this);
+    actions().resumeTarget(this);
 }
 
 // --- life cycle ---------------------------------------------------------------

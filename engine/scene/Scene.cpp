@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/director/Director.h"
+#include "engine/scene/Stage.h"
 
 namespace gb {
 
@@ -11,7 +11,7 @@ Scene* Scene::create() {
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(Stage::current()->getVisibleSize());
     return true;
 }
 
