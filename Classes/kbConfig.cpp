@@ -37,7 +37,7 @@ int kbConfig::init() {
 
 int kbConfig::loadConfig() {
     if (!JsonFile::load(kConfigFile, m_root)) return -1;
-    // A file without the design size keeps 480 x 800.
+    // A file without the design size keeps the director's default.
     readDesignLength(m_root, "defaultWidth", m_defaultWidth);
     readDesignLength(m_root, "defaultHeight", m_defaultHeight);
     return 0;

@@ -7,6 +7,8 @@
 
 #include <json/json.h>
 
+#include "engine/director/Director.h"
+
 class kbConfig {
   public:
     static constexpr int kLevelCount = 60;
@@ -40,8 +42,8 @@ class kbConfig {
 
   protected:
     Json::Value m_root;
-    float m_defaultWidth = 480.0f;
-    float m_defaultHeight = 800.0f;
+    float m_defaultWidth = gb::Director::kDefaultDesignSize.width;
+    float m_defaultHeight = gb::Director::kDefaultDesignSize.height;
     int m_signState = 1;
     int m_currentLevel = 0;
     int m_maxLevel = 0;  // 0 .. kLevelCount − 1; settings "_maxLevel"

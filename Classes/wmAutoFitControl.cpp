@@ -7,17 +7,17 @@
 #include "engine/director/Director.h"
 
 void wmAutoFitControl::setMode(int) {
-    float designWidth = 480.0f, designHeight = 800.0f;
-    if (kbMainControl* control = kbMainControl::getInst()) {
-        if (kbConfig* config = control->getConfig()) {
-            designWidth = config->getDefaultWidth();
-            designHeight = config->getDefaultHeight();
-        }
-    }
     auto* director = gb::Director::getInstance();
+    // The configuration's design size; without one the director keeps its own.
+    gb::Size design = director->getDesignResolutionSize();
+    if (kbMainControl* control = kbMainControl::getInst()) {
+        if (kbConfig* config = control->getConfig())
+            design = gb::Size(config->getDefaultWidth(), config->getDefaultHeight());
+    }
     gb::Size frame = director->getFrameSize();
-    scaleY = frame.height / designHeight;
-    director->setDesignResolutionSize(designWidth, designHeight, gb::ResolutionPolicy::FixedWidth);
+    scaleY = frame.height / design.height;
+    director->setDesignResolutionSize(design.width, design.height,
+                                      gb::ResolutionPolicy::FixedWidth);
 }
 
 void wmAutoFitControl::getScreenXYByOffset(float& x, float& y) const {

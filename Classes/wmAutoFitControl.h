@@ -1,5 +1,5 @@
 #pragma once
-// Fits the 480-wide design screen onto any frame: the design width always spans
+// Fits the configured design screen onto any frame: the design width always spans
 // the screen and the visible design height follows the screen's aspect ratio.
 #include "engine/base/Types.h"
 

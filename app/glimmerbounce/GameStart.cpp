@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 480, kDesignHeight = 800;
-
 void setUpServices(const RunOptions& options) {
     // The seed comes from the real time of day before the clock turns virtual.
     srand48(options.hasSeed ? options.seed : static_cast<long>(gb::Clock::nowSeconds()));
@@ -28,7 +26,9 @@ void setUpDirector(const RunOptions& options) {
     director->setAnimationInterval(1.0 / 60);
     director->setFrameSize(static_cast<float>(options.frameWidth),
                            static_cast<float>(options.frameHeight));
-    director->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+    // Until the game reads its configuration at launch.
+    director->setDesignResolutionSize(gb::Director::kDefaultDesignSize.width,
+                                      gb::Director::kDefaultDesignSize.height,
                                       gb::ResolutionPolicy::FixedWidth);
     // Both runs replay or record sessions frame by frame, so a texture decode must
     // land in the same frame on every machine.

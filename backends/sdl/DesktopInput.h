@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/director/Director.h"
 #include "engine/entry/InputEntry.h"
 
 namespace gb {
@@ -26,7 +27,9 @@ class DesktopInput {
     int fingerId(SDL_FingerID finger, bool create);
 
     float m_toPixelsX = 1, m_toPixelsY = 1;
-    int m_pixelWidth = 480, m_pixelHeight = 800;
+    // Until the window reports its size.
+    int m_pixelWidth = static_cast<int>(Director::kDefaultDesignSize.width);
+    int m_pixelHeight = static_cast<int>(Director::kDefaultDesignSize.height);
     bool m_mouseDown = false;
     std::map<SDL_FingerID, int> m_fingers;  // SDL finger -> touch id (the mouse is 0)
     Vec2 m_lastPoint;                       // where cancelled touches are said to end

@@ -13,16 +13,16 @@ namespace gb {
 namespace sdl {
 namespace {
 
-constexpr int kDesignWidth = 480, kDesignHeight = 800;
-
-// 480 x 800 points unless the display is smaller; the aspect stays the design's.
+// The design size in points unless the display is smaller; the aspect stays the design's.
 void chooseWindowSize(int& width, int& height) {
-    width = kDesignWidth;
-    height = kDesignHeight;
+    const Size design = Director::getInstance()->getDesignResolutionSize();
+    width = static_cast<int>(design.width);
+    height = static_cast<int>(design.height);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && usable.h - 60 < height) {
+        const int designHeight = height;
         height = usable.h - 60;
-        width = height * kDesignWidth / kDesignHeight;
+        width = height * width / designHeight;
     }
 }
 
@@ -60,7 +60,9 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
         gb::log("DesktopLoop: cannot open a window: %s", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(m_window, kDesignWidth / 4, kDesignHeight / 4);
+    const Size design = Director::getInstance()->getDesignResolutionSize();
+    SDL_SetWindowMinimumSize(m_window, static_cast<int>(design.width) / 4,
+                             static_cast<int>(design.height) / 4);
     if (!settings.softwareRenderer && !forcedSoftware())
         m_sdlRenderer =
             SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop window: a resizable window showing the 480-point design width, the SDL
+// The desktop window: a resizable window showing the design width, the SDL
 // renderer into it (hardware with vsync, else software), input, focus changes as
 // background and foreground, and a real-time loop of fixed 1/60 s game frames.
 #include <functional>
@@ -17,7 +17,7 @@ namespace gb {
 namespace sdl {
 
 struct DesktopSettings {
-    int windowWidth = 0;  // 0: 480 x 800 points, shrunk to fit the display
+    int windowWidth = 0;  // 0: the design size in points, shrunk to fit the display
     int windowHeight = 0;
     bool softwareRenderer = false;  // also forced by GB_SOFTWARE_RENDERER=1
     std::string recordFile;         // "" : no recording

@@ -33,6 +33,10 @@ enum class ResolutionPolicy {
 
 class Director : public Stage {
   public:
+    // The design size (and frame size) until the application sets its own; the
+    // application's configuration gives the real one at start-up.
+    static constexpr Size kDefaultDesignSize{480.f, 800.f};
+
     static Director* getInstance();
 
     // --- scenes (retained while on the stack) ---------------------------------
@@ -123,10 +127,10 @@ class Director : public Stage {
     bool inFrame_ = false;
     bool endRequested_ = false;
 
-    Size frameSize_{480.f, 800.f};
-    Size designSize_{480.f, 800.f};
+    Size frameSize_ = kDefaultDesignSize;
+    Size designSize_ = kDefaultDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
-    Size visibleSize_{480.f, 800.f};
+    Size visibleSize_ = kDefaultDesignSize;
     Vec2 visibleOrigin_;
     float scale_ = 1.f;
     Color4F clearColor_{0.f, 0.f, 0.f, 1.f};
