@@ -5,7 +5,7 @@
 #include "GameConfig.h"
 #include "GameMainControl.h"
 #include "GlobalData.h"
-#include "kbFrameDump.h"
+#include "ScreenStateDump.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -32,7 +32,7 @@ bool gameLaunch() {
     for (const char* path : kSearchPaths) files.addSearchPath(path);
     GlobalData::registerDumpSection();
     GameConfig::registerDumpSection();
-    kbFrameDump::registerSections();
+    ScreenStateDump::registerSections();
     GameInit();
     return true;
 }

@@ -1,4 +1,4 @@
-#include "kbFrameDump.h"
+#include "ScreenStateDump.h"
 
 #include <string>
 
@@ -39,12 +39,12 @@ const char* popupName(int tag) {
 }
 }  // namespace
 
-void kbFrameDump::registerSections() {
-    gb::StateDump::addSection("fit", &kbFrameDump::fitSection);
-    gb::StateDump::addSection("popups", &kbFrameDump::popupsSection);
+void ScreenStateDump::registerSections() {
+    gb::StateDump::addSection("fit", &ScreenStateDump::fitSection);
+    gb::StateDump::addSection("popups", &ScreenStateDump::popupsSection);
 }
 
-Json::Value kbFrameDump::fitSection() {
+Json::Value ScreenStateDump::fitSection() {
     auto* director = gb::Director::getInstance();
     Json::Value fit(Json::objectValue);
     fit["frameSize"] = sizeValue(director->getFrameSize());
@@ -60,7 +60,7 @@ Json::Value kbFrameDump::fitSection() {
     return fit;
 }
 
-Json::Value kbFrameDump::popupsSection() {
+Json::Value ScreenStateDump::popupsSection() {
     Json::Value popups(Json::objectValue);
     gb::Scene* scene = gb::Director::getInstance()->getRunningScene();
     if (!scene) return popups;
