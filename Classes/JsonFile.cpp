@@ -1,20 +1,12 @@
 #include "JsonFile.h"
 
 #include <climits>
-#include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
-
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
 
 bool isNumber(const Json::Value& value) {
     return value.isNumeric() || value.isBool();
@@ -32,14 +24,12 @@ bool JsonFile::load(const std::string& name, Json::Value& root, long* bytesRead)
         return false;
     }
 
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value parsed;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors)) {
-        gb::log("config file analyse error:%s: %s", name.c_str(), oneLine(errors).c_str());
+    gb::JsonParseError error;
+    gb::JsonSyntax syntax;
+    syntax.keepComments = true;
+    if (!gb::parseJson(text, parsed, error, syntax)) {
+        gb::log("config file analyse error:%s: %s", name.c_str(), error.text.c_str());
         return false;
     }
     if (!parsed.isObject()) {

@@ -3,14 +3,11 @@
 #include "Options.h"
 #include "engine/entry/InputEntry.h"
 
-#include <json/json.h>
+#include "engine/json/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
-#include <memory>
-#include <sstream>
 
 namespace {
 
@@ -18,13 +15,9 @@ std::string stepName(Json::ArrayIndex index) {
     return "steps[" + std::to_string(index) + "]";
 }
 
-// Offset in text of jsoncpp's "Line L, Column C" position, or npos.
-size_t errorOffset(const std::string& text, const std::string& errors) {
-    int line = 0, column = 0;
-    size_t at = errors.find("Line ");
-    if (at == std::string::npos ||
-        std::sscanf(errors.c_str() + at, "Line %d, Column %d", &line, &column) != 2)
-        return std::string::npos;
+// Offset in text of a 1-based line and column, or npos when the parser named no place.
+size_t offsetOf(const std::string& text, int line, int column) {
+    if (line < 1) return std::string::npos;
     size_t offset = 0;
     for (int l = 1; l < line && offset < text.size(); ++l) {
         size_t nl = text.find('\n', offset);
@@ -58,16 +51,6 @@ long stepAt(const std::string& text, size_t offset) {
             ++index;
     }
     return depth >= 1 ? index : -1;
-}
-
-std::string firstMessage(const std::string& errors) {
-    // jsoncpp: "* Line 1, Column 9\n  Missing ',' or ']' in array declaration\n..."
-    std::istringstream in(errors);
-    std::string line, message;
-    std::getline(in, line);
-    std::getline(in, message);
-    size_t start = message.find_first_not_of(' ');
-    return start == std::string::npos ? "malformed JSON" : message.substr(start);
 }
 
 bool readNumber(const Json::Value& v, float& out) {
@@ -135,8 +118,9 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
 
     if (kind == "frames") {
         step.kind = ScriptStep::Kind::Frames;
-        if (!value.isInt64() || value.asInt64() < 0) {
-            error = "\"frames\" must be a non-negative integer";
+        if (!value.isInt64() || value.asInt64() < 0 || value.asInt64() > kMaxStepFrames) {
+            error = "\"frames\" must be a non-negative integer up to " +
+                    std::to_string(kMaxStepFrames) + " (a day of frames)";
             return false;
         }
         step.frames = value.asInt64();
@@ -196,17 +180,14 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
 }  // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
-    // Plain JSON only: no comments, trailing commas, duplicate keys or trailing text.
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder["allowTrailingCommas"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    gb::JsonParseError fault;
+    gb::JsonSyntax syntax;
+    syntax.strict = true;
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
-        long index = stepAt(text, errorOffset(text, errors));
+    if (!gb::parseJson(text, root, fault, syntax)) {
+        long index = fault.line > 0 ? stepAt(text, offsetOf(text, fault.line, fault.column)) : -1;
         error = (index >= 0 ? stepName(static_cast<Json::ArrayIndex>(index)) + ": " : "") +
-                "malformed JSON: " + firstMessage(errors);
+                "malformed JSON: " + fault.first;
         return false;
     }
     if (!root.isArray()) {
@@ -249,9 +230,22 @@ bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::st
         error = path + ": cannot read the script";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!parseScript(text.str(), steps, error)) {
+    // Read in pieces and stop one past the limit, so that even an endless pipe is
+    // refused without first filling memory.
+    std::string text;
+    char piece[1 << 16];
+    while (text.size() <= kMaxScriptBytes && in.read(piece, sizeof piece).gcount() > 0)
+        text.append(piece, static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        error = path + ": cannot read the script";
+        return false;
+    }
+    if (text.size() > kMaxScriptBytes) {
+        error =
+            path + ": the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        return false;
+    }
+    if (!parseScript(text, steps, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Scripts of the headless runner: a JSON array of steps, checked as a whole before
 // anything runs, so a bad script changes nothing (not even the settings store).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ struct ScriptStep {
     int64_t clockStart = 0;
     int width = 0, height = 0;  // Size; Start: the frame size, 0 when not recorded
 };
+
+// A script is refused beyond these: a session recorded in the window writes about
+// 30 bytes a step, so even hours of play stay far below the size, and a day of frames
+// in one step is more than any run needs.
+constexpr size_t kMaxScriptBytes = size_t(16) << 20;
+constexpr int64_t kMaxStepFrames = int64_t(24) * 60 * 60 * 60;
 
 // On failure, error is one line: "steps[3]: ..." for a bad step, or what is wrong with
 // the document as a whole (still naming the step where the JSON breaks).

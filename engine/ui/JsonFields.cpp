@@ -1,8 +1,8 @@
 #include "engine/ui/JsonFields.h"
 
 #include <cmath>
-#include <exception>
-#include <memory>
+
+#include "engine/json/JsonText.h"
 
 namespace gb {
 
@@ -72,27 +72,10 @@ std::string JsonFields::requiredString(const char* key) {
 }
 
 bool parseJsonText(const std::string& text, Json::Value& root, std::string& error) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string message;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &message);
-    } catch (const std::exception& e) {
-        // The reader throws instead of failing on runaway nesting.
-        message = e.what();
-    }
-    if (!parsed) {
-        // The reader's message spans lines; the log wants one.
-        for (char& c : message) {
-            if (c == '\n') c = ' ';
-        }
-        while (!message.empty() && message.back() == ' ') message.pop_back();
-        error = "not valid JSON: " + message;
-        return false;
-    }
-    return true;
+    JsonParseError why;
+    if (parseJson(text, root, why)) return true;
+    error = "not valid JSON: " + why.text;
+    return false;
 }
 
 }  // namespace gb

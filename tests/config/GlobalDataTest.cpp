@@ -317,9 +317,12 @@ TEST_F(ConfigFixture, MissingOrBrokenLocalPackLogsAndEventsGoOutWithoutAnId) {
         const char* content;
         const char* line;
     };
+    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
     for (Case k : {Case{"missing", nullptr, "config file read error: 0,[LocalPackConfig]"},
                    Case{"broken", "{\"A\": [\"x\"", "config file analyse error:LocalPackConfig"},
-                   Case{"not an object", "[\"x\"]", "config file analyse error:LocalPackConfig"}}) {
+                   Case{"not an object", "[\"x\"]", "config file analyse error:LocalPackConfig"},
+                   Case{"nested 2000 deep", deep.c_str(),
+                        "config file analyse error:LocalPackConfig: Exceeded stackLimit"}}) {
         SCOPED_TRACE(k.name);
         TempDir root;
         if (k.content) root.write("res/LocalPackConfig", k.content);

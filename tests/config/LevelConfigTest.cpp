@@ -168,10 +168,12 @@ TEST_F(ConfigFixture, MissingOrBrokenConfigLogsAndLeavesTheDefaults) {
         const char* content;  // nullptr: no file at all
         const char* line;
     };
+    const std::string deep = "{\"col\": " + std::string(2000, '[') + std::string(2000, ']') + "}";
     for (Case k : {Case{"missing", nullptr, "config file read error: 0,[config]"},
                    Case{"empty", "", "config file read error: 0,[config]"},
                    Case{"syntax error", "{\"col\": 10,, }", "config file analyse error:config"},
-                   Case{"not an object", "[1, 2, 3]", "config file analyse error:config"}}) {
+                   Case{"not an object", "[1, 2, 3]", "config file analyse error:config"},
+                   Case{"nested 2000 deep", deep.c_str(), "config file analyse error:config"}}) {
         SCOPED_TRACE(k.name);
         TempDir root;
         if (k.content) root.write("res/config", k.content);

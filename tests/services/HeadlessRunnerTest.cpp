@@ -70,13 +70,14 @@ TEST(HeadlessRunner, SixtyFramesFromAKnownClockDumpFrameSixtyAndOneSecondLater) 
 }
 
 TEST(HeadlessRunner, BadScriptExitsTwoWithOneLineAndLeavesTheStoreAlone) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {R"([{"frames":60},{"teleport":1},{"dump":"d.json"}])", "steps[1]"},
         {R"([{"frames":60},{"dump":"d.json"} {"frames":1}])", "steps[1]"},
         {R"([{"frames":60},{"touch":"down","x":1}])", "steps[1]"},
+        {std::string(100000, '[') + std::string(100000, ']'), "malformed JSON"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.first);
+        SCOPED_TRACE(c.first.substr(0, 60));
         TempDir dir;
         Outcome run = runRunner(dir, c.first);
         EXPECT_EQ(run.status, 2);

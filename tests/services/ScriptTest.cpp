@@ -2,6 +2,7 @@
 
 #include "Options.h"
 #include "Script.h"
+#include "TempDir.h"
 
 TEST(Script, ParsesEveryKindOfStep) {
     const char* text = R"([
@@ -30,11 +31,34 @@ TEST(Script, ParsesEveryKindOfStep) {
     EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Screenshot);
     EXPECT_TRUE(parseScript("[]", steps, error));
     EXPECT_TRUE(steps.empty());
+    ASSERT_TRUE(parseScript(R"([{"frames": 5184000}])", steps, error)) << error;
+    EXPECT_EQ(steps[0].frames, kMaxStepFrames);
+}
+
+// The file is refused by its size before anything is parsed: past the limit even a
+// valid script (here padded with blanks) would cost its size many times over.
+TEST(Script, RefusesAFileBeyondTheSizeLimit) {
+    TempDir dir;
+    const struct {
+        size_t padding;
+        bool loads;
+    } cases[] = {{kMaxScriptBytes - 2, true}, {kMaxScriptBytes - 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.padding);
+        std::string file = dir.write("s.json", "[" + std::string(c.padding, ' ') + "]");
+        std::vector<ScriptStep> steps;
+        std::string error;
+        EXPECT_EQ(loadScript(file, steps, error), c.loads) << error;
+        if (!c.loads) {
+            EXPECT_EQ(error, file + ": the script is larger than 16 MiB");
+        }
+    }
 }
 
 TEST(Script, RejectsABadScriptWithOneLineNamingTheStep) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const struct {
-        const char* text;
+        std::string text;
         const char* expected;  // start of the error line
     } cases[] = {
         {R"([{"frames":1},{"jump":3}])", "steps[1]: unknown step \"jump\""},
@@ -65,9 +89,13 @@ TEST(Script, RejectsABadScriptWithOneLineNamingTheStep) {
         {R"([{"seed":1,"clock":0,"size":"480x"}])", "steps[0]: \"size\" must be"},
         {R"([{"size":"480x800","frames":1}])", "steps[0]: one step holds both"},
         {"", "malformed JSON"},
+        {deep, "malformed JSON: Exceeded stackLimit"},
+        {R"([{"frames":1}, {"dump": )" + deep + "}]", "malformed JSON: Exceeded stackLimit"},
+        {R"([{"frames":5184001}])", "steps[0]: \"frames\" must be a non-negative integer"},
+        {R"([{"frames":9223372036854775807}])", "steps[0]: \"frames\" must be"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 60));
         std::vector<ScriptStep> steps{ScriptStep{}};
         std::string error;
         EXPECT_FALSE(parseScript(c.text, steps, error));
