@@ -81,6 +81,11 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::s
             o.help = true;
         } else if (arg == "--data") {
             if (!value(o.dataDirectory)) return false;
+            // Empty would quietly mean the player's own folder.
+            if (o.dataDirectory.empty()) {
+                error = "--data needs a folder, not \"\"";
+                return false;
+            }
         } else if (arg == "--assets") {
             if (!value(v)) return false;
             o.assetRoots.push_back(v);

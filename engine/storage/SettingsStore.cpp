@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -119,8 +120,13 @@ struct SettingsStore::Impl {
     std::map<std::string, int64_t> values;   // everything, flushed or not
     std::map<std::string, int64_t> pending;  // set since the last successful flush
 
+    bool readOnly = false;  // the file could only be read: flushes keep values in memory
+
     // Opens and checks the file; on failure closes it and says why.
     bool openChecked(const std::string& file, std::string& why);
+    // Opens an intact store that cannot be written (its folder or file is read-only).
+    bool openReadOnly(const std::string& file);
+    bool checkReadOnly(const std::string& uri, int flags);
     bool loadValues(std::string& why);
     bool flushLocked();
     void closeLocked();
@@ -136,6 +142,8 @@ bool SettingsStore::Impl::openChecked(const std::string& file, std::string& why)
         return false;
     };
     if (rc != SQLITE_OK) return fail(std::string("cannot open: ") + sqlite3_errstr(rc));
+    // SQLite quietly opens a write-protected file for reading only.
+    if (sqlite3_db_readonly(db, "main") == 1) return fail("the file is read-only");
     sqlite3_busy_timeout(db, 2000);
 
     bool ok = false;
@@ -160,6 +168,43 @@ bool SettingsStore::Impl::openChecked(const std::string& file, std::string& why)
     }
     if (!loadValues(why)) return fail(why);
     path = file;
+    return true;
+}
+
+bool SettingsStore::Impl::checkReadOnly(const std::string& uri, int flags) {
+    std::string why;
+    if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) == SQLITE_OK && integrityOk(db) &&
+        settingsTableMatches(db) && loadValues(why))
+        return true;
+    sqlite3_close(db);
+    db = nullptr;
+    return false;
+}
+
+bool SettingsStore::Impl::openReadOnly(const std::string& file) {
+    // A store in write-ahead-log mode needs its shared-memory file even to be read, and a
+    // reader cannot remove the files it creates. With no log left to replay, the main
+    // file holds every value and is read as unchanging, which creates nothing.
+    std::error_code ec;
+    bool opened = false;
+    if (fs::exists(file + "-wal", ec)) {
+        opened = checkReadOnly(file, SQLITE_OPEN_READONLY);
+    } else {
+        std::string uri = "file:";
+        for (char c : file) {
+            if (c == '%' || c == '?' || c == '#') {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+                uri += escaped;
+            } else {
+                uri += c;
+            }
+        }
+        opened = checkReadOnly(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+    if (!opened) return false;
+    path = file;
+    readOnly = true;
     return true;
 }
 
@@ -192,7 +237,7 @@ bool SettingsStore::Impl::loadValues(std::string& why) {
 }
 
 bool SettingsStore::Impl::flushLocked() {
-    if (!db) return false;
+    if (!db || readOnly) return false;
     if (pending.empty()) return true;
     auto abort = [&](const char* what) {
         log("SettingsStore: flush failed (%s: %s); values kept for the next flush", what,
@@ -224,6 +269,7 @@ void SettingsStore::Impl::closeLocked() {
     sqlite3_close(db);
     db = nullptr;
     path.clear();
+    readOnly = false;
 }
 
 SettingsStore& SettingsStore::instance() {
@@ -253,6 +299,12 @@ bool SettingsStore::open(const std::string& dataDirectory) {
     std::string why;
     if (impl_->openChecked(file, why)) return true;
 
+    if (existed && impl_->openReadOnly(file)) {
+        log("SettingsStore: store \"%s\" cannot be written (%s); its settings are loaded, but "
+            "changes will not be saved",
+            file.c_str(), why.c_str());
+        return true;
+    }
     if (existed) {
         std::string aside = moveAside(file);
         if (aside.empty()) {
@@ -279,6 +331,11 @@ void SettingsStore::close() {
 bool SettingsStore::isOpen() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->db != nullptr;
+}
+
+bool SettingsStore::isReadOnly() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->readOnly;
 }
 
 int SettingsStore::getInt(const std::string& key, int defaultValue) const {

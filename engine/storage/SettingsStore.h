@@ -3,7 +3,9 @@
 //   settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)
 // in the file "settings.sqlite" of a data directory. Sets are buffered; every
 // flush() is one committed transaction, so a crash loses no flushed value. An
-// unreadable or damaged store is moved aside with a log line and a fresh one
+// intact store that cannot be written (a read-only folder or file) is opened
+// read-only: its values load, and one log line says changes will not be saved.
+// An unreadable or damaged store is moved aside with a log line and a fresh one
 // started.
 #include <cstdint>
 #include <map>
@@ -27,6 +29,8 @@ class SettingsStore {
     bool open(const std::string& dataDirectory);
     void close();  // flushes first
     bool isOpen() const;
+    // Open, but every flush keeps the values in memory only.
+    bool isReadOnly() const;
 
     int getInt(const std::string& key, int defaultValue = 0) const;
     void setInt(const std::string& key, int value);
@@ -36,6 +40,7 @@ class SettingsStore {
     void setBool(const std::string& key, bool value);
     bool hasKey(const std::string& key) const;
 
+    // False when nothing could be saved (not open, read-only, or the write failed).
     bool flush();
 
     // Every key and value, flushed or not (the headless dump shows it).

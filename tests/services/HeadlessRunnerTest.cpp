@@ -103,4 +103,8 @@ TEST(HeadlessRunner, FailingStepsAndBadOptionsExitTwo) {
     Outcome size = runRunner(dir, "[]", "--size 480");
     EXPECT_EQ(size.status, 2);
     EXPECT_NE(size.stderrText.find("--size"), std::string::npos);
+
+    Outcome noData = runRunner(dir, "[]", "--data ''");
+    EXPECT_EQ(noData.status, 2);
+    EXPECT_NE(noData.stderrText.find("--data needs a folder"), std::string::npos);
 }

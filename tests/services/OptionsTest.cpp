@@ -42,12 +42,14 @@ TEST(Options, RejectsBadValues) {
         {"--size", "480"}, {"--size", "0x800"}, {"--size", "480x800x2"},
         {"--seed", "x"},   {"--clock", "-5"},   {"--clock", "12ab"},
         {"--data"},        {"--frobnicate"},    {"--seed", "1e3"},
+        {"--data", ""},
     };
     for (const auto& args : cases) {
         RunOptions o;
         std::string error;
         EXPECT_FALSE(parse(args, o, error)) << args[0];
         EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -117,6 +118,75 @@ TEST(SettingsStore, WriterKilledMidWritesLosesNothingItFlushed) {
 }
 
 // Each fixture spoils the store in a different way; all must be moved aside.
+namespace {
+
+// Opens the store in `data` as a player who may not write there and checks what a
+// read-only store promises; exits 0 when it holds, else 1 after saying what broke.
+// Root may write anywhere, so a root test process becomes "nobody" first.
+[[noreturn]] void openAsReaderAndCheck(const std::string& data) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        std::fprintf(stderr, "cannot drop root\n");
+        _exit(1);
+    }
+    auto fail = [](const char* what) {
+        std::fprintf(stderr, "%s\n", what);
+        _exit(1);
+    };
+    gb::LogCapture::setEchoToStderr(false);
+    gb::LogCapture::take();
+    gb::SettingsStore store;
+    if (!store.open(data) || !store.isReadOnly()) fail("not open read-only");
+    if (store.getInt("glod") != 420 || store.getInt("power") != 17) fail("values not loaded");
+    store.setInt("glod", 1);
+    if (store.flush()) fail("flush claims to have saved");
+    if (store.getInt("glod") != 1) fail("the change is not kept in memory");
+    store.close();
+    int notices = 0;
+    for (const std::string& line : gb::LogCapture::take()) {
+        if (line.find("damaged") != std::string::npos) fail(line.c_str());
+        if (line.find("changes will not be saved") != std::string::npos) ++notices;
+    }
+    if (notices != 1) fail("not exactly one line saying changes are not saved");
+    for (const auto& entry : fs::directory_iterator(data)) {
+        std::string name = entry.path().filename().string();
+        if (name.find("damaged") != std::string::npos) fail("the store was moved aside");
+    }
+    _exit(0);
+}
+
+}  // namespace
+
+TEST(SettingsStore, IntactStoreThatCannotBeWrittenLoadsReadOnlyAndSaysSoOnce) {
+    using fs::perms;
+    const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+    const perms enterable = perms::owner_exec | perms::group_exec | perms::others_exec;
+    const struct {
+        const char* what;
+        perms folder, file;
+    } cases[] = {
+        {"read-only folder", readable | enterable, readable | perms::owner_write},
+        {"read-only file", perms::all, readable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string data = dir / "data";
+        {
+            gb::SettingsStore store;
+            ASSERT_TRUE(store.open(data));
+            store.setInt("glod", 420);
+            store.setInt("power", 17);
+            ASSERT_TRUE(store.flush());
+        }
+        fs::permissions(dir.path(), perms::owner_all | readable | enterable);
+        fs::permissions(data + "/settings.sqlite", c.file);
+        fs::permissions(data, c.folder);
+        EXPECT_EXIT(openAsReaderAndCheck(data), ::testing::ExitedWithCode(0), "");
+        fs::permissions(data, perms::owner_all);
+        fs::permissions(data + "/settings.sqlite", perms::owner_read | perms::owner_write);
+    }
+}
+
 TEST(SettingsStore, DamagedStoreIsMovedAsideAndAFreshOneStarted) {
     struct Case {
         const char* what;
