@@ -7,6 +7,7 @@
 #include "engine/base/Timers.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/ImageHeader.h"
 
 namespace gb {
 namespace {
@@ -18,6 +19,13 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
+}
+
+bool fitsTexture(uint32_t width, uint32_t height, std::string& error) {
+    if (width <= kMaxTextureSide && height <= kMaxTextureSide) return true;
+    error = "the image is " + std::to_string(width) + "x" + std::to_string(height) +
+            " pixels, more than " + std::to_string(kMaxTextureSide) + " on a side";
+    return false;
 }
 
 // Decodes one file; thread-safe as long as the codec is.
@@ -32,9 +40,17 @@ bool decodeFile(const std::string& path, Image& image, std::string& error) {
         error = "no image codec installed";
         return false;
     }
+    // A small file may declare an enormous image: refuse it before decoding.
+    uint32_t width = 0, height = 0;
+    if (readImageSize(bytes, width, height) && !fitsTexture(width, height, error)) return false;
     if (!codec->decode(bytes, image, error)) return false;
     if (image.empty()) {
         error = "image has no pixels";
+        return false;
+    }
+    if (!fitsTexture(static_cast<uint32_t>(image.width), static_cast<uint32_t>(image.height),
+                     error)) {
+        image = Image();
         return false;
     }
     return true;

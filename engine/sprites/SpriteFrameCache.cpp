@@ -27,6 +27,15 @@ Texture2D* loadSheetTexture(const std::string& plist, const std::string& texture
     return TextureCache::getInstance()->addImage(chosen);
 }
 
+// A rotated frame is stored turned a quarter, so it covers its height across.
+bool liesInside(const SpriteSheetFrame& frame, const Texture2D& texture) {
+    float across = frame.rotated ? frame.rect.size.height : frame.rect.size.width;
+    float down = frame.rotated ? frame.rect.size.width : frame.rect.size.height;
+    return frame.rect.origin.x >= 0 && frame.rect.origin.y >= 0 &&
+           frame.rect.origin.x + across <= texture.getPixelsWide() &&
+           frame.rect.origin.y + down <= texture.getPixelsHigh();
+}
+
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -70,6 +79,16 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     removeSpriteFramesFromFile(plist);
     std::vector<std::string>& names = m_framesByFile[plist];
     for (const SpriteSheetFrame& def : sheet.frames) {
+        if (!liesInside(def, *texture)) {
+            gb::log(
+                "SpriteFrameCache: \"%s\": frame \"%s\" {{%g,%g},{%g,%g}}%s lies outside "
+                "the %dx%d image \"%s\"; skipped",
+                plist.c_str(), def.name.c_str(), double(def.rect.origin.x),
+                double(def.rect.origin.y), double(def.rect.size.width),
+                double(def.rect.size.height), def.rotated ? " rotated" : "",
+                texture->getPixelsWide(), texture->getPixelsHigh(), textureName.c_str());
+            continue;
+        }
         SpriteFrame* frame =
             SpriteFrame::create(texture, def.rect, def.rotated, def.offset, def.originalSize);
         addSpriteFrame(frame, def.name);

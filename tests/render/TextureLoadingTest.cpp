@@ -148,6 +148,58 @@ TEST_F(TextureLoading, BadImagesAndSheetsGiveEmptySpritesAndALogLine) {
     EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), "ok.png"));
 }
 
+// Only the header of a PNG: the size it declares and no pixels.
+std::string pngHeader(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += char((v >> shift) & 0xff);
+    return bytes + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
+// Start of image, an APP0 segment, then a baseline frame header of the given size.
+std::string jpegHeader(uint16_t width, uint16_t height) {
+    std::string bytes("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
+    bytes += std::string("\xff\xc0\0\x11\x08", 5);
+    for (uint16_t v : {height, width}) {
+        bytes += char(v >> 8);
+        bytes += char(v & 0xff);
+    }
+    return bytes + std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10);
+}
+
+// A small file may declare an image far beyond any texture; it is refused by the size
+// its header declares, before decoding could take gigabytes.
+TEST_F(TextureLoading, ImagesBeyondTheTextureLimitAreRefusedWithALine) {
+    auto plain = [](int, int) { return kOpaque; };
+    gbtest::writePng(assets.path("edge.png"), 4096, 1, plain);
+    gbtest::writePng(assets.path("wide.png"), 4097, 1, plain);
+    gbtest::writePng(assets.path("tall.png"), 1, 4097, plain);
+    gbtest::writeText(assets.path("huge.png"), pngHeader(20000, 20000));
+    gbtest::writeText(assets.path("huge.jpg"), jpegHeader(20000, 20000));
+    const struct {
+        const char* file;
+        const char* line;  // nullptr: loads
+    } cases[] = {
+        {"edge.png", nullptr},
+        {"wide.png", "\"wide.png\": the image is 4097x1 pixels, more than 4096 on a side"},
+        {"tall.png", "the image is 1x4097 pixels"},
+        {"huge.png", "\"huge.png\": the image is 20000x20000 pixels, more than 4096 on a side"},
+        {"huge.jpg", "\"huge.jpg\": the image is 20000x20000 pixels"},
+    };
+    auto* cache = gb::TextureCache::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(cache->addImage(c.file) != nullptr, c.line == nullptr);
+        std::vector<std::string> lines = gb::LogCapture::take();
+        if (c.line) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+}
+
 TEST_F(TextureLoading, SheetFramesResolveNextToTheListAndLeaveWithIt) {
     ASSERT_EQ(mkdir(assets.path("ui").c_str(), 0755), 0);
     gbtest::writePng(assets.path("ui/sheet.png"), 32, 16, [](int, int) { return kOpaque; });
@@ -156,6 +208,10 @@ TEST_F(TextureLoading, SheetFramesResolveNextToTheListAndLeaveWithIt) {
                       "<key>a.png</key><dict><key>frame</key><string>{{0,0},{10,6}}</string>"
                       "<key>sourceSize</key><string>{12,8}</string></dict>"
                       "<key>b.png</key><dict><key>frame</key><string>{{10,0},{6,10}}</string>"
+                      "<key>rotated</key><true/></dict>"
+                      "<key>out.png</key><dict><key>frame</key><string>{{30,0},{4,4}}</string>"
+                      "</dict>"
+                      "<key>turned.png</key><dict><key>frame</key><string>{{28,0},{4,12}}</string>"
                       "<key>rotated</key><true/></dict>"
                       "</dict><key>metadata</key><dict><key>textureFileName</key>"
                       "<string>sheet.png</string></dict></dict></plist>");
@@ -166,6 +222,18 @@ TEST_F(TextureLoading, SheetFramesResolveNextToTheListAndLeaveWithIt) {
     EXPECT_EQ(a->getContentSize(), gb::Size(12, 8));  // the untrimmed size
     EXPECT_EQ(a->getTexture()->getPixelsWide(), 32);
     EXPECT_TRUE(frames->getSpriteFrameByName("b.png")->isRotated());
+    // Frames beyond the image are refused, each with a line; a rotated frame covers its
+    // height across the image.
+    EXPECT_EQ(frames->getSpriteFrameByName("out.png"), nullptr);
+    EXPECT_EQ(frames->getSpriteFrameByName("turned.png"), nullptr);
+    std::vector<std::string> lines = gb::LogCapture::take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("\"out.png\" {{30,0},{4,4}} lies outside the 32x16 image"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("\"turned.png\" {{28,0},{4,12}} rotated lies outside"),
+              std::string::npos)
+        << lines[1];
     frames->removeSpriteFramesFromFile("ui/sheet.plist");
     EXPECT_EQ(frames->getSpriteFrameByName("a.png"), nullptr);
     EXPECT_FALSE(a->isEmpty());  // a sprite keeps the frame it shows

@@ -1,0 +1,17 @@
+#pragma once
+// Reads the pixel size an image file declares, without decoding it, so that an image too
+// large for a texture is refused before its pixels take memory. Knows PNG and JPEG, the
+// formats of our assets.
+#include <cstdint>
+#include <vector>
+
+namespace gb {
+
+// Textures larger than this on a side are refused: more than the renderers of the phones
+// we run on accept, and far beyond what a 480-point-wide screen can show.
+constexpr uint32_t kMaxTextureSide = 4096;
+
+// False when the bytes are not a PNG or JPEG header this can read.
+bool readImageSize(const std::vector<unsigned char>& bytes, uint32_t& width, uint32_t& height);
+
+}  // namespace gb
