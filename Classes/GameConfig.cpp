@@ -42,10 +42,10 @@ void readLevelFields(const Json::Value& e, LevelData& level) {
     level.coin_star3 = JsonFile::readInt(e, "coin_star3", file);
     level.forcedFirstBubble = JsonFile::readInt(e, "forcedFirstBubble", file);
     level.forcedSecondBubble = JsonFile::readInt(e, "forcedSecondBubble", file);
-    level.bombFill = JsonFile::readFloat(e, "bombFill", file);
-    level.horzFill = JsonFile::readFloat(e, "horzFill", file);
-    level.snakeFill = JsonFile::readFloat(e, "snakeFill", file);
-    level.fireFill = JsonFile::readFloat(e, "fireFill", file);
+    level.bombFill = JsonFile::readFloat(e, "bombFill", file, 0.0f, 1.0f);
+    level.horzFill = JsonFile::readFloat(e, "horzFill", file, 0.0f, 1.0f);
+    level.snakeFill = JsonFile::readFloat(e, "snakeFill", file, 0.0f, 1.0f);
+    level.fireFill = JsonFile::readFloat(e, "fireFill", file, 0.0f, 1.0f);
 }
 
 void readGrid(const Json::Value& grid, int columns, LevelData& level) {
@@ -125,7 +125,9 @@ int GameConfig::init() {
 }
 
 int GameConfig::loadConfig() {
-    m_bubbleRadius = JsonFile::readFloat(m_root, "bubbleRadius", kConfigFile);
+    // At most half the board's 480 points: a board of one column.
+    m_bubbleRadius =
+        JsonFile::readFloat(m_root, "bubbleRadius", kConfigFile, 1.0f, 240.0f, m_bubbleRadius);
     readLevelData();
     readTutorialData();
     return 0;
@@ -173,8 +175,6 @@ int GameConfig::readTutorialData() {
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     tinyxml2::XMLError result =
         document.Parse(reinterpret_cast<const char*>(buffer.data()), buffer.size());
-    gb::log("filePath = %s errorId = %d  ", path.empty() ? kTutorialFile : path.c_str(),
-            static_cast<int>(result));
     if (result != tinyxml2::XML_SUCCESS) {
         gb::log(" XMLDocument load file error: %s: %s", kTutorialFile, document.ErrorStr());
     }

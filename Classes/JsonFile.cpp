@@ -46,20 +46,44 @@ const Json::Value& JsonFile::member(const Json::Value& object, const char* key) 
     return found ? *found : Json::Value::nullSingleton();
 }
 
-int JsonFile::readInt(const Json::Value& object, const char* key, const char* file) {
-    const Json::Value& value = member(object, key);
-    if (!value.isNull() && !isNumber(value)) {
+namespace {
+
+// The member as a number; false when it is absent or (with a line) not a number.
+bool numberOf(const Json::Value& object, const char* key, const char* file, double& out) {
+    const Json::Value& value = JsonFile::member(object, key);
+    if (value.isNull()) return false;
+    if (!isNumber(value)) {
         gb::log("%s: \"%s\" is not a number, read as 0", file, key);
+        return false;
     }
-    return toInt(value);
+    out = value.isBool() ? (value.asBool() ? 1.0 : 0.0) : value.asDouble();
+    return true;
 }
 
-float JsonFile::readFloat(const Json::Value& object, const char* key, const char* file) {
-    const Json::Value& value = member(object, key);
-    if (!value.isNull() && !isNumber(value)) {
-        gb::log("%s: \"%s\" is not a number, read as 0", file, key);
+}  // namespace
+
+int JsonFile::readInt(const Json::Value& object, const char* key, const char* file, int min,
+                      int max, int fallback) {
+    double number = 0;
+    if (!numberOf(object, key, file, number)) return 0;
+    if (number < min || number > max) {
+        gb::log("%s: \"%s\" is %g, outside %d..%d; %d is used instead", file, key, number, min, max,
+                fallback);
+        return fallback;
     }
-    return toFloat(value);
+    return static_cast<int>(number);
+}
+
+float JsonFile::readFloat(const Json::Value& object, const char* key, const char* file, float min,
+                          float max, float fallback) {
+    double number = 0;
+    if (!numberOf(object, key, file, number)) return 0.0f;
+    if (number < min || number > max) {
+        gb::log("%s: \"%s\" is %g, outside %g..%g; %g is used instead", file, key, number,
+                static_cast<double>(min), static_cast<double>(max), static_cast<double>(fallback));
+        return fallback;
+    }
+    return static_cast<float>(number);
 }
 
 int JsonFile::toInt(const Json::Value& value) {

@@ -2,6 +2,8 @@
 // Reading the game's JSON data files ("config", "LocalPackConfig") and taking
 // values out of them without ever throwing: jsoncpp throws on a value of the
 // wrong type, and a hand-edited data file must never take the game down.
+#include <cfloat>
+#include <climits>
 #include <string>
 
 #include <json/json.h>
@@ -17,9 +19,12 @@ class JsonFile {
     static const Json::Value& member(const Json::Value& object, const char* key);
 
     // Numbers of a member: 0 when absent; 0 and a log line naming `file` when the
-    // member is there but not a number. Out-of-range numbers saturate.
-    static int readInt(const Json::Value& object, const char* key, const char* file);
-    static float readFloat(const Json::Value& object, const char* key, const char* file);
+    // member is there but not a number. A number outside [min, max] is refused
+    // with a log line and `fallback` is returned. Fractions of ints are dropped.
+    static int readInt(const Json::Value& object, const char* key, const char* file,
+                       int min = INT_MIN, int max = INT_MAX, int fallback = 0);
+    static float readFloat(const Json::Value& object, const char* key, const char* file,
+                           float min = -FLT_MAX, float max = FLT_MAX, float fallback = 0.0f);
 
     // A value taken as a number (null and non-numbers give 0, saturating).
     static int toInt(const Json::Value& value);

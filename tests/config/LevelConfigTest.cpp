@@ -211,12 +211,48 @@ TEST_F(ConfigFixture, ValuesOfTheWrongTypeReadAsZeroInsteadOfThrowing) {
     auto lines = gb::LogCapture::take();
     EXPECT_TRUE(logged(lines, "config: \"col\" is not a number"));
     EXPECT_EQ(c.getCol(), 0);
-    EXPECT_EQ(c.getRow(), INT_MAX);
+    EXPECT_EQ(c.getRow(), 7);  // 1e40: out of range
     EXPECT_FLOAT_EQ(c.getBubbleRadius(), 0.0f);
     EXPECT_TRUE(c.getPlists().empty());
     EXPECT_EQ(c.getLevelData(0, 0)->targetScore, 0);
     EXPECT_EQ(c.getLevelData(1, 0)->targetScore, 10);  // not an object: defaults
     EXPECT_EQ(c.getLevelData(3, 0)->targetGrids.size(), 0u);
+}
+
+// The refused value falls back to the field's default (row and col 7) or to 0, the
+// value of a member left out.
+TEST_F(ConfigFixture, OutOfRangeValuesAreRefusedWithALine) {
+    using Read = double (*)(GameConfig&);
+    struct Case {
+        const char* config;
+        const char* line;
+        Read read;
+        double expected;
+    };
+    const Case cases[] = {
+        {R"({"row": 1e12})", "config: \"row\" is 1e+12, outside 1..1000; 7 is used instead",
+         [](GameConfig& c) { return double(c.getRow()); }, 7},
+        {R"({"col": -3})", "config: \"col\" is -3, outside 1..1000; 7 is used instead",
+         [](GameConfig& c) { return double(c.getCol()); }, 7},
+        {R"({"bubbleRadius": -24})", "config: \"bubbleRadius\" is -24, outside 1..240",
+         [](GameConfig& c) { return double(c.getBubbleRadius()); }, 0},
+        {R"({"level": [{"targetbubble": 5e9}]})", "config: \"targetbubble\" is 5e+09, outside",
+         [](GameConfig& c) { return double(c.getLevelData(0, 0)->targetbubble); }, 0},
+        {R"({"level": [{"bombFill": 1.5}]})", "config: \"bombFill\" is 1.5, outside 0..1",
+         [](GameConfig& c) { return double(c.getLevelData(0, 0)->bombFill); }, 0},
+        {R"({"level": [{"fireFill": -0.25}]})", "config: \"fireFill\" is -0.25, outside 0..1",
+         [](GameConfig& c) { return double(c.getLevelData(0, 0)->fireFill); }, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.config);
+        TempDir root;
+        root.write("res/config", k.config);
+        useAssetRoot(root.path());
+        gb::LogCapture::take();
+        GameConfig& c = makeConfig();
+        EXPECT_TRUE(logged(gb::LogCapture::take(), k.line));
+        EXPECT_EQ(k.read(c), k.expected);
+    }
 }
 
 TEST_F(ConfigFixture, UnusableDesignSizeOrOversizedGridKeepsTheDefaults) {
@@ -227,8 +263,8 @@ TEST_F(ConfigFixture, UnusableDesignSizeOrOversizedGridKeepsTheDefaults) {
     for (Case k :
          {Case{"zero and text", R"({"defaultWidth": 0, "defaultHeight": "tall"})"},
           Case{"negative", R"({"defaultWidth": -480, "defaultHeight": -1})"},
-          Case{"columns beyond memory",
-               R"({"col": 2000000000, "level": [{"totalLineNum": 8, "targetGrids": [1]}]})"},
+          Case{"grid beyond the cell limit",
+               R"({"col": 1000, "level": [{"totalLineNum": 200, "targetGrids": [1]}]})"},
           Case{"rows beyond memory",
                R"({"col": 10, "level": [{"totalLineNum": 2000000000, "targetGrids": [1]}]})"}}) {
         SCOPED_TRACE(k.name);

@@ -20,8 +20,12 @@ const char* kTutorials = R"(<?xml version="1.0" encoding="utf-8"?>
 
 TEST_F(ConfigFixture, TutorialRecordsReadEveryAttributeWithAbsentOnesEmpty) {
     writeAsset("TutorialList.xml", kTutorials);
+    gb::LogCapture::take();
     GameConfig& c = makeConfig();
     ASSERT_EQ(c.getTutorials().size(), 4u);
+    // A file that reads well is not worth a line.
+    for (const std::string& line : gb::LogCapture::take())
+        EXPECT_EQ(line.find("TutorialList"), std::string::npos) << line;
 
     TutorialData t = c.getALevelTutorialData(27);
     EXPECT_EQ(t.Level, 4);  // the first of the two records with this id
@@ -86,8 +90,8 @@ TEST_F(ConfigFixture, MissingOrMalformedTutorialFileLogsAndLeavesNoRecords) {
 
         GameConfig& c = makeConfig();
         auto lines = gb::LogCapture::take();
-        EXPECT_TRUE(logged(lines, "filePath = "));
-        EXPECT_TRUE(logged(lines, " XMLDocument load file error"));
+        EXPECT_FALSE(logged(lines, "filePath = "));
+        EXPECT_TRUE(logged(lines, " XMLDocument load file error: TutorialList.xml"));
         EXPECT_TRUE(c.getLevelTutorialData(1).size() <= 1u);
         EXPECT_TRUE(c.getALevelTutorialData(0).isEmpty());
     }
