@@ -77,11 +77,13 @@ TEST_F(ArmatureDataTest, ManagerRegistersAndForgetsByFile) {
 
 TEST_F(ArmatureDataTest, MalformedFilesAreOneLineAndRegisterNothing) {
     struct Case {
-        const char* content;
+        std::string content;
         const char* fault;
     };
     const Case cases[] = {
         {"{\"armatures\": [", "not valid JSON"},
+        {"{\"armatures\": " + std::string(2000, '[') + std::string(2000, ']') + "}",
+         "not valid JSON: Exceeded stackLimit"},
         {"{}", "\"armatures\" is missing"},
         {R"({"armatures": []})", "\"armatures\" is empty"},
         {R"({"frameRate": 0, "armatures": [{"name": "a", "bones": []}]})",
@@ -116,7 +118,7 @@ TEST_F(ArmatureDataTest, MalformedFilesAreOneLineAndRegisterNothing) {
     };
     gb::ArmatureDataManager* manager = gb::ArmatureDataManager::getInstance();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.content);
+        SCOPED_TRACE(c.content.substr(0, 200));
         std::string file = write("anim/bad.ExportJson", c.content);
         EXPECT_FALSE(manager->addArmatureFile(file));
         EXPECT_FALSE(manager->isFileLoaded(file));

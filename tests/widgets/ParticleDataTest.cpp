@@ -39,6 +39,13 @@ TEST_F(ParticleDataTest, ReadsValuesAndFillsDefaults) {
     EXPECT_TRUE(logLines().empty());
 }
 
+std::string nested(const std::string& open, const std::string& close, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
 TEST_F(ParticleDataTest, MalformedFilesAreOneLineNamingTheFile) {
     struct Case {
         std::string content;
@@ -66,6 +73,8 @@ TEST_F(ParticleDataTest, MalformedFilesAreOneLineNamingTheFile) {
          "r must be 0..1"},
         {plist(std::string(kRequired) + "<key>additive</key><string>yes</string>"),
          "\"additive\" must be"},
+        {plist(std::string(kRequired) + "<key>x</key>" + nested("<dict>", "</dict>", 2000)),
+         "not valid XML"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
