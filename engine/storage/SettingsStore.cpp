@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
@@ -300,6 +301,11 @@ bool SettingsStore::open(const std::string& dataDirectory) {
     if (impl_->openChecked(file, why)) return true;
 
     if (existed && impl_->openReadOnly(file)) {
+        // SQLite's own words for this are misleading ("not a database" and the like).
+        if (access(dataDirectory.c_str(), W_OK) != 0)
+            why = "the folder is read-only";
+        else if (access(file.c_str(), W_OK) != 0)
+            why = "the file is read-only";
         log("SettingsStore: store \"%s\" cannot be written (%s); its settings are loaded, but "
             "changes will not be saved",
             file.c_str(), why.c_str());

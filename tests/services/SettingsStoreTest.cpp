@@ -123,7 +123,7 @@ namespace {
 // Opens the store in `data` as a player who may not write there and checks what a
 // read-only store promises; exits 0 when it holds, else 1 after saying what broke.
 // Root may write anywhere, so a root test process becomes "nobody" first.
-[[noreturn]] void openAsReaderAndCheck(const std::string& data) {
+[[noreturn]] void openAsReaderAndCheck(const std::string& data, const char* reason) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
         std::fprintf(stderr, "cannot drop root\n");
         _exit(1);
@@ -144,7 +144,10 @@ namespace {
     int notices = 0;
     for (const std::string& line : gb::LogCapture::take()) {
         if (line.find("damaged") != std::string::npos) fail(line.c_str());
-        if (line.find("changes will not be saved") != std::string::npos) ++notices;
+        if (line.find("changes will not be saved") != std::string::npos) {
+            if (line.find(reason) == std::string::npos) fail(line.c_str());
+            ++notices;
+        }
     }
     if (notices != 1) fail("not exactly one line saying changes are not saved");
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -163,9 +166,12 @@ TEST(SettingsStore, IntactStoreThatCannotBeWrittenLoadsReadOnlyAndSaysSoOnce) {
     const struct {
         const char* what;
         perms folder, file;
+        const char* reason;
     } cases[] = {
-        {"read-only folder", readable | enterable, readable | perms::owner_write},
-        {"read-only file", perms::all, readable},
+        {"read-only folder", readable | enterable,
+         readable | perms::owner_write | perms::group_write | perms::others_write,
+         "(the folder is read-only)"},
+        {"read-only file", perms::all, readable, "(the file is read-only)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +187,7 @@ TEST(SettingsStore, IntactStoreThatCannotBeWrittenLoadsReadOnlyAndSaysSoOnce) {
         fs::permissions(dir.path(), perms::owner_all | readable | enterable);
         fs::permissions(data + "/settings.sqlite", c.file);
         fs::permissions(data, c.folder);
-        EXPECT_EXIT(openAsReaderAndCheck(data), ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(openAsReaderAndCheck(data, c.reason), ::testing::ExitedWithCode(0), "");
         fs::permissions(data, perms::owner_all);
         fs::permissions(data + "/settings.sqlite", perms::owner_read | perms::owner_write);
     }
