@@ -1,11 +1,13 @@
 // Hooks the board and the bubbles call into features built on top of them:
 // the skill burst animations, scoring, moves, skill energy, the level end and
-// the special-bubble decorations. None of these is built yet. Each hook logs
-// that it was called ("... not built yet") so a level that reaches one shows
-// it in the log instead of passing silently; the skill bursts still answer
-// with the lengths of their animations, so a burst waits as long as it will.
+// the cats. None of these is built yet. Each hook logs that it was called
+// ("... not built yet") so a level that reaches one shows it in the log
+// instead of passing silently; the skill bursts still answer with the lengths
+// of their animations, so a burst waits as long as it will, and the scores
+// answer 0.
 // The feature that builds a hook replaces its definition here.
 #include "GameLayer.h"
+#include "LittleCat.h"
 #include "bubble.h"
 #include "engine/base/Log.h"
 
@@ -53,7 +55,32 @@ void GameLayer::dead(gb::Vec2, float) {
 void GameLayer::addScore(int, gb::Vec2, float, int) {
     pending("addScore");
 }
-void GameLayer::addBubbleParticle(bubble* b) {
-    // Only the skill and prop bubbles (12 to 17) carry decorations.
-    if (b && b->state >= BUBBLE_SUPER && b->state <= BUBBLE_WHIRLWIND) pending("addBubbleParticle");
+int GameLayer::getRemoveBubbleScore(int, bool) {
+    pending("getRemoveBubbleScore");
+    return 0;
+}
+int GameLayer::getDropBubbleScore(int, bool) {
+    pending("getDropBubbleScore");
+    return 0;
+}
+void GameLayer::getRemoveBubbleNum(int&, int&, int&, int&) {
+    pending("getRemoveBubbleNum");
+}
+void GameLayer::getSillEnergy() {
+    pending("getSillEnergy");
+}
+void GameLayer::addAnimalSkillPower(int) {
+    pending("addAnimalSkillPower");
+}
+void GameLayer::removeCatByMapKey(int key, float) {
+    // Only a cell with a cat misses anything.
+    for (const auto& cat : m_hangingCats) {
+        if (cat->m_key == key) return pending("removeCatByMapKey");
+    }
+}
+void GameLayer::playCatAnim(const std::string&) {
+    pending("playCatAnim");
+}
+void GameLayer::littleCatAction(int) {
+    pending("littleCatAction");
 }

@@ -1,0 +1,170 @@
+#include "BoardFixture.h"
+#include "TurnHelpers.h"
+#include "engine/director/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace {
+
+constexpr int K(int row, int column) {
+    return row * 12 + column;
+}
+
+// Steps the actions in small steps, so a 0.02 s stagger shows.
+void runActionsFor(float seconds) {
+    gb::ActionManager* actions = gb::Director::getInstance()->getActionManager();
+    constexpr float kStep = 0.001f;
+    for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) actions->update(kStep);
+}
+
+const char* const kParticleFile =
+    "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+    "<key>texture</key><string>none.png</string>"
+    "<key>duration</key><real>-1</real><key>maxParticles</key><integer>5</integer>"
+    "<key>emissionRate</key><real>10</real><key>life</key><real>0.2</real>"
+    "</dict></plist>";
+
+}  // namespace
+
+TEST_F(BoardTest, AColumnBatchWaitsForItsLeadThenBurstsEveryFiftiethOfASecond) {
+    build({{1, 1, 1}, {1, 1, 1}, {0, 16}}, 4);
+    const int column = K(2, 1);
+    cell(column)->m_isShot = true;
+    const gb::Vec2 home = cell(K(0, 1))->m_staticPosition;
+    ASSERT_TRUE(layer->getEraseBubbles(column));
+    ASSERT_EQ(layer->m_eraseList, (std::vector<int>{column, K(0, 1), K(1, 1)}));
+    std::vector<gb::Sprite*> sprites;
+    for (int k : layer->m_eraseList) {
+        sprites.push_back(cell(k)->m_sprite);
+        sprites.back()->retain();
+    }
+    const float lead = layer->countEraseDeley(layer->m_eraseList);
+    EXPECT_FLOAT_EQ(lead, 1.225f);
+    layer->doEraseBubble(lead, layer->needChnageColor(layer->m_eraseList), false);
+
+    EXPECT_TRUE(layer->m_eraseList.empty());
+    EXPECT_FLOAT_EQ(layer->m_waitTimer, -(1.225f + 3 * 0.02f));  // the board holds still
+    for (int k : {column, K(0, 1), K(1, 1)}) {
+        EXPECT_EQ(cell(k)->state, 0);
+        EXPECT_EQ(cell(k)->m_mapKey, k);
+        EXPECT_EQ(cell(k)->m_sprite, nullptr);
+    }
+    EXPECT_EQ(cell(K(0, 1))->m_staticPosition, home);
+    EXPECT_TRUE(cell(column)->m_isShot);  // the cell remembers a shot burst there
+
+    // The shot goes at once; the others after the lead, 0.02 s apart.
+    runActionsFor(0.01f);
+    EXPECT_EQ(sprites[0]->getParent(), nullptr);
+    runActionsFor(1.235f - 0.01f);
+    EXPECT_EQ(sprites[1]->getParent(), layer);
+    runActionsFor(0.02f);
+    EXPECT_EQ(sprites[1]->getParent(), nullptr);
+    EXPECT_EQ(sprites[2]->getParent(), layer);
+    runActionsFor(0.02f);
+    EXPECT_EQ(sprites[2]->getParent(), nullptr);
+    for (gb::Sprite* sprite : sprites) sprite->release();
+}
+
+TEST_F(BoardTest, AColourChangerTakesTheColourOfTheBubbleBurstingBesideIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> grid;
+        int shot, changer, expected;
+    } cases[] = {
+        {"a red group", {{2, 2, 2, 11}}, 2, 3, 2},
+        {"a random-colour bubble gives the colour it shows", {{4, 4, 30, 11}}, 0, 3, 4},
+        {"not in a batch with a bomb", {{13, 2, 2, 11}}, 0, 3, 11},
+        {"not from a shot bursting alone through a thorn", {{18, 2, 11}}, 1, 2, 11},
+    };
+    for (const Case& c : cases) {
+        build(c.grid, 4);
+        for (auto& [k, b] : layer->m_bubbleStaticMap) {
+            if (b->state == BUBBLE_RANDOM_COLOUR) b->m_currentColour = 4;
+        }
+        ASSERT_GE(burstShotAt(layer, c.shot), 0.f) << c.what;
+        EXPECT_EQ(cell(c.changer)->state, c.expected) << c.what;
+    }
+}
+
+TEST_F(BoardTest, TheGunColourIsGoneOnceItsLastBubblesBurst) {
+    build({{}, {0, 4, 4, 4}, {0, 0, 1}}, 4);
+    EXPECT_TRUE(layer->checkBubbleIsMapHave(4));
+    ASSERT_GE(burstShotAt(layer, K(1, 3)), 0.f);
+    EXPECT_FALSE(layer->checkBubbleIsMapHave(4));
+    EXPECT_TRUE(layer->checkBubbleIsMapHave(1));
+    EXPECT_TRUE(layer->checkBubbleIsMapHave(BUBBLE_BOMB));  // specials always play
+}
+
+TEST_F(BoardTest, AKeyListedTwiceBurstsOnce) {
+    build({{1, 1, 1}}, 4);
+    layer->m_eraseStagger = 0.02f;
+    layer->m_eraseList = {0, 1, 1, 2};
+    layer->doEraseBubble(0.f, true, false);
+    EXPECT_FLOAT_EQ(layer->m_waitTimer, -0.06f);
+    for (int k : {0, 1, 2}) EXPECT_EQ(cell(k)->state, 0);
+}
+
+TEST_F(BoardTest, TheSpecialPropBlanksOneKindOfSpecial) {
+    addFrames({"bubble_19.png"});
+    struct Case {
+        int kind;
+        int changedKey;  // -1: none
+    } cases[] = {{1, 0}, {2, 1}, {3, 2}, {0, -1}, {4, -1}};
+    for (const Case& c : cases) {
+        build({{63, 20, 21, 72, 5}}, 4);
+        layer->specialChange(c.kind);
+        const int before[] = {3, 20, 21, 2, 5};
+        for (int k = 0; k < 5; ++k) {
+            if (k == c.changedKey) {
+                EXPECT_EQ(cell(k)->state, BUBBLE_BLANK_SPECIAL) << "kind " << c.kind;
+                EXPECT_EQ(cell(k)->m_filterType, FILTER_SAME_COLOUR);
+                EXPECT_EQ(cell(k)->m_sprite->getChildrenCount(), 0u);  // no overlay
+                EXPECT_TRUE(shows(cell(k)->m_sprite, "bubble_19.png"));
+            } else {
+                EXPECT_EQ(cell(k)->state, before[k]) << "kind " << c.kind << " key " << k;
+            }
+        }
+    }
+    // A blank special no longer does what it did: it bursts with a shot beside it.
+    build({{63, 2}}, 4);
+    layer->specialChange(1);
+    EXPECT_TRUE(layer->getEraseBubbles(1));
+    EXPECT_EQ(layer->m_eraseList, (std::vector<int>{1, 0}));
+}
+
+TEST_F(BoardTest, SpecialBubblesTrailParticlesOnlyOffTheBoard) {
+    for (const char* file :
+         {"res/effect_bubble/Fire/Fire.plist", "res/effect_bubble/jineng/jineng.plist",
+          "res/effect_bubble/boom/boom.plist"})
+        assets.write(file, kParticleFile);
+    build({{13}}, 4);
+    // Resting on the board: no trail.
+    EXPECT_EQ(cell(0)->m_sprite->getChildrenCount(), 0u);
+
+    struct Case {
+        int code;
+        int tag;
+        size_t trails;
+        int z;
+    } cases[] = {{BUBBLE_BOMB, 2015, 1, -1},
+                 {BUBBLE_SUPER, 1000, 2, 0},
+                 {BUBBLE_SIX_COLOUR, 1000, 2, 0},
+                 {3, 0, 0, 0}};
+    for (const Case& c : cases) {
+        bubble* gun = layer->getBubble(c.code);
+        size_t trails = 0;
+        for (gb::Node* child : gun->m_sprite->getChildren()) {
+            if (!dynamic_cast<gb::ParticleSystem*>(child)) continue;
+            ++trails;
+            EXPECT_EQ(child->getTag(), c.tag) << c.code;
+            EXPECT_EQ(child->getLocalZOrder(), c.z) << c.code;
+        }
+        EXPECT_EQ(trails, c.trails) << c.code;
+        GameLayer::removeParticle(gun->m_sprite, c.tag);
+        EXPECT_EQ(gun->m_sprite->getChildrenCount(), c.trails > 0 ? c.trails - 1 : 0u);
+        GameLayer::removeParticle(nullptr, c.tag);
+        gun->removeB2Body();
+        gun->removeSprite();
+        delete gun;
+    }
+}
