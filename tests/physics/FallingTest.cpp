@@ -1,0 +1,121 @@
+#include <cstdlib>
+
+#include "BoardFixture.h"
+#include "TurnHelpers.h"
+#include "engine/director/ActionManager.h"
+#include "engine/director/Director.h"
+
+namespace {
+
+constexpr int K(int row, int column) {
+    return row * 12 + column;
+}
+
+}  // namespace
+
+// Row 1 is shifted: (1, c) touches (0, c) and (0, c + 1) above it; row 2
+// is not: (2, c) touches (1, c - 1) and (1, c).
+TEST_F(BoardTest, WhatNoLongerHangsFromTheTopRowFalls) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> grid;
+        std::vector<int> bursting;  // keys still waiting in the erase list
+        std::vector<int> expected;
+    } cases[] = {
+        {"a hanging board", {{1, 1}, {2}, {0, 3}}, {}, {}},
+        {"islands, the highest key first", {{1}, {}, {3, 0, 0, 4}}, {}, {K(2, 3), K(2, 0)}},
+        {"a bubble on a chain link that hangs from the top row", {{2}, {1112}, {0, 3}}, {}, {}},
+        {"a bubble on a lock head", {{2}, {1015}, {0, 3}}, {}, {}},
+        {"a top-row bubble about to burst holds nothing", {{1}, {2}}, {0}, {K(1, 0)}},
+        {"an empty board", {{}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        build(c.grid, 4);
+        layer->m_eraseList = c.bursting;
+        std::vector<int> dropped;
+        layer->getSeparateBubble(dropped);
+        EXPECT_EQ(dropped, c.expected) << c.what;
+    }
+}
+
+TEST_F(BoardTest, ABubbleHangingOnlyThroughABurstFallsAfterIt) {
+    // The 4 below hangs on the end of the group of 1s only.
+    build({{5, 1, 1, 1}, {0, 0, 0, 4}}, 4);
+    ASSERT_GE(burstShotAt(layer, 3), 0.f);
+    layer->getSeparateBubble(layer->m_separateList);
+    EXPECT_EQ(layer->m_separateList, (std::vector<int>{K(1, 3)}));
+    // Appending again adds nothing twice.
+    layer->getSeparateBubble(layer->m_separateList);
+    EXPECT_EQ(layer->m_separateList, (std::vector<int>{K(1, 3)}));
+}
+
+TEST_F(BoardTest, DroppedBubblesLeaveEmptyCellsAndFallTogether) {
+    build({{1}, {}, {0, 2, 2, 2, 2}}, 4);
+    for (int k : {K(2, 1), K(2, 2)}) {
+        cell(k)->m_position = cell(k)->m_staticPosition;
+        cell(k)->addB2Body(false);
+        cell(k)->addB2Joint(layer->getCeilingBody());
+    }
+    layer->getSeparateBubble(layer->m_separateList);
+    ASSERT_EQ(layer->m_separateList.size(), 4u);
+    int expectedScore = 0;
+    for (int k : layer->m_separateList) expectedScore += layer->getDropBubbleScore(k, false);
+    std::vector<gb::Sprite*> sprites;
+    for (int k : layer->m_separateList) {
+        sprites.push_back(cell(k)->m_sprite);
+        sprites.back()->retain();
+    }
+    const gb::Vec2 home = cell(K(2, 3))->m_staticPosition;
+    layer->m_turnScore = 7;
+
+    srand48(5);
+    layer->SeparateBubble(0.3f);
+    EXPECT_TRUE(layer->m_separateList.empty());
+    EXPECT_EQ(layer->m_turnScore, 7 + expectedScore);  // scored as what fell
+    EXPECT_EQ(layer->getWorld()->GetBodyCount(), 2);   // only the ceiling and the walls
+    EXPECT_EQ(layer->getWorld()->GetJointCount(), 0);
+    for (int k : {K(2, 1), K(2, 2), K(2, 3), K(2, 4)}) {
+        EXPECT_EQ(cell(k)->state, 0);
+        EXPECT_EQ(cell(k)->m_mapKey, k);
+        EXPECT_EQ(cell(k)->m_position, (gb::Vec2{0.f, 0.f}));
+    }
+    EXPECT_EQ(cell(K(2, 3))->m_staticPosition, home);
+    EXPECT_EQ(cell(0)->state, 1);
+
+    // All wait the same delay, whatever the cats' stagger, then jump and fall;
+    // each is gone once it has shown its points.
+    auto run = [](float seconds) {
+        gb::ActionManager* actions = gb::Director::getInstance()->getActionManager();
+        for (int i = 0; i < static_cast<int>(seconds * 60.f + 0.5f); ++i)
+            actions->update(1.f / 60.f);
+    };
+    std::vector<gb::Vec2> starts;
+    for (gb::Sprite* sprite : sprites) starts.push_back(sprite->getPosition());
+    run(0.25f);
+    for (size_t i = 0; i < sprites.size(); ++i) EXPECT_EQ(sprites[i]->getPosition(), starts[i]);
+    run(0.25f);
+    for (size_t i = 0; i < sprites.size(); ++i) EXPECT_NE(sprites[i]->getPosition(), starts[i]);
+    run(2.f);
+    for (gb::Sprite* sprite : sprites) {
+        EXPECT_EQ(sprite->getParent(), nullptr);
+        sprite->release();
+    }
+}
+
+TEST_F(BoardTest, AnEmptyDropChangesNothing) {
+    build({{1}, {}, {2}}, 4);
+    layer->m_turnScore = 12;
+    layer->SeparateBubble(0.f);
+    EXPECT_EQ(layer->m_turnScore, 12);
+    EXPECT_EQ(cell(K(2, 0))->state, 2);
+}
+
+TEST_F(BoardTest, CatsOfABigDropAreReleasedOverFourTenthsOfASecond) {
+    struct Case {
+        int dropped;
+        float stagger;
+    } cases[] = {{1, 0.1f}, {3, 0.1f}, {4, 0.1f}, {5, 0.08f}, {8, 0.05f}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(GameLayer::catReleaseStagger(c.dropped), c.stagger) << c.dropped;
+    }
+}
