@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr int K(int row, int column) {
-    return row * 12 + column;
-}
-
 // Steps the actions in small steps, so a 0.02 s stagger shows.
 void runActionsFor(float seconds) {
     gb::ActionManager* actions = gb::Director::getInstance()->getActionManager();
@@ -28,11 +24,11 @@ const char* const kParticleFile =
 
 TEST_F(BoardTest, AColumnBatchWaitsForItsLeadThenBurstsEveryFiftiethOfASecond) {
     build({{1, 1, 1}, {1, 1, 1}, {0, 16}}, 4);
-    const int column = K(2, 1);
+    const int column = key(2, 1);
     cell(column)->m_isShot = true;
-    const gb::Vec2 home = cell(K(0, 1))->m_staticPosition;
+    const gb::Vec2 home = cell(key(0, 1))->m_staticPosition;
     ASSERT_TRUE(layer->getEraseBubbles(column));
-    ASSERT_EQ(layer->m_eraseList, (std::vector<int>{column, K(0, 1), K(1, 1)}));
+    ASSERT_EQ(layer->m_eraseList, (std::vector<int>{column, key(0, 1), key(1, 1)}));
     std::vector<gb::Sprite*> sprites;
     for (int k : layer->m_eraseList) {
         sprites.push_back(cell(k)->m_sprite);
@@ -44,12 +40,12 @@ TEST_F(BoardTest, AColumnBatchWaitsForItsLeadThenBurstsEveryFiftiethOfASecond) {
 
     EXPECT_TRUE(layer->m_eraseList.empty());
     EXPECT_FLOAT_EQ(layer->m_waitTimer, -(1.225f + 3 * 0.02f));  // the board holds still
-    for (int k : {column, K(0, 1), K(1, 1)}) {
+    for (int k : {column, key(0, 1), key(1, 1)}) {
         EXPECT_EQ(cell(k)->state, 0);
         EXPECT_EQ(cell(k)->m_mapKey, k);
         EXPECT_EQ(cell(k)->m_sprite, nullptr);
     }
-    EXPECT_EQ(cell(K(0, 1))->m_staticPosition, home);
+    EXPECT_EQ(cell(key(0, 1))->m_staticPosition, home);
     EXPECT_TRUE(cell(column)->m_isShot);  // the cell remembers a shot burst there
 
     // The shot goes at once; the others after the lead, 0.02 s apart.
@@ -89,7 +85,7 @@ TEST_F(BoardTest, AColourChangerTakesTheColourOfTheBubbleBurstingBesideIt) {
 TEST_F(BoardTest, TheGunColourIsGoneOnceItsLastBubblesBurst) {
     build({{}, {0, 4, 4, 4}, {0, 0, 1}}, 4);
     EXPECT_TRUE(layer->checkBubbleIsMapHave(4));
-    ASSERT_GE(burstShotAt(layer, K(1, 3)), 0.f);
+    ASSERT_GE(burstShotAt(layer, key(1, 3)), 0.f);
     EXPECT_FALSE(layer->checkBubbleIsMapHave(4));
     EXPECT_TRUE(layer->checkBubbleIsMapHave(1));
     EXPECT_TRUE(layer->checkBubbleIsMapHave(BUBBLE_BOMB));  // specials always play

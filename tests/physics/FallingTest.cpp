@@ -5,14 +5,6 @@
 #include "engine/director/ActionManager.h"
 #include "engine/director/Director.h"
 
-namespace {
-
-constexpr int K(int row, int column) {
-    return row * 12 + column;
-}
-
-}  // namespace
-
 // Row 1 is shifted: (1, c) touches (0, c) and (0, c + 1) above it; row 2
 // is not: (2, c) touches (1, c - 1) and (1, c).
 TEST_F(BoardTest, WhatNoLongerHangsFromTheTopRowFalls) {
@@ -23,10 +15,10 @@ TEST_F(BoardTest, WhatNoLongerHangsFromTheTopRowFalls) {
         std::vector<int> expected;
     } cases[] = {
         {"a hanging board", {{1, 1}, {2}, {0, 3}}, {}, {}},
-        {"islands, the highest key first", {{1}, {}, {3, 0, 0, 4}}, {}, {K(2, 3), K(2, 0)}},
+        {"islands, the highest key first", {{1}, {}, {3, 0, 0, 4}}, {}, {key(2, 3), key(2, 0)}},
         {"a bubble on a chain link that hangs from the top row", {{2}, {1112}, {0, 3}}, {}, {}},
         {"a bubble on a lock head", {{2}, {1015}, {0, 3}}, {}, {}},
-        {"a top-row bubble about to burst holds nothing", {{1}, {2}}, {0}, {K(1, 0)}},
+        {"a top-row bubble about to burst holds nothing", {{1}, {2}}, {0}, {key(1, 0)}},
         {"an empty board", {{}}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -43,15 +35,15 @@ TEST_F(BoardTest, ABubbleHangingOnlyThroughABurstFallsAfterIt) {
     build({{5, 1, 1, 1}, {0, 0, 0, 4}}, 4);
     ASSERT_GE(burstShotAt(layer, 3), 0.f);
     layer->getSeparateBubble(layer->m_separateList);
-    EXPECT_EQ(layer->m_separateList, (std::vector<int>{K(1, 3)}));
+    EXPECT_EQ(layer->m_separateList, (std::vector<int>{key(1, 3)}));
     // Appending again adds nothing twice.
     layer->getSeparateBubble(layer->m_separateList);
-    EXPECT_EQ(layer->m_separateList, (std::vector<int>{K(1, 3)}));
+    EXPECT_EQ(layer->m_separateList, (std::vector<int>{key(1, 3)}));
 }
 
 TEST_F(BoardTest, DroppedBubblesLeaveEmptyCellsAndFallTogether) {
     build({{1}, {}, {0, 2, 2, 2, 2}}, 4);
-    for (int k : {K(2, 1), K(2, 2)}) {
+    for (int k : {key(2, 1), key(2, 2)}) {
         cell(k)->m_position = cell(k)->m_staticPosition;
         cell(k)->addB2Body(false);
         cell(k)->addB2Joint(layer->getCeilingBody());
@@ -65,7 +57,7 @@ TEST_F(BoardTest, DroppedBubblesLeaveEmptyCellsAndFallTogether) {
         sprites.push_back(cell(k)->m_sprite);
         sprites.back()->retain();
     }
-    const gb::Vec2 home = cell(K(2, 3))->m_staticPosition;
+    const gb::Vec2 home = cell(key(2, 3))->m_staticPosition;
     layer->m_turnScore = 7;
 
     srand48(5);
@@ -74,12 +66,12 @@ TEST_F(BoardTest, DroppedBubblesLeaveEmptyCellsAndFallTogether) {
     EXPECT_EQ(layer->m_turnScore, 7 + expectedScore);  // scored as what fell
     EXPECT_EQ(layer->getWorld()->GetBodyCount(), 2);   // only the ceiling and the walls
     EXPECT_EQ(layer->getWorld()->GetJointCount(), 0);
-    for (int k : {K(2, 1), K(2, 2), K(2, 3), K(2, 4)}) {
+    for (int k : {key(2, 1), key(2, 2), key(2, 3), key(2, 4)}) {
         EXPECT_EQ(cell(k)->state, 0);
         EXPECT_EQ(cell(k)->m_mapKey, k);
         EXPECT_EQ(cell(k)->m_position, (gb::Vec2{0.f, 0.f}));
     }
-    EXPECT_EQ(cell(K(2, 3))->m_staticPosition, home);
+    EXPECT_EQ(cell(key(2, 3))->m_staticPosition, home);
     EXPECT_EQ(cell(0)->state, 1);
 
     // All wait the same delay, whatever the cats' stagger, then jump and fall;
@@ -107,7 +99,7 @@ TEST_F(BoardTest, AnEmptyDropChangesNothing) {
     layer->m_turnScore = 12;
     layer->SeparateBubble(0.f);
     EXPECT_EQ(layer->m_turnScore, 12);
-    EXPECT_EQ(cell(K(2, 0))->state, 2);
+    EXPECT_EQ(cell(key(2, 0))->state, 2);
 }
 
 TEST_F(BoardTest, CatsOfABigDropAreReleasedOverFourTenthsOfASecond) {

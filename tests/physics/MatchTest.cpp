@@ -1,14 +1,6 @@
 #include "BoardFixture.h"
 #include "TurnHelpers.h"
 
-namespace {
-
-constexpr int K(int row, int column) {
-    return row * 12 + column;
-}
-
-}  // namespace
-
 // Rows 0 and 2 are unshifted (their diagonals lean left), row 1 is shifted.
 TEST_F(BoardTest, ALandedShotBurstsWhatItsGroupAndItsSpecialsDecide) {
     struct Case {
@@ -20,7 +12,7 @@ TEST_F(BoardTest, ALandedShotBurstsWhatItsGroupAndItsSpecialsDecide) {
     } cases[] = {
         {"a lone colour beside one of its colour", {{1, 1}}, 1, false, {}},
         {"three in a row", {{1, 1, 1}}, 2, true, {2, 1, 0}},
-        {"a group through the row below", {{1, 1}, {1}}, 1, true, {1, 0, K(1, 0)}},
+        {"a group through the row below", {{1, 1}, {1}}, 1, true, {1, 0, key(1, 0)}},
         {"a chain piece never matches", {{1115, 5, 5}}, 2, false, {}},
         {"a lock head matches its colour, the group stops there",
          {{5, 1015, 5, 5}},
@@ -40,33 +32,36 @@ TEST_F(BoardTest, ALandedShotBurstsWhatItsGroupAndItsSpecialsDecide) {
         {"a drain sets off nothing further", {{21, 21, 3}}, 2, true, {2, 1}},
         {"a row shot takes its row",
          {{1, 2}, {3, 15, 0, 4}},
-         K(1, 1),
+         key(1, 1),
          true,
-         {K(1, 1), K(1, 0), K(1, 3)}},
+         {key(1, 1), key(1, 0), key(1, 3)}},
         {"a whirlwind shot takes its neighbours",
          {{1, 2, 3}, {4, 17, 5}},
-         K(1, 1),
+         key(1, 1),
          true,
-         {K(1, 1), K(1, 0), K(1, 2), K(0, 1), K(0, 2)}},
+         {key(1, 1), key(1, 0), key(1, 2), key(0, 1), key(0, 2)}},
         {"a column from an even row",
          {{1, 1, 1}, {1, 1, 1}, {0, 16}},
-         K(2, 1),
+         key(2, 1),
          true,
-         {K(2, 1), K(0, 1), K(1, 1)}},
+         {key(2, 1), key(0, 1), key(1, 1)}},
         {"a column from an odd row zig-zags",
          {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {0, 16}},
-         K(3, 1),
+         key(3, 1),
          true,
-         {K(3, 1), K(0, 2), K(1, 1), K(2, 2)}},
+         {key(3, 1), key(0, 2), key(1, 1), key(2, 2)}},
         {"a bomb beside a stone: the stone stays", {{10, 13}}, 1, true, {1}},
         {"a bomb's steps stop at a lock head", {{4, 1015, 13}}, 2, true, {2, 1}},
-        {"a colour in an area sets off no death bubble beside it", {{20, 1, 1, 13}}, 3, true,
+        {"a colour in an area sets off no death bubble beside it",
+         {{20, 1, 1, 13}},
+         3,
+         true,
          {3, 2, 1}},
         {"a six-colour shot takes every group touching it",
          {{1, 1, 14, 2}, {0, 3}},
          2,
          true,
-         {2, 1, 0, 3, K(1, 1)}},
+         {2, 1, 0, 3, key(1, 1)}},
         // A six-colour bubble of the board joins the group of every colour.
         {"a six-colour shot keeps the repeats",
          {{1, 14, 14, 2}},
@@ -96,8 +91,8 @@ TEST_F(BoardTest, OnlyAShotBurstingAloneThroughAThornSpreadsNoColour) {
     build({{18, 1, 1}, {0, 0, 0, 18, 2, 2, 2}}, 4);
     EXPECT_TRUE(layer->getEraseBubbles(1));
     EXPECT_TRUE(cell(1)->m_noColourSpread);
-    EXPECT_TRUE(layer->getEraseBubbles(K(1, 4)));
-    EXPECT_FALSE(cell(K(1, 4))->m_noColourSpread);
+    EXPECT_TRUE(layer->getEraseBubbles(key(1, 4)));
+    EXPECT_FALSE(cell(key(1, 4))->m_noColourSpread);
 }
 
 // Row 0 is full; the bomb lands just below it, two steps from the row bubble
@@ -105,11 +100,11 @@ TEST_F(BoardTest, OnlyAShotBurstingAloneThroughAThornSpreadsNoColour) {
 // down into row 1. Stones and chain links stay; the lock head bursts.
 TEST_F(BoardTest, AreasSetOffTheSpecialsInsideThemInAChain) {
     build({{17, 1, 1, 10, 1, 1, 1, 15, 1, 1112, 1015, 1113}, {3, 0, 0, 0, 0, 13}}, 4);
-    const int bomb = K(1, 5);
+    const int bomb = key(1, 5);
     ASSERT_TRUE(layer->getEraseBubbles(bomb));
     EXPECT_EQ(layer->m_eraseList.front(), bomb);
     EXPECT_EQ(sorted(layer->m_eraseList),
-              (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 10, K(1, 0), bomb}));
+              (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 10, key(1, 0), bomb}));
     EXPECT_FLOAT_EQ(layer->countEraseDeley(layer->m_eraseList), 1.15f);  // the whirlwind's
     EXPECT_FALSE(layer->needChnageColor(layer->m_eraseList));
 
@@ -139,7 +134,7 @@ TEST_F(BoardTest, SpecialAreasOnAFullBoard) {
     };
     for (const Case& c : cases) {
         build(std::vector<std::vector<int>>(8, full), 4);
-        const int k = K(c.row, c.column);
+        const int k = key(c.row, c.column);
         cell(k)->state = c.code;
         cell(k)->setFilterTypeByState();
         ASSERT_TRUE(layer->getEraseBubbles(k)) << c.what;
@@ -191,9 +186,9 @@ TEST_F(BoardTest, ListTests) {
         EXPECT_EQ(layer->needChnageColor(c.keys), c.recolours);
     }
 
-    std::vector<int> keys{8, 10, 8, K(1, 0), K(1, 1), K(1, 2), 11};
+    std::vector<int> keys{8, 10, 8, key(1, 0), key(1, 1), key(1, 2), 11};
     EXPECT_TRUE(layer->removeSpecialKey(keys, BUBBLE_THORN));
     EXPECT_FALSE(layer->removeSpecialKey(keys, BUBBLE_THORN));
     layer->removeUnlockChainKey(keys);
-    EXPECT_EQ(keys, (std::vector<int>{10, K(1, 1), 11}));  // 1110 is no linked piece
+    EXPECT_EQ(keys, (std::vector<int>{10, key(1, 1), 11}));  // 1110 is no linked piece
 }
