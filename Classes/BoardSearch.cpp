@@ -20,17 +20,19 @@ BoardSearch::BoardSearch(const std::map<int, OwnedBubble>& cells, const BoardGeo
     : m_geometry(geometry),
       m_cells(std::max(geometry.cellCount(), 0), nullptr),
       m_listed(m_cells.size(), 0),
-      m_list(list) {
+      m_list(&list) {
     for (const auto& [key, b] : cells) {
         if (m_geometry.isOnBoard(key)) m_cells[key] = b.get();
     }
-    for (int key : m_list) {
-        if (m_geometry.isOnBoard(key)) m_listed[key] = 1;
-    }
+    bind(list);
 }
 
-bubble* BoardSearch::at(int key) const {
-    return m_geometry.isOnBoard(key) ? m_cells[key] : nullptr;
+void BoardSearch::bind(std::vector<int>& list) {
+    m_list = &list;
+    std::fill(m_listed.begin(), m_listed.end(), 0);
+    for (int key : list) {
+        if (m_geometry.isOnBoard(key)) m_listed[key] = 1;
+    }
 }
 
 int BoardSearch::code(int key) const {
@@ -45,36 +47,37 @@ bool BoardSearch::passes(int key, int reference, int filter) const {
     return checkBubbleState(b->state, reference, filter, shown);
 }
 
-int BoardSearch::neighbour(int key, int direction, int filter) const {
-    const bubble* b = at(key);
-    if (!b) return -1;
-    if (filter != FILTER_ANY && filter != FILTER_CHAIN && isLockCode(b->m_chainState)) return -1;
-    return m_geometry.neighbourKey(key, direction);
+bool BoardSearch::hidesNeighbours(const bubble& b, int filter) {
+    return filter != FILTER_ANY && filter != FILTER_CHAIN && isLockCode(b.m_chainState);
 }
 
-bool BoardSearch::listed(int key) const {
-    return m_geometry.isOnBoard(key) && m_listed[key] != 0;
+int BoardSearch::neighbour(int key, int direction, int filter) const {
+    const bubble* b = at(key);
+    if (!b || hidesNeighbours(*b, filter)) return -1;
+    return m_geometry.neighbourKey(key, direction);
 }
 
 bool BoardSearch::add(int key) {
     if (!m_geometry.isOnBoard(key) || m_listed[key]) return false;
     m_listed[key] = 1;
-    m_list.push_back(key);
+    m_list->push_back(key);
     return true;
 }
 
 bool BoardSearch::spread(int key, int reference, int filter, int direction) {
+    const bubble* b = at(key);
+    if (!b || hidesNeighbours(*b, filter)) return false;
     bool grew = false;
     for (int d : kDirections) {
         if (direction != DIRECTION_ALL && d != direction) continue;
-        const int next = neighbour(key, d, filter);
-        if (next >= 0 && !listed(next) && passes(next, reference, filter)) grew |= add(next);
+        const int next = m_geometry.neighbourKey(key, d);
+        if (next >= 0 && !m_listed[next] && passes(next, reference, filter)) grew |= add(next);
     }
     return grew;
 }
 
 void BoardSearch::flood(int reference, int filter, int direction) {
-    for (size_t i = 0; i < m_list.size(); ++i) spread(m_list[i], reference, filter, direction);
+    for (size_t i = 0; i < m_list->size(); ++i) spread((*m_list)[i], reference, filter, direction);
 }
 
 bool BoardSearch::addBombArea(int key) {
@@ -150,10 +153,10 @@ void BoardSearch::addSpecialArea(int key) {
 void BoardSearch::setOffSpecialsFrom(int key, int filter) {
     const bubble* b = at(key);
     if (!b) return;
-    if (filter != FILTER_ANY && filter != FILTER_CHAIN && isLockCode(b->m_chainState)) return;
+    if (hidesNeighbours(*b, filter)) return;
     const int own = b->state;
     // Past the first entry only the specials themselves reach out.
-    if (m_list.size() >= 2 && own <= BUBBLE_SUPER) return;
+    if (m_list->size() >= 2 && own <= BUBBLE_SUPER) return;
     addSpecialArea(key);
     // A bomb, row or column bubble has taken its whole area already.
     if (own == BUBBLE_BOMB || own == BUBBLE_ROW || own == BUBBLE_COLUMN) return;
@@ -164,5 +167,5 @@ void BoardSearch::setOffSpecialsFrom(int key, int filter) {
 }
 
 void BoardSearch::setOffSpecials(int filter) {
-    for (size_t i = 0; i < m_list.size(); ++i) setOffSpecialsFrom(m_list[i], filter);
+    for (size_t i = 0; i < m_list->size(); ++i) setOffSpecialsFrom((*m_list)[i], filter);
 }

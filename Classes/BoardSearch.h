@@ -5,8 +5,9 @@
 // look-up) and keeps a mark per key, so "only when not yet listed" is one
 // read; a whole-board flood then stays linear in the cells it visits.
 //
-// The list it is bound to must only grow while the search lives: a key taken
-// out of it behind the search's back would stay marked.
+// The list it is bound to must only grow while it is bound: a key taken out
+// of it behind the search's back would stay marked. Binding it again (or
+// another list) takes the marks afresh and keeps the cells.
 #include <map>
 #include <vector>
 
@@ -21,18 +22,20 @@ class BoardSearch {
                 std::vector<int>& list);
 
     // The bubble at a key; null off the board.
-    bubble* at(int key) const;
+    bubble* at(int key) const { return m_geometry.isOnBoard(key) ? m_cells[key] : nullptr; }
     // Its code; 0 off the board and for an empty cell.
     int code(int key) const;
     // The rule every search is built on: whether the cell at `key` passes
     // `filter` against the reference code.
     bool passes(int key, int reference, int filter) const;
-    // The neighbour in one direction as `filter` sees it (a lock hides its
-    // neighbours from every filter but FILTER_ANY and FILTER_CHAIN); -1 when
-    // there is none.
+    // The neighbour in one direction as `filter` sees it; -1 when there is
+    // none.
     int neighbour(int key, int direction, int filter) const;
 
-    bool listed(int key) const;
+    // Works on `list` from now on.
+    void bind(std::vector<int>& list);
+
+    bool listed(int key) const { return m_geometry.isOnBoard(key) && m_listed[key] != 0; }
     // Appends the key when it is not listed yet; returns whether it was.
     bool add(int key);
 
@@ -59,8 +62,11 @@ class BoardSearch {
     const BoardGeometry& geometry() const { return m_geometry; }
 
   private:
+    // A lock hides its neighbours from every filter but these two.
+    static bool hidesNeighbours(const bubble& b, int filter);
+
     BoardGeometry m_geometry;
     std::vector<bubble*> m_cells;
     std::vector<char> m_listed;
-    std::vector<int>& m_list;
+    std::vector<int>* m_list;
 };

@@ -17,9 +17,13 @@ void GameLayer::getSeparateBubble(std::vector<int>& list) {
     // Locks and chain links hold like any bubble.
     search.flood(0, FILTER_ANY, DIRECTION_ALL);
 
-    BoardSearch dropping = searchOver(list);
-    for (int key = m_rowNum * m_colNum - 1; key >= m_colNum; --key) {
-        if (search.code(key) != 0 && !search.listed(key)) dropping.add(key);
+    const int cells = search.geometry().cellCount();
+    std::vector<char> listedBefore(static_cast<size_t>(std::max(cells, 0)), 0);
+    for (int key : list) {
+        if (search.geometry().isOnBoard(key)) listedBefore[key] = 1;
+    }
+    for (int key = cells - 1; key >= m_colNum; --key) {
+        if (search.code(key) != 0 && !search.listed(key) && !listedBefore[key]) list.push_back(key);
     }
 }
 

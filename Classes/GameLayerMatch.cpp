@@ -14,12 +14,12 @@ bool isAreaShot(int kind) {
 // Fewer touching bubbles of one colour, the shot included, burst nothing.
 constexpr size_t kSmallestGroup = 3;
 
-// The bubbles a flood from the shot reaches, the shot left out.
-std::vector<int> groupTouching(GameLayer& layer, int key, int reference, int filter) {
-    std::vector<int> group{key};
-    layer.getSixRoundBubbleList(group, reference, filter, DIRECTION_ALL);
-    group.erase(group.begin());
-    return group;
+// `group` becomes the shot and every bubble a flood from it reaches.
+void floodFromShot(BoardSearch& search, std::vector<int>& group, int key, int reference,
+                   int filter) {
+    group.assign(1, key);
+    search.bind(group);
+    search.flood(reference, filter, DIRECTION_ALL);
 }
 
 }  // namespace
@@ -70,31 +70,37 @@ bool GameLayer::getEraseBubbles(int key) {
     const int code = shot->state;
     const int kind = shot->m_filterType;
     m_eraseList.push_back(key);
+    // One look at the board serves every search of this shot.
+    BoardSearch search = searchOver(m_eraseList);
 
     // A colour shot touching a thorn bursts even alone; thorns never burst.
-    const bool touchedThorn =
-        getSixRoundBubble(key, m_eraseList, code, FILTER_THORN, DIRECTION_ALL);
+    const bool touchedThorn = search.spread(key, code, FILTER_THORN, DIRECTION_ALL);
     removeSpecialKey(m_eraseList, BUBBLE_THORN);
 
     if (isAreaShot(kind)) {
-        getSixRoundSpecialBubbleList(m_eraseList, code, FILTER_SPECIAL_TRIGGER);
+        search.bind(m_eraseList);
+        search.setOffSpecials(FILTER_SPECIAL_TRIGGER);
     } else if (kind == FILTER_SIX_COLOUR) {
         // The group of every colour touching the shot, whatever its size.
         std::vector<int> groups;
+        std::vector<int> group;
         for (int colour = 1; colour <= 7; ++colour) {
-            const std::vector<int> group = groupTouching(*this, key, colour, FILTER_SAME_COLOUR);
-            groups.insert(groups.end(), group.begin(), group.end());
+            floodFromShot(search, group, key, colour, FILTER_SAME_COLOUR);
+            groups.insert(groups.end(), group.begin() + 1, group.end());
         }
-        getSixRoundSpecialBubbleList(m_eraseList, code, FILTER_SPECIAL_TRIGGER);
+        search.bind(m_eraseList);
+        search.setOffSpecials(FILTER_SPECIAL_TRIGGER);
         // As they are: a cell in two groups, or in a special's area too, is
         // listed again; the turn drops the repeats.
         m_eraseList.insert(m_eraseList.end(), groups.begin(), groups.end());
     } else {
-        std::vector<int> group = groupTouching(*this, key, code, kind);
-        if (group.size() + 1 < kSmallestGroup) group.clear();
-        getSixRoundSpecialBubbleList(m_eraseList, code, FILTER_SPECIAL_TRIGGER);
-        BoardSearch search = searchOver(m_eraseList);
-        for (int k : group) search.add(k);
+        std::vector<int> group;
+        floodFromShot(search, group, key, code, kind);
+        search.bind(m_eraseList);
+        search.setOffSpecials(FILTER_SPECIAL_TRIGGER);
+        if (group.size() >= kSmallestGroup) {
+            for (auto k = group.begin() + 1; k != group.end(); ++k) search.add(*k);
+        }
     }
 
     // Stones, thorns and the links of a chain stay whatever reached them.
