@@ -2,6 +2,7 @@
 #include "TurnHelpers.h"
 #include "engine/director/ActionManager.h"
 #include "engine/director/Director.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace {
@@ -163,4 +164,35 @@ TEST_F(BoardTest, SpecialBubblesTrailParticlesOnlyOffTheBoard) {
         gun->removeSprite();
         delete gun;
     }
+}
+
+TEST_F(BoardTest, ABatchSoundsByItsSizeAndTheShot) {
+    const char* const pop = "play effect res/music/ogg/PopBurst.ogg";
+    const char* const blast = "play effect res/music/ballblast.mp3";
+    struct Case {
+        const char* what;
+        std::vector<int> keys;
+        bool superShot, popSound;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"one bubble", {0}, false, false, {blast}},
+        {"one bubble of a super bubble's pass", {0}, true, false, {}},
+        {"a group", {0, 1, 2}, false, false, {pop}},
+        {"the first pass of a super bubble", {0, 1, 2}, true, true, {pop}},
+        {"a later pass of a super bubble", {0, 1, 2}, true, false, {}},
+        {"a colour and a blank special", {0, 3}, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        build({{1, 1, 1, 19}}, 4);
+        layer->m_superShot = c.superShot;
+        layer->m_eraseList = c.keys;
+        gb::LogCapture::take();
+        layer->doEraseBubble(0.f, false, c.popSound);
+        std::vector<std::string> sounds;
+        for (const std::string& line : gb::LogCapture::take()) {
+            if (line.rfind("play effect", 0) == 0) sounds.push_back(line);
+        }
+        EXPECT_EQ(sounds, c.sounds) << c.what;
+    }
+    layer->m_superShot = false;
 }
