@@ -1,46 +1,36 @@
 #pragma once
-// Draws frames into memory with no device at all: headless screenshots and tests. Quads
-// are filled by scanline with the pixel-centre rule (shared edges are drawn once), the
-// texture is sampled at the nearest texel and blended with straight alpha, the same
-// rules SDL's renderers follow, at several times the speed of SDL's software triangles.
-// The frame is filled at endFrame(), in horizontal bands on several threads.
+// Draws frames into memory with no device at all (SoftwareRaster): headless screenshots
+// and tests. The frame is filled at endFrame().
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/BatchRenderer.h"
-#include "engine/render/Image.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace gb {
 
 class SoftwareRenderer : public BatchRenderer {
   public:
     // The frame as RGBA, rows top to bottom.
-    const Image& frame() const { return m_frame; }
+    const Image& frame() const { return m_raster.frame(); }
     // PNG through the installed image codec; false with a log line.
     bool writePng(const std::string& path) const;
+    std::vector<std::thread::id> workerThreadIds() const { return m_raster.workerThreadIds(); }
 
   protected:
-    void startTarget(int pixelWidth, int pixelHeight, const Color4F& clearColor) override;
+    void startTarget(int pixelWidth, int pixelHeight, const Color4F& clearColor) override {
+        m_raster.start(pixelWidth, pixelHeight, clearColor);
+    }
     void submit(const Texture2D* texture, BlendMode blend, const std::vector<QuadVertex>& vertices,
-                const std::vector<int>& indices) override;
-    void finishTarget() override;
-    void setClip(const PixelBox* clip) override;
+                const std::vector<int>& indices) override {
+        m_raster.add(texture, blend, vertices, indices);
+    }
+    void finishTarget() override { m_raster.fill(); }
+    void setClip(const PixelBox* clip) override { m_raster.setClip(clip); }
 
   private:
-    struct Triangle {
-        const Texture2D* texture;
-        BlendMode blend;
-        PixelBox clip;  // within the frame
-        QuadVertex a, b, c;
-    };
-    // Rows [rowBegin, rowEnd) only: bands of the frame are filled by separate threads,
-    // each in submission order, so the picture does not depend on the thread count.
-    void fillTriangle(const Triangle& t, int rowBegin, int rowEnd);
-
-    Image m_frame;
-    std::vector<Triangle> m_triangles;
-    bool m_clipped = false;
-    PixelBox m_clip;
+    SoftwareRaster m_raster;
 };
 
 }  // namespace gb

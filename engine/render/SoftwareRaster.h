@@ -1,0 +1,60 @@
+#pragma once
+// Fills frames in memory with no device at all. Quads are filled by scanline with the
+// pixel-centre rule (shared edges are drawn once), the texture is sampled at the nearest
+// texel and blended with straight alpha, the same rules SDL's renderers follow, at several
+// times the speed of SDL's software triangles. Triangles are collected as they come and
+// filled by fill(), in horizontal bands on a few threads kept from frame to frame.
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/WorkerPool.h"
+
+namespace gb {
+
+class SoftwareRaster {
+  public:
+    static constexpr unsigned kMaxBands = 8;
+
+    SoftwareRaster();
+    ~SoftwareRaster();
+
+    // A new frame of the given size, cleared to `clear`.
+    void start(int pixelWidth, int pixelHeight, const Color4F& clear);
+    // A frame that keeps the last one's pixels outside `part`, which is cleared to `clear`;
+    // the caller clips what it adds to `part`.
+    void startPart(const PixelBox& part, const Color4F& clear);
+    // Restricts the triangles added after it; nullptr lifts the restriction.
+    void setClip(const PixelBox* clip);
+    // Three indices per triangle into `vertices` (frame pixels, y up).
+    void add(const Texture2D* texture, BlendMode blend, const std::vector<QuadVertex>& vertices,
+             const std::vector<int>& indices);
+    // Fills everything added since start().
+    void fill();
+
+    // RGBA, rows top to bottom.
+    const Image& frame() const { return m_frame; }
+    // The threads that help fill (none before the first frame big enough to split).
+    std::vector<std::thread::id> workerThreadIds() const;
+
+  private:
+    struct Triangle {
+        const Texture2D* texture;
+        BlendMode blend;
+        PixelBox clip;  // within the frame
+        QuadVertex a, b, c;
+    };
+    // Rows [rowBegin, rowEnd) only: bands of the frame are filled by separate threads,
+    // each in submission order, so the picture does not depend on the thread count.
+    void fillTriangle(const Triangle& t, int rowBegin, int rowEnd);
+
+    Image m_frame;
+    std::vector<Triangle> m_triangles;
+    bool m_clipped = false;
+    PixelBox m_clip;
+    std::unique_ptr<WorkerPool> m_workers;
+};
+
+}  // namespace gb
