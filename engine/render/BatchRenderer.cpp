@@ -7,14 +7,24 @@
 namespace gb {
 
 BatchRenderer::BatchRenderer()
-    : m_batcher(
-          [this](const Texture2D* texture, BlendMode blend, const std::vector<QuadVertex>& vertices,
-                 const std::vector<int>& indices) { submit(texture, blend, vertices, indices); }) {}
+    : m_batcher([this](const Texture2D* texture, BlendMode blend,
+                       const std::vector<QuadVertex>& vertices, const std::vector<int>& indices) {
+          deliver(texture, blend, vertices, indices);
+      }) {}
+
+void BatchRenderer::setSkipUnchangedFrames(bool skip) {
+    m_skipUnchanged = skip;
+    m_redraw = true;
+}
 
 void BatchRenderer::beginFrame(int pixelWidth, int pixelHeight, const Color4F& clearColor) {
     m_batcher.begin();
     m_frameHeight = pixelHeight;
     m_clips.clear();
+    if (m_skipUnchanged) {
+        m_frame.begin(pixelWidth, pixelHeight, clearColor);
+        return;
+    }
     setClip(nullptr);  // before the clear, which a left-over clip would limit too
     startTarget(pixelWidth, pixelHeight, clearColor);
 }
@@ -23,8 +33,71 @@ void BatchRenderer::endFrame() {
     m_batcher.end();
     if (!m_clips.empty()) {
         m_clips.clear();
-        setClip(nullptr);
+        clipTo(nullptr);
     }
+    if (!m_skipUnchanged) {
+        finishTarget();
+        m_lastDrawn = true;
+        return;
+    }
+    m_lastDrawn = frameWanted() && (m_redraw || !m_frame.sameAs(m_drawn));
+    if (!m_lastDrawn) return;
+    const bool partly =
+        !m_redraw && m_frame.changedParts(m_drawn, m_parts) && !m_parts.empty() &&
+        startTargetPart(m_frame.width(), m_frame.height(), m_frame.clearColor(), m_parts[0]);
+    if (partly) {
+        for (size_t i = 0; i < m_parts.size(); ++i) {
+            // The first part was started above; a device that took one takes them all.
+            if (i > 0)
+                startTargetPart(m_frame.width(), m_frame.height(), m_frame.clearColor(),
+                                m_parts[i]);
+            playRecord(&m_parts[i]);
+        }
+    } else {
+        setClip(nullptr);
+        startTarget(m_frame.width(), m_frame.height(), m_frame.clearColor());
+        playRecord(nullptr);
+    }
+    std::swap(m_frame, m_drawn);
+    m_redraw = false;
+}
+
+void BatchRenderer::deliver(const Texture2D* texture, BlendMode blend,
+                            const std::vector<QuadVertex>& vertices,
+                            const std::vector<int>& indices) {
+    if (m_skipUnchanged)
+        m_frame.add(texture, blend, vertices, indices);
+    else
+        submit(texture, blend, vertices, indices);
+}
+
+void BatchRenderer::clipTo(const PixelBox* clip) {
+    if (m_skipUnchanged)
+        m_frame.setClip(clip);
+    else
+        setClip(clip);
+}
+
+// The recorded submissions of a started target, to the hooks in the order an unrecorded
+// frame would have called them, and the finish; only inside `part` when one is given.
+void BatchRenderer::playRecord(const PixelBox* part) {
+    if (part) setClip(part);
+    bool clipped = part != nullptr;
+    PixelBox clip = part ? *part : PixelBox();
+    for (size_t i = 0; i < m_frame.size(); ++i) {
+        const FrameRecord::Submission& s = m_frame[i];
+        const bool wantClip = s.clipped || part;
+        PixelBox want = s.clipped ? s.clip : PixelBox();
+        if (part) want = s.clipped ? want.intersect(*part) : *part;
+        if (wantClip && want.empty()) continue;  // nothing of it is redrawn
+        if (wantClip != clipped || (clipped && want != clip)) {
+            clipped = wantClip;
+            clip = want;
+            setClip(clipped ? &clip : nullptr);
+        }
+        submit(s.texture, s.blend, s.vertices, s.indices);
+    }
+    if (clipped) setClip(nullptr);
     finishTarget();
 }
 
@@ -69,9 +142,9 @@ void BatchRenderer::popClipRect() {
 
 void BatchRenderer::applyClipTop() {
     if (m_clips.empty())
-        setClip(nullptr);
+        clipTo(nullptr);
     else if (!m_clips.back().empty())
-        setClip(&m_clips.back());
+        clipTo(&m_clips.back());
 }
 
 void BatchRenderer::installDumpSection() {

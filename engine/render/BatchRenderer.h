@@ -3,6 +3,7 @@
 // of one texture and blend mode. Devices (SDL, test doubles) supply the three hooks.
 #include <vector>
 
+#include "engine/render/FrameRecord.h"
 #include "engine/render/QuadBatcher.h"
 
 namespace gb {
@@ -22,6 +23,16 @@ class BatchRenderer : public Renderer {
 
     const RenderStats& lastFrameStats() const { return m_batcher.lastFrame(); }
 
+    // Windows: a frame that would draw exactly what the last drawn one did (same size, clear
+    // colour, quads, textures and clips) reaches no hook at all: it is neither filled nor
+    // shown. Until then, and off by default, every hook is called as the frame goes.
+    void setSkipUnchangedFrames(bool skip);
+    // The target lost its picture (exposed, resized, read back after showing): the next
+    // frame is drawn whatever it holds.
+    void redrawNextFrame() { m_redraw = true; }
+    // Whether the last endFrame() reached the device.
+    bool lastFrameDrawn() const { return m_lastDrawn; }
+
     // Registers the dump's "render" section: submissions and quads of the last frame
     // drawn by whatever renderer the director holds.
     static void installDumpSection();
@@ -35,14 +46,35 @@ class BatchRenderer : public Renderer {
     // Restricts the submissions that follow to `clip`; nullptr lifts the restriction.
     // Called between submissions only, and never with an empty box.
     virtual void setClip(const PixelBox* clip) {}
+    // Whether the frame now ending will be shown; one that will not is not drawn either when
+    // unchanged frames are skipped (and the last drawn one stays what frames compare with).
+    virtual bool frameWanted() const { return true; }
+    // With unchanged frames skipped: a frame like the last drawn one except inside `part`
+    // (perhaps one of several parts, each started, drawn and finished in turn). A device that
+    // keeps its picture clears only `part`, draws only there (every submission that follows is
+    // clipped to it) and shows only that at finishTarget(); false draws the whole frame.
+    virtual bool startTargetPart(int pixelWidth, int pixelHeight, const Color4F& clearColor,
+                                 const PixelBox& part) {
+        return false;
+    }
 
   private:
+    void deliver(const Texture2D* texture, BlendMode blend, const std::vector<QuadVertex>& vertices,
+                 const std::vector<int>& indices);
+    void clipTo(const PixelBox* clip);
+    void playRecord(const PixelBox* part);
     void applyClipTop();
     bool touchesClip(const QuadVertex (&corners)[4]) const;
 
     QuadBatcher m_batcher;
     int m_frameHeight = 0;
     std::vector<PixelBox> m_clips;  // each already intersected with the one below
+    bool m_skipUnchanged = false;
+    bool m_redraw = true;
+    bool m_lastDrawn = false;
+    FrameRecord m_frame;            // being recorded
+    FrameRecord m_drawn;            // what the device shows
+    std::vector<PixelBox> m_parts;  // of the frame being drawn, where it differs from m_drawn
 };
 
 }  // namespace gb

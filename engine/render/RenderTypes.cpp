@@ -11,6 +11,12 @@ PixelBox PixelBox::intersect(const PixelBox& o) const {
     return r;
 }
 
+PixelBox PixelBox::unite(const PixelBox& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    return PixelBox{std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
 PixelBox PixelBox::covering(const Rect& pixels, int frameHeight) {
     auto firstCentreAtOrAfter = [](float edge) {
         // Far outside any frame; keeps the int conversion defined for huge rectangles.

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <atomic>
+
 namespace gb {
 
 Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
@@ -7,6 +9,8 @@ Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
     auto* texture = new Texture2D();
     texture->m_image = std::move(image);
     texture->m_name = name;
+    static std::atomic<uint64_t> made{0};
+    texture->m_serial = ++made;
     texture->autorelease();
     return texture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An image ready for drawing: the decoded pixels (kept for the software path and for
 // re-uploading) and the device texture a renderer made from them, created on first use.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,9 @@ class Texture2D : public Ref {
     Size getContentSize() const;
     const Image& getImage() const { return m_image; }
     const std::string& getName() const { return m_name; }
+    // Names these pixels within the process and is never reused, so a texture made where a
+    // freed one lived is not taken for it (renderers that skip unchanged frames compare it).
+    uint64_t serial() const { return m_serial; }
 
     // The device texture belongs to one renderer (`owner`); another renderer sees
     // nullptr and makes its own, replacing the first.
@@ -37,6 +41,7 @@ class Texture2D : public Ref {
 
     Image m_image;
     std::string m_name;
+    uint64_t m_serial = 0;
     mutable const void* m_handleOwner = nullptr;
     mutable void* m_handle = nullptr;
     mutable std::function<void(void*)> m_releaseHandle;
