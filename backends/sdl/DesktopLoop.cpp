@@ -1,6 +1,7 @@
 #include "backends/sdl/DesktopLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,7 +38,6 @@ DesktopLoop::~DesktopLoop() {
     if (Director::getInstance()->getRenderer() == m_renderer.get())
         Director::getInstance()->setRenderer(nullptr);
     m_renderer.reset();
-    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
     if (m_window) SDL_DestroyWindow(m_window);
 }
 
@@ -47,6 +47,10 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
         m_settings.enterBackground = [] { Director::getInstance()->pause(); };
     if (!m_settings.enterForeground)
         m_settings.enterForeground = [] { Director::getInstance()->resume(); };
+    // Asked before SDL's video starts here: the display is probed from a child process.
+    const WindowDrawing drawing = settings.softwareRenderer || forcedSoftware()
+                                      ? WindowDrawing::SoftwareSurface
+                                      : probeWindowDrawing();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         gb::log("DesktopLoop: SDL video: %s", SDL_GetError());
         return false;
@@ -63,19 +67,11 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
     const Size design = Director::getInstance()->getDesignResolutionSize();
     SDL_SetWindowMinimumSize(m_window, static_cast<int>(design.width) / 4,
                              static_cast<int>(design.height) / 4);
-    if (!settings.softwareRenderer && !forcedSoftware())
-        m_sdlRenderer =
-            SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_sdlRenderer) {
-        gb::log("DesktopLoop: no renderer for the window: %s", SDL_GetError());
+    m_renderer = SdlRenderer::createForWindow(m_window, drawing);
+    if (!m_renderer) {
+        gb::log("DesktopLoop: no renderer for the window");
         return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(m_sdlRenderer, &info) == 0)
-        gb::log("DesktopLoop: renderer %s%s", info.name,
-                (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
-    m_renderer = SdlRenderer::createForRenderer(m_sdlRenderer);
     if (!settings.recordFile.empty())
         m_recorder = std::make_unique<SessionRecorder>(settings.seed, settings.clockStart);
     m_input = std::make_unique<DesktopInput>();
@@ -87,8 +83,7 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
 void DesktopLoop::syncSize() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(m_window, &ww, &wh);
-    SDL_GetRendererOutputSize(m_sdlRenderer, &pw, &ph);
-    if (pw <= 0 || ph <= 0) return;
+    if (!m_renderer->outputSize(pw, ph)) return;
     Director::getInstance()->setFrameSize(float(pw), float(ph));
     m_input->setWindowSize(ww, wh, pw, ph);
     if (m_recorder) m_recorder->frameSize(pw, ph);
@@ -100,6 +95,9 @@ bool DesktopLoop::handleEvent(const SDL_Event& event) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 syncSize();
+                [[fallthrough]];
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_renderer->redrawNextFrame();  // the window's picture was lost
                 break;
             case SDL_WINDOWEVENT_CLOSE:
                 return false;
@@ -149,7 +147,7 @@ bool DesktopLoop::saveRecording() const {
 bool DesktopLoop::screenshot(const std::string& file) {
     Director* director = Director::getInstance();
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+    m_renderer->outputSize(w, h);
     m_renderer->captureAtEndOfFrame(file);
     m_renderer->beginFrame(w, h, Color4F(0, 0, 0, 1));
     if (Scene* scene = director->getRunningScene())
@@ -176,7 +174,9 @@ int DesktopLoop::run() {
         const int frames = m_step.advance(elapsed);
         FixedFrame::catchUp(frames);
         const double wait = m_step.untilNextFrame();
-        if (frames == 0 && wait > 0.002) SDL_Delay(Uint32(wait * 1000) - 1);
+        // Sleeps the whole wait: skipped frames do not block in a vsynced present, and
+        // polling through the last milliseconds cost more than the idle game itself.
+        if (frames == 0 && wait > 0) SDL_Delay(Uint32(std::ceil(wait * 1000)));
     }
     return saveRecording() ? 0 : 2;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The desktop window: a resizable window showing the design width, the SDL
-// renderer into it (hardware with vsync, else software), input, focus changes as
-// background and foreground, and a real-time loop of fixed 1/60 s game frames.
+// The desktop window: a resizable window showing the design width, the SDL renderer into
+// it (a real graphics device with vsync, else software into the window's surface), input,
+// focus changes as background and foreground, and a real-time loop of fixed 1/60 s game
+// frames.
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,7 +61,6 @@ class DesktopLoop {
 
     DesktopSettings m_settings;
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
     std::unique_ptr<SessionRecorder> m_recorder;
     std::unique_ptr<DesktopInput> m_input;

@@ -1,5 +1,7 @@
 #include "backends/sdl/SdlRenderer.h"
 
+#include <algorithm>
+
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/base/Log.h"
 #include "engine/render/ImageCodec.h"
@@ -23,8 +25,63 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForRenderer(SDL_Renderer* render
     return r;
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
+                                                          WindowDrawing drawing) {
+    if (!window) return nullptr;
+    installCodecs();
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    if (drawing == WindowDrawing::Accelerated) {
+        SDL_Renderer* made =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const DisplayRenderer offered = describeRenderer(made);
+        if (made && chooseWindowDrawing(offered) == WindowDrawing::Accelerated) {
+            SDL_RendererInfo info;
+            SDL_GetRendererInfo(made, &info);
+            gb::log("SdlRenderer: window drawn by %s%s%s%s", offered.renderer.c_str(),
+                    offered.glRenderer.empty() ? "" : " on ", offered.glRenderer.c_str(),
+                    (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+            r->m_renderer = made;
+            r->m_ownsRenderer = true;
+            r->m_device = std::make_unique<SdlDevice>(made);
+            r->setSkipUnchangedFrames(true);
+            return r;
+        }
+        if (made) {
+            gb::log("SdlRenderer: \"%s\" is a software GL; drawing in software instead",
+                    offered.glRenderer.c_str());
+            SDL_DestroyRenderer(made);
+        }
+    }
+    if (!r->openWindowSurface(window)) return nullptr;
+    gb::log("SdlRenderer: window drawn in software into its surface");
+    return r;
+}
+
+bool SdlRenderer::openWindowSurface(SDL_Window* window) {
+    // Otherwise SDL backs the surface with a GL texture, and with that the software GL this
+    // path exists to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window)) {
+        gb::log("SdlRenderer: no surface for the window: %s", SDL_GetError());
+        return false;
+    }
+    m_window = window;
+    m_raster = std::make_unique<SoftwareRaster>();
+    setSkipUnchangedFrames(true);
+    return true;
+}
+
+bool SdlRenderer::outputSize(int& width, int& height) const {
+    width = height = 0;
+    if (m_window)
+        SDL_GetWindowSizeInPixels(m_window, &width, &height);
+    else if (m_renderer)
+        SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return width > 0 && height > 0;
+}
+
 bool SdlRenderer::resizeOffscreen(int width, int height) {
-    if (m_renderer && !m_ownsRenderer) return false;
+    if (m_window || (m_renderer && !m_surface)) return false;  // not an offscreen target
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         gb::log("SdlRenderer: offscreen size %dx%d refused", width, height);
         return false;
@@ -54,6 +111,11 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::startTarget(int width, int height, const Color4F& clear) {
+    if (m_raster) {
+        m_raster->start(width, height, clear);
+        m_part = PixelBox{0, 0, m_raster->frame().width, m_raster->frame().height};
+        return;
+    }
     if (m_surface && (m_surface->w != width || m_surface->h != height) && width > 0 && height > 0)
         resizeOffscreen(width, height);
     int w = width, h = height;
@@ -63,19 +125,67 @@ void SdlRenderer::startTarget(int width, int height, const Color4F& clear) {
 }
 
 void SdlRenderer::finishTarget() {
+    if (m_raster) m_raster->fill();
     if (!m_capturePath.empty()) {
         m_captureOk = writePng(m_capturePath);
         m_capturePath.clear();
     }
-    if (!m_surface && m_present) SDL_RenderPresent(m_renderer);
+    if (!m_present) return;
+    if (m_raster)
+        showOnWindowSurface(m_part);
+    else if (!m_surface)
+        SDL_RenderPresent(m_renderer);
+}
+
+bool SdlRenderer::startTargetPart(int width, int height, const Color4F& clear,
+                                  const PixelBox& part) {
+    if (!m_raster) return false;
+    const Image& frame = m_raster->frame();
+    if (frame.width != width || frame.height != height) return false;
+    m_raster->startPart(part, clear);
+    m_part = part;
+    return true;
+}
+
+void SdlRenderer::showOnWindowSurface(const PixelBox& part) {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);  // made again after a resize
+    if (!surface) {
+        if (!m_surfaceFailed)
+            gb::log("SdlRenderer: the window surface is gone: %s", SDL_GetError());
+        m_surfaceFailed = true;
+        redrawNextFrame();
+        return;
+    }
+    m_surfaceFailed = false;
+    const Image& frame = m_raster->frame();
+    const PixelBox box = part.intersect(
+        PixelBox{0, 0, std::min(surface->w, frame.width), std::min(surface->h, frame.height)});
+    if (box.empty()) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const int bytes = surface->format->BytesPerPixel;
+    SDL_ConvertPixels(
+        box.x1 - box.x0, box.y1 - box.y0, SDL_PIXELFORMAT_RGBA32, frame.at(box.x0, box.y0),
+        frame.width * 4, surface->format->format,
+        static_cast<uint8_t*>(surface->pixels) + box.y0 * surface->pitch + box.x0 * bytes,
+        surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    if (SDL_UpdateWindowSurfaceRects(m_window, &rect, 1) != 0) redrawNextFrame();
 }
 
 void SdlRenderer::submit(const Texture2D* texture, BlendMode blend,
                          const std::vector<QuadVertex>& vertices, const std::vector<int>& indices) {
-    m_device->submit(texture, blend, vertices, indices);
+    if (m_raster)
+        m_raster->add(texture, blend, vertices, indices);
+    else
+        m_device->submit(texture, blend, vertices, indices);
 }
 
 void SdlRenderer::setClip(const PixelBox* clip) {
+    if (m_raster) {
+        m_raster->setClip(clip);
+        return;
+    }
     // Both count rows from the top, in output pixels.
     if (!clip) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -86,6 +196,10 @@ void SdlRenderer::setClip(const PixelBox* clip) {
 }
 
 bool SdlRenderer::readPixels(Image& out) {
+    if (m_raster) {
+        out = m_raster->frame();
+        return !out.empty();
+    }
     return m_device->readPixels(out);
 }
 
