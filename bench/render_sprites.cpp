@@ -1,6 +1,10 @@
 // One frame of 700 sprites from two sheets plus 60 labels at 480 x 800, drawn by the
-// software renderer offscreen. Counters: submissions and quads per frame.
+// software renderer offscreen, on every core this process may use and on one alone. Each
+// reports wall time ("Time") beside the CPU time of all the process's threads ("CPU").
+// Counters, from the renderer: submissions, quads and texture runs per frame.
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
 
 #include <cmath>
 
@@ -80,15 +84,51 @@ void drawFrames(benchmark::State& state, gb::BatchRenderer* renderer) {
     const gb::RenderStats& stats = renderer->lastFrameStats();
     state.counters["submissions"] = stats.submissions;
     state.counters["quads"] = stats.quads;
-    state.counters["texture_runs"] = 3;
+    state.counters["texture_runs"] = stats.textureRuns;
     director->end();
     director->mainLoop(1.0f / 60);
     director->setRenderer(nullptr);
     gb::TextureCache::destroyInstance();
 }
 
+// Restricts the process to its first usable core while it lives: the rasteriser then fills
+// in one band, as on a single-core phone.
+class OneCore {
+  public:
+    OneCore() {
+        m_ok = sched_getaffinity(0, sizeof m_all, &m_all) == 0;
+        if (!m_ok) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &m_all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        m_ok = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OneCore() {
+        if (m_ok) sched_setaffinity(0, sizeof m_all, &m_all);
+    }
+    bool ok() const { return m_ok; }
+
+  private:
+    cpu_set_t m_all;
+    bool m_ok = false;
+};
+
 // The headless path: frames drawn in memory.
 void BM_SoftwareRenderer(benchmark::State& state) {
+    gb::SoftwareRenderer renderer;
+    drawFrames(state, &renderer);
+}
+
+void BM_SoftwareRendererOneCore(benchmark::State& state) {
+    OneCore pinned;
+    if (!pinned.ok()) {
+        state.SkipWithError("cannot pin to one core");
+        return;
+    }
     gb::SoftwareRenderer renderer;
     drawFrames(state, &renderer);
 }
@@ -103,8 +143,18 @@ void BM_SdlSoftwareRenderer(benchmark::State& state) {
     drawFrames(state, renderer.get());
 }
 
-BENCHMARK(BM_SoftwareRenderer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SoftwareRendererOneCore)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SdlSoftwareRenderer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -6,6 +6,7 @@ void QuadBatcher::begin() {
     m_vertices.clear();
     m_indices.clear();
     m_current = RenderStats();
+    m_submitted = false;
 }
 
 void QuadBatcher::addQuad(const Texture2D* texture, BlendMode blend,
@@ -26,6 +27,9 @@ void QuadBatcher::flush() {
     if (m_indices.empty()) return;
     m_submit(m_texture, m_blend, m_vertices, m_indices);
     ++m_current.submissions;
+    if (!m_submitted || m_texture != m_lastSubmitted) ++m_current.textureRuns;
+    m_submitted = true;
+    m_lastSubmitted = m_texture;
     m_vertices.clear();
     m_indices.clear();
 }

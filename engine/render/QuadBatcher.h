@@ -32,6 +32,8 @@ class QuadBatcher {
     BlendMode m_blend = BlendMode::Normal;
     std::vector<QuadVertex> m_vertices;
     std::vector<int> m_indices;
+    bool m_submitted = false;  // this frame
+    const Texture2D* m_lastSubmitted = nullptr;
     RenderStats m_current;
     RenderStats m_last;
 };

@@ -7,6 +7,7 @@ namespace gb {
 struct RenderStats {
     int submissions = 0;  // geometry calls
     int quads = 0;
+    int textureRuns = 0;  // submissions whose texture differs from the one before
 };
 
 // Whole pixels [x0, x1) x [y0, y1) of a frame, rows counted from the top.

@@ -57,6 +57,8 @@ TEST(WindowUnderX, SceneShowsInTheWindowAndOnTheScreen) {
     gb::sdl::DesktopLoop loop;
     ASSERT_TRUE(loop.open(settings));
     EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    // Xvfb has no GPU: its GL is Mesa's software one, which the window does without.
+    EXPECT_EQ(loop.renderer()->drawing(), gb::sdl::WindowDrawing::SoftwareSurface);
     gb::Scene* scene = gb::Scene::create();
     gb::Sprite* red = gb::Sprite::create("red.png");
     red->setPosition(240, 400);

@@ -1,0 +1,256 @@
+// Window renderers skip a frame that would draw exactly what the last drawn one did, and
+// redraw only the changed boxes on a device that keeps its picture.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backends/sdl/SdlRenderer.h"
+#include "engine/base/Ref.h"
+#include "engine/render/BatchRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+// Counts what reaches the device; keeps its picture (takes parts) when asked to.
+class CountingDevice : public gb::BatchRenderer {
+  public:
+    explicit CountingDevice(bool keepsPicture = false) : m_keepsPicture(keepsPicture) {
+        setSkipUnchangedFrames(true);
+    }
+    int starts = 0, finishes = 0, submissions = 0;
+    std::vector<gb::PixelBox> parts;
+    bool wanted = true;
+
+  protected:
+    void startTarget(int, int, const gb::Color4F&) override { ++starts; }
+    bool startTargetPart(int, int, const gb::Color4F&, const gb::PixelBox& part) override {
+        if (!m_keepsPicture) return false;
+        parts.push_back(part);
+        return true;
+    }
+    void submit(const gb::Texture2D*, gb::BlendMode, const std::vector<gb::QuadVertex>&,
+                const std::vector<int>&) override {
+        ++submissions;
+    }
+    void finishTarget() override { ++finishes; }
+    bool frameWanted() const override { return wanted; }
+
+  private:
+    bool m_keepsPicture;
+};
+
+// Owns a few small textures for the length of a test.
+struct Textures {
+    std::vector<gb::Texture2D*> made;
+    gb::Texture2D* make(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255, int w = 8, int h = 8) {
+        gb::Image image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* p = image.at(x, y);
+                p[0] = uint8_t(r + x * 7), p[1] = uint8_t(g + y * 5), p[2] = b, p[3] = a;
+            }
+        gb::Texture2D* t = gb::Texture2D::createWithImage(std::move(image));
+        t->retain();
+        made.push_back(t);
+        return t;
+    }
+    ~Textures() {
+        for (gb::Texture2D* t : made) t->release();
+        gb::AutoreleasePool::getInstance().drain();
+    }
+};
+
+void quad(gb::Renderer& r, const gb::Texture2D* texture, float x, float y, float w, float h,
+          gb::Color4B colour = gb::Color4B(255, 255, 255, 255), float turn = 0) {
+    gb::QuadVertex q[4];
+    const float cx = x + w / 2, cy = y + h / 2, c = std::cos(turn), s = std::sin(turn);
+    const float corners[4][2] = {
+        {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        q[i].position = gb::Vec2(cx + corners[i][0] * c - corners[i][1] * s,
+                                 cy + corners[i][0] * s + corners[i][1] * c);
+        q[i].texCoord = gb::Vec2(uv[i][0], uv[i][1]);
+        q[i].color = colour;
+    }
+    r.drawQuad(texture, q, gb::BlendMode::Normal);
+}
+
+// What a test frame holds; each case changes one thing of the first.
+struct Scene {
+    int width = 120, height = 100;
+    gb::Color4F clear{0, 0, 0, 1};
+    const gb::Texture2D* sprite = nullptr;
+    float spriteX = 10;
+    gb::Color4B tint{255, 255, 255, 255};
+    gb::Rect clip{60, 0, 50, 80};
+    float clippedX = 70;
+};
+
+void draw(gb::Renderer& r, const Scene& s) {
+    r.beginFrame(s.width, s.height, s.clear);
+    quad(r, s.sprite, s.spriteX, 20, 30, 30, s.tint);
+    quad(r, nullptr, 5, 70, 20, 10, gb::Color4B(0, 200, 0, 255));
+    r.pushClipRect(s.clip);
+    quad(r, s.sprite, s.clippedX, 10, 30, 60);
+    r.popClipRect();
+    r.endFrame();
+}
+
+TEST(FrameSkip, OnlyAFrameThatDiffersFromTheLastDrawnReachesTheDevice) {
+    Textures textures;
+    gb::Texture2D* sprite = textures.make(200, 10, 10);
+    gb::Texture2D* samePixels = textures.make(200, 10, 10);
+    Scene base;
+    base.sprite = sprite;
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the same frame again", [](Scene&) {}, false},
+        {"a quad moved by a fraction of a pixel", [](Scene& s) { s.spriteX += 0.25f; }, true},
+        {"another texture with the same pixels", [&](Scene& s) { s.sprite = samePixels; }, true},
+        {"a changed tint", [](Scene& s) { s.tint.a = 128; }, true},
+        {"a changed clip", [](Scene& s) { s.clip.size.width -= 1; }, true},
+        {"a quad moved inside its clip", [](Scene& s) { s.clippedX += 1; }, true},
+        {"another clear colour", [](Scene& s) { s.clear.g = 0.5f; }, true},
+        {"another frame size (a resized window)", [](Scene& s) { s.height = 101; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CountingDevice device;
+        draw(device, base);
+        ASSERT_TRUE(device.lastFrameDrawn());
+        Scene next = base;
+        c.change(next);
+        draw(device, next);
+        EXPECT_EQ(device.lastFrameDrawn(), c.drawn);
+        EXPECT_EQ(device.finishes, c.drawn ? 2 : 1);
+        EXPECT_EQ(device.starts, c.drawn ? 2 : 1);
+        EXPECT_EQ(device.submissions, c.drawn ? 6 : 3);
+        // The batch counts are the frame's either way (the dump shows them).
+        EXPECT_EQ(device.lastFrameStats().quads, 3);
+    }
+}
+
+TEST(FrameSkip, LostPicturesAndUnshownFramesAreHandled) {
+    Textures textures;
+    Scene base;
+    base.sprite = textures.make(1, 2, 3);
+    CountingDevice device;
+    draw(device, base);
+    device.redrawNextFrame();  // exposed: the window's picture is gone
+    draw(device, base);
+    EXPECT_TRUE(device.lastFrameDrawn());
+    draw(device, base);
+    EXPECT_FALSE(device.lastFrameDrawn());
+
+    // A catch-up frame that will not be shown is not drawn, and what frames compare with
+    // stays the last one shown: the moved quad is drawn when it is shown.
+    Scene moved = base;
+    moved.spriteX += 5;
+    device.wanted = false;
+    draw(device, moved);
+    EXPECT_FALSE(device.lastFrameDrawn());
+    device.wanted = true;
+    draw(device, moved);
+    EXPECT_TRUE(device.lastFrameDrawn());
+    EXPECT_EQ(device.finishes, 3);
+}
+
+TEST(FrameSkip, ADeviceThatKeepsItsPictureRedrawsOnlyTheChangedBoxes) {
+    Textures textures;
+    Scene base;
+    base.sprite = textures.make(9, 9, 9);
+    CountingDevice device(true);
+    draw(device, base);
+    EXPECT_TRUE(device.parts.empty()) << "the first frame is drawn whole";
+    Scene moved = base;
+    moved.spriteX = 12;  // the sprite at (10..40, 20..50) moves right by 2
+    draw(device, moved);
+    ASSERT_EQ(device.parts.size(), 1u);
+    const gb::PixelBox part = device.parts[0];
+    // Rows from the top: y 20..50 up is rows 50..80 down; one spare pixel all round.
+    EXPECT_LE(part.x0, 10);
+    EXPECT_GE(part.x1, 42);
+    EXPECT_LE(part.y0, 50);
+    EXPECT_GE(part.y1, 80);
+    EXPECT_LE(part.x1, 44) << "the clipped quad to the right did not change";
+    EXPECT_EQ(device.starts, 1);
+    // A different make-up (a quad more) is drawn whole.
+    device.parts.clear();
+    device.beginFrame(120, 100, base.clear);
+    quad(device, nullptr, 1, 1, 2, 2);
+    device.endFrame();
+    EXPECT_TRUE(device.parts.empty());
+    EXPECT_EQ(device.starts, 2);
+}
+
+// The window surface path against a fresh whole-frame software draw, pixel for pixel,
+// over frames where parts move, turn, fade and change texture.
+TEST(FrameSkip, PartlyRedrawnWindowFramesEqualWholeOnes) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 120, 100, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto drawn =
+            gb::sdl::SdlRenderer::createForWindow(window, gb::sdl::WindowDrawing::SoftwareSurface);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->drawing(), gb::sdl::WindowDrawing::SoftwareSurface);
+        Textures textures;
+        gb::Texture2D* a = textures.make(250, 40, 90, 200, 16, 12);
+        gb::Texture2D* b = textures.make(20, 140, 240, 255, 10, 10);
+        int drawnFrames = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            SCOPED_TRACE(frame);
+            auto scene = [&](gb::Renderer& r) {
+                r.beginFrame(120, 100, gb::Color4F(0.1f, 0.2f, 0.3f, 1));
+                quad(r, b, 0, 0, 120, 100, gb::Color4B(255, 255, 255, 220));  // lets the clear show
+                quad(r, a, 10 + (frame / 3) * 0.7f, 10, 30, 30, gb::Color4B(255, 255, 255, 255),
+                     frame * 0.05f);
+                quad(r, frame % 8 < 4 ? a : b, 80, 60, 20, 20,
+                     gb::Color4B(255, 200, 100, uint8_t(255 - frame * 5)));
+                r.pushClipRect(gb::Rect(50, 10, 40, 30));
+                quad(r, nullptr, 40 + frame % 5, 5, 30, 30, gb::Color4B(10, 250, 10, 150));
+                r.popClipRect();
+                r.endFrame();
+            };
+            scene(*drawn);
+            gb::SoftwareRenderer whole;
+            scene(whole);
+            gb::Image shown;
+            ASSERT_TRUE(drawn->readPixels(shown));
+            ASSERT_EQ(shown.pixels.size(), whole.frame().pixels.size());
+            EXPECT_EQ(
+                std::memcmp(shown.pixels.data(), whole.frame().pixels.data(), shown.pixels.size()),
+                0);
+            // What reached the window's surface.
+            SDL_Surface* surface = SDL_GetWindowSurface(window);
+            ASSERT_NE(surface, nullptr);
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+            ASSERT_NE(rgba, nullptr);
+            int wrong = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 120; ++x)
+                    wrong +=
+                        std::memcmp(static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4,
+                                    whole.frame().at(x, y), 3) != 0;
+            SDL_FreeSurface(rgba);
+            EXPECT_EQ(wrong, 0);
+            drawnFrames += drawn->lastFrameDrawn();
+        }
+        EXPECT_EQ(drawnFrames, 40);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
