@@ -141,6 +141,24 @@ TEST(FrameSkip, OnlyAFrameThatDiffersFromTheLastDrawnReachesTheDevice) {
     }
 }
 
+// A label that changes its text frees its texture and makes another, often at the same
+// address: the serial tells them apart.
+TEST(FrameSkip, ATextureMadeWhereAFreedOneLivedIsAChange) {
+    CountingDevice device;
+    Scene scene;
+    const gb::Texture2D* first = nullptr;
+    {
+        Textures textures;
+        scene.sprite = first = textures.make(10, 20, 30);
+        draw(device, scene);
+    }
+    Textures textures;
+    scene.sprite = textures.make(200, 100, 0);
+    draw(device, scene);
+    EXPECT_TRUE(device.lastFrameDrawn())
+        << (scene.sprite == first ? "same address" : "new address");
+}
+
 TEST(FrameSkip, LostPicturesAndUnshownFramesAreHandled) {
     Textures textures;
     Scene base;
