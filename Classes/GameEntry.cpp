@@ -6,6 +6,7 @@
 #include "GameMainControl.h"
 #include "GlobalData.h"
 #include "ScreenStateDump.h"
+#include "kbFinishLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -33,6 +34,7 @@ bool gameLaunch() {
     GlobalData::registerDumpSection();
     GameConfig::registerDumpSection();
     ScreenStateDump::registerSections();
+    kbFinishLayer::registerDumpSection();
     GameInit();
     return true;
 }

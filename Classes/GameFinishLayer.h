@@ -1,10 +1,15 @@
 #pragma once
-// This game's level-end popup.
-// The controller adds it to the running scene and calls display(); it closes
-// itself with playRemoveAnim().
-#include "kbFinishLayer.h"
+// This game's level-end popup: on a win the score counts up from 1 to the
+// level's score.
+#include "kbFinishLayerForGoogle.h"
 
-class GameFinishLayer : public kbFinishLayer {
+class GameFinishLayer : public kbFinishLayerForGoogle {
   public:
     static GameFinishLayer* create();
+    void setData(bool win, int level, int score, int stars, int extra) override;
+    void updateWinScore(float dt);
+    int getTargetScore() const { return m_targetScore; }
+
+  protected:
+    int m_targetScore = 0;
 };

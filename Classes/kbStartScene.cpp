@@ -39,3 +39,8 @@ void kbStartScene::keyBackClicked() {
     wmGameSound::getInst()->playEffect("res/music/ogg/Click.ogg");
     if (kbLoadingLayer* loading = kbLoadingLayer::create()) loading->start();
 }
+
+void kbStartScene::delayStarMission(int level) {
+    m_levelToOpen = level;
+    scheduleOnce([this](float) { chooseMissionShow(m_levelToOpen); }, 0.2f, "delayStarMission");
+}

@@ -15,4 +15,12 @@ class kbStartScene : public gb::Layer {
     void display();
     virtual void keyBackClicked();
     void onBackKey() override { keyBackClicked(); }
+
+    // The level to open becomes `level`; 0.2 s later chooseMissionShow opens it.
+    void delayStarMission(int level);
+    virtual void chooseMissionShow(int level) {}
+    int getLevelToOpen() const { return m_levelToOpen; }
+
+  protected:
+    int m_levelToOpen = 0;
 };

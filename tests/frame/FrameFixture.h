@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "backends/sdl/SdlCodecs.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 
 class FreshStoreTest : public ::testing::Test {
@@ -26,6 +30,16 @@ class FreshStoreTest : public ::testing::Test {
         gb::AudioEngine::getInstance()->setBackend(nullptr);
         std::string command = "rm -rf '" + m_dir + "'";
         (void)std::system(command.c_str());
+    }
+    // A 480 x 800 frame over the shipped asset tree with these search paths.
+    static void useShippedAssets(std::initializer_list<const char*> searchPaths) {
+        gb::sdl::installCodecs();
+        gb::Director* director = gb::Director::getInstance();
+        director->setFrameSize(480, 800);
+        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
+        auto& files = gb::FileUtils::instance();
+        files.setRoots({GB_ASSET_DIR});
+        for (const char* path : searchPaths) files.addSearchPath(path);
     }
     // Recorded audio calls since the previous take.
     std::vector<std::string> takeAudioCalls() {

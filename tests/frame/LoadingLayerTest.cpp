@@ -25,12 +25,7 @@ struct LoadingLayerTest : FreshStoreTest {
 
     void SetUp() override {
         FreshStoreTest::SetUp();
-        gb::sdl::installCodecs();
-        director->setFrameSize(480, 800);
-        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
-        auto& files = gb::FileUtils::instance();
-        files.setRoots({GB_ASSET_DIR});
-        for (const char* path : {"res/", "startLayer/"}) files.addSearchPath(path);
+        useShippedAssets({"res/", "startLayer/"});
         wmGameSound::getInst()->reloadSwitches();
         gb::HostCall::takeRecorded();
     }
