@@ -6,7 +6,6 @@
 #include "GameMainControl.h"
 #include "GlobalData.h"
 #include "ScreenStateDump.h"
-#include "kbFinishLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -34,7 +33,6 @@ bool gameLaunch() {
     GlobalData::registerDumpSection();
     GameConfig::registerDumpSection();
     ScreenStateDump::registerSections();
-    kbFinishLayer::registerDumpSection();
     GameInit();
     return true;
 }

@@ -14,7 +14,6 @@
 #include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/StateDump.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
 
@@ -25,6 +24,9 @@ const int kLastLevel = kbConfig::kLevelCount - 1;
 // Before the level's HUD (priority 0), whose buttons lie under the popup.
 const int kWidgetPriority = -129;
 const int kBlockerPriority = -128;
+
+// The popup on stage that the dump shows.
+kbFinishLayer* s_dumped = nullptr;
 
 // The widget group of a popup that is not the topmost one takes no touches.
 class FinishWidgetGroup : public gb::UILayer {
@@ -231,11 +233,18 @@ Json::Value kbFinishLayer::dumpState() const {
     return out;
 }
 
-void kbFinishLayer::registerDumpSection() {
-    gb::StateDump::addSection("finish", [] {
-        gb::Scene* scene = gb::Director::getInstance()->getRunningScene();
-        auto* popup =
-            scene ? dynamic_cast<kbFinishLayer*>(scene->getChildByTag(kFinishLayerTag)) : nullptr;
-        return popup ? popup->dumpState() : Json::Value();
-    });
+void kbFinishLayer::onEnter() {
+    gb::LayerColor::onEnter();
+    s_dumped = this;
+    gb::StateDump::addSection("finish",
+                              [] { return s_dumped ? s_dumped->dumpState() : Json::Value(); });
+}
+
+void kbFinishLayer::onExit() {
+    // A newer popup may have taken the member over already.
+    if (s_dumped == this) {
+        gb::StateDump::removeSection("finish");
+        s_dumped = nullptr;
+    }
+    gb::LayerColor::onExit();
 }

@@ -31,8 +31,6 @@ class kbFinishLayer : public gb::LayerColor {
     static constexpr int kRevivePrice = 200;
 
     static kbFinishLayer* create();
-    // Adds the headless dump's "finish" section (the popup of the running scene).
-    static void registerDumpSection();
 
     bool init() override;
     ~kbFinishLayer() override;
@@ -95,6 +93,9 @@ class kbFinishLayer : public gb::LayerColor {
     // A tap on a continue that the player's gold pays for (then taken).
     bool payForContinue(int event, int price);
     bool onTouchBegan(gb::Touch* touch) override;
+    // While on stage the popup is the headless dump's "finish" member.
+    void onEnter() override;
+    void onExit() override;
 
     // Win view, in the order the result plays.
     void showWinResult(int level, int score, int stars);

@@ -100,10 +100,12 @@ TEST_F(ControllerTest, StartingALevelClearsLeftoverFinishAndPausePopups) {
         control.addPauseLayer();
         auto* level = new kbGameLayer();
         level->autorelease();
+        gb::RefGuard keep(level);  // across the frames of the close
         ASSERT_TRUE(level->init());
         level->m_isFinished = c.finished;
         level->m_isPaused = c.paused;
         level->startGame();
+        for (int frame = 0; frame < 12; ++frame) director->mainLoop(1.0f / 60);  // the 0.1 s close
         EXPECT_EQ(control.isShowingView(kFinishLayerTag), !c.finished);
         EXPECT_EQ(control.isShowingView(kPauseLayerTag), !c.paused);
         EXPECT_FALSE(level->m_isFinished || level->m_isPaused);

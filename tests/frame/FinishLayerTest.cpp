@@ -23,6 +23,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostCall.h"
+#include "engine/platform/StateDump.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/storage/SettingsStore.h"
@@ -284,6 +285,7 @@ TEST_F(FinishLayerTest, ContinueCountsDownTenSecondsThenTheLevelIsLost) {
         EXPECT_EQ(state["view"].asString(), finishViewName(view));
         EXPECT_EQ(state["seconds"].asInt(), 10);
         EXPECT_TRUE(state["stars"].isNull());
+        EXPECT_EQ(gb::StateDump::collectSections()["finish"], state);
         seconds(1);
         EXPECT_EQ(text("AtlasLabel_dead_counter"), "9");
         seconds(8.5f);
@@ -294,6 +296,7 @@ TEST_F(FinishLayerTest, ContinueCountsDownTenSecondsThenTheLevelIsLost) {
         seconds(1);
         EXPECT_FALSE(popupShown());
         EXPECT_EQ(level->calls.size(), 1u);
+        EXPECT_TRUE(gb::StateDump::collectSections()["finish"].isNull());
     }
 }
 
