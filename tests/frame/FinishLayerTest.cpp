@@ -201,8 +201,15 @@ TEST_F(FinishLayerTest, WinPaysGoldByStarsWithTheSuitBonus) {
     }
 }
 
-TEST_F(FinishLayerTest, StarsFlashInOneAfterAnotherWithTheirSounds) {
-    openWin(0, 900, 3);
+TEST_F(FinishLayerTest, StarsFlashInOneAfterAnotherWithTheirSoundsThenTheWinGuide) {
+    TutorialData guide;
+    guide.GuideID = 3;
+    guide.Level = 1;
+    GameConfig::getInst()->setPassedData(0, 900, 3, true);
+    open()->loadWinView();
+    popup->setTutorial(guide);
+    popup->setData(true, 0, 900, 3, 0);
+    seconds(0.4f);
     takeAudioCalls();
     auto starVisible = [&](int i) {
         return popup->findWidget(("star_big_" + std::to_string(i)).c_str())->isVisible();
@@ -224,6 +231,13 @@ TEST_F(FinishLayerTest, StarsFlashInOneAfterAnotherWithTheirSounds) {
     };
     for (const char* sound : {"star_01.ogg", "star_02.ogg", "star_03.ogg"})
         EXPECT_EQ(played(sound), 1) << sound;
+
+    // The cheer comes at 3 s (three stars, then the bonus power's second), the
+    // rank-up a second later, and then the pending win guide.
+    EXPECT_EQ(control.getGuidingId(), 0);
+    seconds(2.5f);
+    EXPECT_EQ(control.getGuidingId(), 3);
+    EXPECT_TRUE(GlobalData::getSingleton().isGuideShown(3));
 }
 
 TEST_F(FinishLayerTest, OnlyAFirstThreeStarPassAddsOnePower) {
