@@ -458,7 +458,9 @@ TEST_F(FinishLayerTest, UpgradeOpensTheCatSuitsOverThePopupAndCloseGivesUp) {
 TEST_F(FinishLayerTest, ThePageAdButtonShowsOnlyWhenAnAdIsReady) {
     for (bool ready : {false, true}) {
         GlobalData::isPageAdLoaded = ready;
+        control.onJavaCallLeaderBoard("near", "", "100", "", 0);
         openLose(0);
+        EXPECT_TRUE(control.getAroundPlayers().empty()) << "a new result drops old neighbours";
         gb::Widget* button = popup->findWidget("Button_getGold");
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->isVisible(), ready);
