@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "GameConfig.h"
+#include "GameLayer.h"
 #include "GameMainControl.h"
 #include "GlobalData.h"
 #include "ScreenStateDump.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 
@@ -33,6 +35,7 @@ bool gameLaunch() {
     GlobalData::registerDumpSection();
     GameConfig::registerDumpSection();
     ScreenStateDump::registerSections();
+    GameLayer::registerDumpSection();
     GameInit();
     return true;
 }
@@ -51,6 +54,17 @@ void GameInit() {
     ownedControl() = std::make_unique<GameMainControl>();
     kbMainControl::setInst(ownedControl().get());
     ownedControl()->init();
+}
+
+bool GameStartLevel(int number) {
+    kbMainControl* control = kbMainControl::getInst();
+    if (!control || !control->getConfig() || number < 1 || number > kbConfig::kLevelCount) {
+        gb::log("GameStartLevel: no level %d to start", number);
+        return false;
+    }
+    control->getConfig()->setCurrentLevel(number - 1);
+    control->toGameScene();
+    return true;
 }
 
 void GameUnit() {

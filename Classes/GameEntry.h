@@ -9,5 +9,10 @@ void gameEnterForeground();
 
 // Creates the controller, makes it the singleton and starts it.
 void GameInit();
+// Starts level `number` (1..60) at once, through the controller's way into the
+// level scene, as if it had been chosen on the map (no power is charged).
+// False, logged, for a number out of range or before the controller exists.
+bool GameStartLevel(int number);
+
 // Deletes the controller, if any.
 void GameUnit();

@@ -3,10 +3,15 @@
 // concern: GameLayerPhysics.cpp (world, walls, stepping), GameLayerBoard.cpp
 // (building the board, snapping), GameLayerBoardQueries.cpp (queries and
 // neighbours), GameLayerChains.cpp (locks and chain pieces), GameLayerShot.cpp
-// (what a contact does to a shot), GameLayerPending.cpp (hooks whose real
+// (firing, flight, landing and the end of a turn), GameLayerLifecycle.cpp
+// (construction, HUD, starting a level, pause), GameLayerLoop.cpp (the frame,
+// scrolling, the game steps), GameLayerAim.cpp (touches and the aim line),
+// GameLayerQueue.cpp (the cannon and the next bubble), GameLayerDump.cpp (the
+// headless dump's "game" member), GameLayerPending.cpp (hooks whose real
 // behaviour lives with the features that own them).
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -16,8 +21,20 @@
 #include "BoardGeometry.h"
 #include "BubbleCodes.h"
 #include "OwnedBubble.h"
+#include "TutorialData.h"
 #include "engine/base/Types.h"
 #include "kbGameLayer.h"
+
+namespace gb {
+class Animation;
+class Label;
+class LabelBMFont;
+class MenuItemSprite;
+class Sprite;
+class SpriteBatchNode;
+class Touch;
+class Widget;
+}  // namespace gb
 
 class BoardSearch;
 class bubble;
@@ -109,6 +126,139 @@ class GameLayer : public kbGameLayer {
     bool m_superShot = false;
     int m_windCount = 0;
     int m_bonusMarker = -1;
+
+    // ---- Lifecycle, HUD and the frame ----
+    void onEnter() override;
+    void onExit() override;
+    void startGame() override;
+    void update(float dt) override;
+    void resume() override;
+    void pause(gb::Ref* sender, int touchEvent) override;
+    using kbGameLayer::pause;
+    void readOldUIPosition();
+    void hideUI();
+    void showUI(float t);
+    void showBubble();
+    float playReady();
+    void playGo();
+    void playReadyGo();
+    void playBgMusic();
+    void toNextGameState();
+    int checkDeadLine();
+    bool moveUpBubbleMap(float dt);
+    bool moveDownBubbleMap(float dt, int state);
+    // Moves the ceiling body, the top line and every cell's home and drawn
+    // position by dy points.
+    void moveBoardBy(float dy);
+    void updateAllBubble(float dt);
+    // The game step; every change is logged by the next frame.
+    void setGameStep(int step) { m_gameStep = step; }
+    void setRandomColourCycles();
+
+    int m_gameStep = 0;
+    int m_lastLoggedStep = -1;
+    int m_levelIndex = 0;
+    std::vector<TutorialData> m_levelTutorials;
+    int m_movesLeft = 0;
+    int m_finishKind = 0;
+    int m_deadLineState = 3;
+    float m_lowestBubbleY = 8000.f;
+    int m_introSpeed = 1;
+    gb::Sprite* m_topLine = nullptr;
+    std::vector<gb::Vec2> m_catSpots;
+    std::vector<gb::Vec2> m_uiPositions;
+    std::vector<gb::Node*> m_uiNodes;
+    bool m_updateScheduled = false;
+    gb::Widget* m_uiRoot = nullptr;
+    gb::Node* m_gunPoint = nullptr;
+    gb::Node* m_nextPoint = nullptr;
+    gb::MenuItemSprite* m_swapButton = nullptr;
+    gb::Node* m_seat = nullptr;
+    gb::LabelBMFont* m_movesLabel = nullptr;
+    gb::SpriteBatchNode* m_bubbleBatch = nullptr;
+    gb::Animation* m_redExplodeAnimation = nullptr;  // retained
+    gb::Vec2 m_savedCatTarget;
+    int m_propKind = 0;
+    gb::Widget* findWidget(const char* name) const;
+
+    // ---- Aiming ----
+    void onTouchesBegan(const std::vector<gb::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<gb::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<gb::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<gb::Touch*>& touches) override;
+    void ccTouchesBegan(gb::Vec2 point);
+    void ccTouchesMoved(gb::Vec2 point);
+    void ccTouchesEnded(gb::Vec2 point);
+    void ccTouchesCancelled();
+    void takeGun(gb::Vec2 point, bool ended);
+    void adjustGunEnd();
+    bool isBubbleInRect(gb::Vec2 point) const;
+    bool isBubbleInScreen(gb::Vec2 point) const;
+    gb::Vec2 getNextPoint(gb::Vec2 point, gb::Vec2& step, bool bounce) const;
+    bool haveBubbleBetweenPoints(gb::Vec2 a, gb::Vec2 b) const;
+    static float getPointLineDistance(gb::Vec2 a, gb::Vec2 b, gb::Vec2 p);
+    void drawLine(float dt);
+    void loadShootLine();
+    void hideLine();
+    // The side directions of a whirlwind shot: the aim vector turned by
+    // `radians` and kept above the lowest aim line, unit length.
+    gb::Vec2 sideDirection(gb::Vec2 aim, float radians) const;
+    static constexpr float kSideTurnRadians = 75.92f;
+    static constexpr int kDotsPerLine = 50;
+    static constexpr float kDotStep = 30.f;
+    static constexpr int64_t kShotCoolDownMs = 168;
+
+    gb::Vec2 m_aimPoint;
+    gb::Vec2 m_shootTarget;
+    int64_t m_lastShootTime = 0;
+    bool m_isTouching = false;
+    bool m_isLineShown = false;
+    float m_dotPhase = 0.f;
+    bool m_lineBounce = false;
+    float m_minAimY = 210.f;
+    std::vector<gb::Sprite*> m_lineDots;
+    std::vector<gb::Sprite*> m_leftLineDots;
+    std::vector<gb::Sprite*> m_rightLineDots;
+
+    // ---- The cannon and its queue ----
+    int getRandomShootBubble();
+    void reloadGun();
+    void loadNewBubble();
+    void setReloadBubble(int code);
+    void swap(gb::Ref* sender);
+    void showSwapTittle();
+    void updateReloadBubble(float dt);
+    void setBubbleToShootPosition();
+    gb::Vec2 getNextBubblePosition() const { return gb::Vec2{125.f, 105.f}; }
+    std::unique_ptr<bubble> makeQueueBubble(int code, gb::Vec2 spot);
+    std::unique_ptr<bubble> m_shootBubble;
+    std::unique_ptr<bubble> m_nextBubble;
+    std::vector<int> m_recentColours;
+    bool m_firstForcedUsed = false;
+    bool m_secondForcedUsed = false;
+    gb::Node* m_swapTitle = nullptr;
+
+    // ---- Firing and the end of a turn ----
+    bool shoot();
+    void shootIn(bubble* b);
+    void updateBubble(float dt);
+    void endShoot();
+    void resetShoot();
+    int m_shootNum = 0;
+    std::vector<int> m_turnEraseList;
+    bool m_turnEndScheduled = false;
+    bool m_reloadedOnShoot = false;
+    bool m_superPopPlayed = false;
+    bool m_tripleShot = false;
+    bool m_comboKept = false;
+    int m_shotsFired = 0;
+
+    // ---- Scoring counters (their rules come with scoring) ----
+    int m_score = 0;
+    int m_comboCount = 0;
+
+    // ---- Headless dump ----
+    static void registerDumpSection();
 
     // ---- Hooks answered by the skills, scoring and level-end features ----
     void showReduceMoves(gb::Vec2 position, float delay);
@@ -205,6 +355,40 @@ class GameLayer : public kbGameLayer {
     void playCatAnim(const std::string& movement);
     void littleCatAction(int kind);
 
+    // ---- The player's animal ----
+    void loadCat(gb::Vec2 gunPoint);
+    bool isAnimalTossing() const { return m_isTossing; }
+    bool m_isTossing = false;
+
+    // ---- Hooks answered by the HUD, skills, props, tutorials and level end ----
+    void loadFinishLseData();
+    void setGuideLoaded();
+    void popTools();
+    bool isPropOffered(int kind) const;
+    void showAnimalSkillPhoto();
+    void clearChosenSkills();
+    void showThisLevelProp();
+    void readScoreFactor();
+    void resetSkills();
+    void showLevelScores();
+    void showLastBubble(int moves);
+    void resetLevelCounters();
+    void showSavedCats();
+    void guideAfterReadyGo();
+    void guideAfterFirstShoot();
+    bool haveThisTutorial(int id) const;
+    void warningLastBubble();
+    void updateEnergyBar(float dt);
+    void updateLittleCats(float dt);
+    void showGoldNum();
+    void checkLevelEnd(float dt);
+    void updatePropNumber();
+    void updatePropTouchable();
+    void updateSkillButtonLight();
+    void showAnimalFillParticle(float dt);
+    void showCombo(int kind);
+    int getSkillCombinationState();
+
   private:
     BoardSearch searchOver(std::vector<int>& list) const;
     // The code at a key; 0 for an empty cell or a key off the board.
@@ -212,6 +396,17 @@ class GameLayer : public kbGameLayer {
     // Puts an empty cell in place of the bubble at `key` and hands the bubble
     // out; null for a key the board does not have.
     std::unique_ptr<bubble> takeBubble(int key);
+    void loadResources();
+    void releaseResources();
+    void buildLevelLayer();
+    void hangVisibleCells();
+    bool haveTutorialAt(int appear) const;
+    int tutorialIdAt(int appear) const;
+    int stateAt(int key) const;
+    void shakeScene();
+    void restorePropButton(const char* name);
+    // The level's forced code the first time, a drawn colour after that.
+    int forcedOrRandom(bool& forcedUsed, int forcedCode);
     BoardGeometry geometry() const;
     // Takes the bubble's body, spring and sprite away with it.
     void deleteBubble(std::unique_ptr<bubble> b);

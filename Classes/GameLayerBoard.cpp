@@ -148,21 +148,8 @@ std::unique_ptr<bubble> GameLayer::placeInCell(int key, std::unique_ptr<bubble> 
 }
 
 bubble* GameLayer::getBubble(int code) {
-    auto* b = new bubble();
-    b->m_position = getGunPosition();
-    b->m_staticPosition = getGunPosition();
-    b->state = code;
-    b->setFilterTypeByState();
-    if (code > 0) {
-        gb::Sprite* sprite = createBubbleSprite(code);
-        sprite->setVisible(true);
-        addChild(sprite, 2);
-        b->addSprite(sprite);
-        addBubbleParticle(b);
-        b->addB2Body(true);
-        b->addB2Joint(getWallBody());
-        b->update(0.f);
-    }
+    bubble* b = makeQueueBubble(code, getGunPosition()).release();
+    if (code > 0) addBubbleParticle(b);
     return b;
 }
 

@@ -11,6 +11,9 @@
 #include "bubble.h"
 #include "engine/base/Log.h"
 
+#include <set>
+#include <string>
+
 namespace {
 
 float pendingSkill(const char* name, float x, float y, float length) {
@@ -20,6 +23,12 @@ float pendingSkill(const char* name, float x, float y, float length) {
 
 void pending(const char* name) {
     gb::log("GameLayer::%s: not built yet", name);
+}
+
+// Hooks called every frame say so once, not sixty times a second.
+void pendingOnce(const char* name) {
+    static std::set<std::string> said;
+    if (said.insert(name).second) pending(name);
 }
 
 }  // namespace
@@ -78,9 +87,85 @@ void GameLayer::removeCatByMapKey(int key, float) {
         if (cat->m_key == key) return pending("removeCatByMapKey");
     }
 }
-void GameLayer::playCatAnim(const std::string&) {
-    pending("playCatAnim");
-}
 void GameLayer::littleCatAction(int) {
     pending("littleCatAction");
+}
+
+// ---- HUD, skills, props, tutorials, level end ----
+void GameLayer::loadFinishLseData() {
+    pending("loadFinishLseData");
+}
+void GameLayer::setGuideLoaded() {
+    pending("setGuideLoaded");
+}
+void GameLayer::popTools() {
+    pendingOnce("popTools");
+}
+bool GameLayer::isPropOffered(int) const {
+    return false;
+}
+void GameLayer::showAnimalSkillPhoto() {
+    pending("showAnimalSkillPhoto");
+}
+void GameLayer::clearChosenSkills() {}
+void GameLayer::showThisLevelProp() {
+    pending("showThisLevelProp");
+}
+void GameLayer::readScoreFactor() {
+    pending("readScoreFactor");
+}
+void GameLayer::resetSkills() {
+    pending("resetSkills");
+}
+void GameLayer::showLevelScores() {
+    pending("showLevelScores");
+}
+void GameLayer::resetLevelCounters() {}
+void GameLayer::showSavedCats() {
+    pending("showSavedCats");
+}
+// Without the tutorials the step after ready-go goes straight on to play.
+void GameLayer::guideAfterReadyGo() {
+    pending("guideAfterReadyGo");
+    if (m_gameStep == 2) m_gameStep = 5;
+}
+void GameLayer::guideAfterFirstShoot() {
+    pendingOnce("guideAfterFirstShoot");
+}
+bool GameLayer::haveThisTutorial(int) const {
+    return false;
+}
+void GameLayer::warningLastBubble() {
+    pending("warningLastBubble");
+}
+void GameLayer::updateEnergyBar(float) {
+    pendingOnce("updateEnergyBar");
+}
+void GameLayer::updateLittleCats(float) {
+    pendingOnce("updateLittleCats");
+}
+void GameLayer::showGoldNum() {
+    pendingOnce("showGoldNum");
+}
+void GameLayer::checkLevelEnd(float) {
+    pendingOnce("checkLevelEnd");
+}
+void GameLayer::updatePropNumber() {
+    pendingOnce("updatePropNumber");
+}
+void GameLayer::updatePropTouchable() {
+    pendingOnce("updatePropTouchable");
+}
+void GameLayer::updateSkillButtonLight() {
+    pendingOnce("updateSkillButtonLight");
+}
+void GameLayer::showAnimalFillParticle(float) {
+    pendingOnce("showAnimalFillParticle");
+}
+void GameLayer::showCombo(int) {
+    pendingOnce("showCombo");
+}
+int GameLayer::getSkillCombinationState() {
+    pending("getSkillCombinationState");
+    return 0;
 }

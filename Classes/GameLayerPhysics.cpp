@@ -17,10 +17,15 @@ GameLayer* GameLayer::getInstance() {
     return s_instance;
 }
 
-GameLayer::GameLayer() = default;
+GameLayer::GameLayer() {
+    loadResources();
+}
 
 GameLayer::~GameLayer() {
+    releaseResources();
     // Bubbles leave the world before it goes.
+    deleteBubble(std::move(m_shootBubble));
+    deleteBubble(std::move(m_nextBubble));
     clearMap();
     if (m_physics) m_physics->world()->SetContactListener(nullptr);
     if (s_instance == this) s_instance = nullptr;
@@ -37,6 +42,7 @@ bool GameLayer::init() {
     m_contactListener = std::make_unique<MyContactListener>();
     m_contactListener->init(this);
     m_physics->world()->SetContactListener(m_contactListener.get());
+    buildLevelLayer();
     s_instance = this;
     return true;
 }

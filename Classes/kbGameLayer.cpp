@@ -1,6 +1,7 @@
 #include "kbGameLayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/UILayer.h"
 #include "kbMainControl.h"
 
 bool kbGameLayer::init() {
@@ -9,6 +10,10 @@ bool kbGameLayer::init() {
     m_isFinished = false;
     setTouchEnabled(true);
     setKeypadEnabled(true);
+    gb::UILayer* ui = gb::UILayer::create();
+    ui->scheduleUpdate();
+    addChild(ui, 12000);
+    m_uiLayer = ui;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "GameEntry.h"
 #include "HostEntry.h"
 #include "Launch.h"
 #include "engine/director/Director.h"
@@ -52,6 +53,7 @@ void startGame(const RunOptions& options) {
     setUpServices(options);
     setUpDirector(options);
     launch();
+    if (options.level > 0) GameStartLevel(options.level);
 }
 
 void stopGame() {

@@ -36,7 +36,8 @@ bool parseFrameSize(const std::string& text, int& width, int& height) {
 const char* usageText() {
     return "usage: glimmerbounce [--headless] [--data DIR] [--assets DIR]... [--seed N]\n"
            "                     [--clock UNIX_SECONDS] [--size WxH] [--script FILE] [--record "
-           "FILE]\n";
+           "FILE]\n"
+           "                     [--level N]\n";
 }
 
 std::string defaultDataDirectory(const char* xdgDataHome, const char* home) {
@@ -115,6 +116,13 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::s
             o.hasSize = true;
         } else if (arg == "--script") {
             if (!value(o.scriptFile)) return false;
+        } else if (arg == "--level") {
+            if (!value(v)) return false;
+            if (!parseInteger(v, 1, 60, n)) {
+                error = "--level needs a level number from 1 to 60, not \"" + v + "\"";
+                return false;
+            }
+            o.level = static_cast<int>(n);
         } else if (arg == "--record") {
             if (!value(o.recordFile)) return false;
         } else {

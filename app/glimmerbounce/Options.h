@@ -17,6 +17,7 @@ struct RunOptions {
     int frameWidth = 480, frameHeight = 800;
     std::string scriptFile;
     std::string recordFile;  // desktop window: the played session as a script
+    int level = 0;           // 1..60: start this level directly; 0: the title
 };
 
 // Parses argv; the default data directory and the built-in asset root (<exe dir>/assets,

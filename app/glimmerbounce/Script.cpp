@@ -85,7 +85,7 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     for (const char* k : kKinds) {
         if (!v.isMember(k)) continue;
         // The header step may name the frame size beside the seed.
-        if (kind == "seed" && std::string(k) == "size") continue;
+        if (kind == "seed" && (std::string(k) == "size" || std::string(k) == "level")) continue;
         if (!kind.empty()) {
             error = "one step holds both \"" + kind + "\" and \"" + k + "\"";
             return false;
@@ -100,7 +100,7 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     std::vector<std::string> allowed{kind};
     if (kind == "touch") allowed = {"touch", "x", "y", "id"};
     if (kind == "tap") allowed = {"tap", "id"};
-    if (kind == "seed") allowed = {"seed", "clock", "size"};
+    if (kind == "seed") allowed = {"seed", "clock", "size", "level"};
     for (const auto& name : v.getMemberNames()) {
         if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
             error = "unknown field \"" + name + "\" in a \"" + kind + "\" step";
@@ -157,6 +157,13 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
         step.seed = value.asInt64();
         step.clockStart = v["clock"].asInt64();
         if (v.isMember("size") && !readFrameSize(v["size"], step, error)) return false;
+        if (v.isMember("level")) {
+            if (!v["level"].isInt() || v["level"].asInt() < 1 || v["level"].asInt() > 60) {
+                error = "\"level\" must be a level number from 1 to 60";
+                return false;
+            }
+            step.level = v["level"].asInt();
+        }
     } else if (kind == "size") {
         step.kind = ScriptStep::Kind::Size;
         if (!readFrameSize(value, step, error)) return false;
@@ -217,6 +224,7 @@ void applyRecordedStart(const std::vector<ScriptStep>& steps, RunOptions& option
     if (!options.hasSeed) options.seed = static_cast<long>(steps.front().seed);
     if (!options.hasClock) options.clockStart = steps.front().clockStart;
     options.hasSeed = options.hasClock = true;
+    if (options.level == 0) options.level = steps.front().level;
     if (!options.hasSize && steps.front().width > 0) {
         options.frameWidth = steps.front().width;
         options.frameHeight = steps.front().height;

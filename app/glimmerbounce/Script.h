@@ -19,6 +19,7 @@ struct ScriptStep {
     int64_t seed = 0;    // Start: the recorded session's seed and clock start
     int64_t clockStart = 0;
     int width = 0, height = 0;  // Size; Start: the frame size, 0 when not recorded
+    int level = 0;              // Start: the level the session started in directly, 0 none
 };
 
 // A script is refused beyond these: a session recorded in the window writes about

@@ -28,6 +28,7 @@ int runWindow(const RunOptions& given) {
     settings.recordFile = options.recordFile;
     settings.seed = options.seed;
     settings.clockStart = options.clockStart;
+    if (options.level > 0) settings.recordHeader["level"] = options.level;
     // Focus changes are the phone's pause and resume; the game's exit ends the loop.
     settings.enterBackground = gbhost::HostEntry::pause;
     settings.enterForeground = gbhost::HostEntry::resume;

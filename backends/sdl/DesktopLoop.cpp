@@ -73,7 +73,8 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
         return false;
     }
     if (!settings.recordFile.empty())
-        m_recorder = std::make_unique<SessionRecorder>(settings.seed, settings.clockStart);
+        m_recorder = std::make_unique<SessionRecorder>(settings.seed, settings.clockStart,
+                                                       settings.recordHeader);
     m_input = std::make_unique<DesktopInput>();
     Director::getInstance()->setRenderer(m_renderer.get());
     syncSize();

@@ -23,6 +23,7 @@ struct DesktopSettings {
     bool softwareRenderer = false;  // also forced by GB_SOFTWARE_RENDERER=1
     std::string recordFile;         // "" : no recording
     int64_t seed = 0;               // written into the recording's header
+    Json::Value recordHeader;       // further members of that header
     int64_t clockStart = 0;
     // Losing and regaining focus; the defaults pause and resume the director.
     std::function<void()> enterBackground;

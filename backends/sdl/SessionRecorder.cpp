@@ -8,9 +8,11 @@
 namespace gb {
 namespace sdl {
 
-SessionRecorder::SessionRecorder(int64_t seed, int64_t clockStart)
+SessionRecorder::SessionRecorder(int64_t seed, int64_t clockStart, const Json::Value& extra)
     : m_firstFrame(FixedFrame::stepped()) {
     Json::Value header(Json::objectValue);
+    if (extra.isObject())
+        for (const std::string& name : extra.getMemberNames()) header[name] = extra[name];
     header["seed"] = Json::Int64(seed);
     header["clock"] = Json::Int64(clockStart);
     m_steps.append(header);

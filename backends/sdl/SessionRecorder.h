@@ -17,7 +17,8 @@ namespace sdl {
 
 class SessionRecorder : public InputListener {
   public:
-    SessionRecorder(int64_t seed, int64_t clockStart);
+    // `extra` holds further header members of the session (an object, or null).
+    SessionRecorder(int64_t seed, int64_t clockStart, const Json::Value& extra = Json::Value());
     ~SessionRecorder() override;
     SessionRecorder(const SessionRecorder&) = delete;
     SessionRecorder& operator=(const SessionRecorder&) = delete;

@@ -44,7 +44,10 @@ Json::Value StateDump::collectSections() {
     }
     Json::Value out(Json::objectValue);
     for (const auto& kv : copy) {
-        if (kv.second) out[kv.first] = kv.second();
+        if (!kv.second) continue;
+        // A section with nothing to show (null) is left out of the dump.
+        Json::Value value = kv.second();
+        if (!value.isNull()) out[kv.first] = std::move(value);
     }
     return out;
 }

@@ -12,14 +12,15 @@
 namespace gb {
 
 class StateDump {
-public:
+  public:
     using Section = std::function<Json::Value()>;
 
     // A section registered again under the same name replaces the earlier one.
     static void addSection(const std::string& name, Section section);
     static void removeSection(const std::string& name);
     static std::vector<std::string> sectionNames();
-    // Every registered section evaluated, keyed by name.
+    // Every registered section evaluated, keyed by name; a section that gives
+    // null is left out.
     static Json::Value collectSections();
 };
 
