@@ -12,10 +12,10 @@ bool parse(std::vector<const char*> args, RunOptions& o, std::string& error) {
 TEST(Options, ParsesEveryOptionAndPutsTheBuiltInAssetsLast) {
     RunOptions o;
     std::string error;
-    ASSERT_TRUE(
-        parse({"--headless", "--data", "/d", "--assets", "over", "--assets", "more", "--seed", "1",
-               "--clock", "1700000000", "--size", "720x1200", "--script", "s.json"},
-              o, error))
+    ASSERT_TRUE(parse(
+        {"--headless", "--data", "/d", "--assets", "over", "--assets", "more", "--seed", "1",
+         "--clock", "1700000000", "--size", "720x1200", "--script", "s.json", "--level", "60"},
+        o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDirectory, "/d");
@@ -29,20 +29,23 @@ TEST(Options, ParsesEveryOptionAndPutsTheBuiltInAssetsLast) {
     EXPECT_EQ(o.frameWidth, 720);
     EXPECT_EQ(o.frameHeight, 1200);
     EXPECT_EQ(o.scriptFile, "s.json");
+    EXPECT_EQ(o.level, 60);
 
     RunOptions defaults;
     ASSERT_TRUE(parse({"--data", "/d"}, defaults, error));
     EXPECT_FALSE(defaults.headless || defaults.hasSeed || defaults.hasClock);
+    EXPECT_EQ(defaults.level, 0);
     EXPECT_EQ(defaults.frameWidth, 480);
     EXPECT_EQ(defaults.frameHeight, 800);
 }
 
 TEST(Options, RejectsBadValues) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--size", "480"}, {"--size", "0x800"}, {"--size", "480x800x2"},
-        {"--seed", "x"},   {"--clock", "-5"},   {"--clock", "12ab"},
-        {"--data"},        {"--frobnicate"},    {"--seed", "1e3"},
-        {"--data", ""},
+        {"--size", "480"},  {"--size", "0x800"}, {"--size", "480x800x2"},
+        {"--seed", "x"},    {"--clock", "-5"},   {"--clock", "12ab"},
+        {"--data"},         {"--frobnicate"},    {"--seed", "1e3"},
+        {"--data", ""},     {"--level", "0"},    {"--level", "61"},
+        {"--level", "1.5"},
     };
     for (const auto& args : cases) {
         RunOptions o;

@@ -88,6 +88,8 @@ TEST(Script, RejectsABadScriptWithOneLineNamingTheStep) {
         {R"([{"size":[480,800]}])", "steps[0]: \"size\" must be"},
         {R"([{"seed":1,"clock":0,"size":"480x"}])", "steps[0]: \"size\" must be"},
         {R"([{"size":"480x800","frames":1}])", "steps[0]: one step holds both"},
+        {R"([{"seed":1,"clock":0,"level":61}])", "steps[0]: \"level\" must be a level number"},
+        {R"([{"seed":1,"clock":0,"level":"3"}])", "steps[0]: \"level\" must be a level number"},
         {"", "malformed JSON"},
         {deep, "malformed JSON: Exceeded stackLimit"},
         {R"([{"frames":1}, {"dump": )" + deep + "}]", "malformed JSON: Exceeded stackLimit"},
@@ -144,4 +146,21 @@ TEST(Script, RecordedFrameSizesApplyUnlessTheCommandLineGivesOne) {
     applyRecordedStart(steps, options);
     EXPECT_EQ(options.frameWidth, 480);
     EXPECT_EQ(options.frameHeight, 800);
+}
+
+// A session recorded with --level starts that level again when it replays,
+// unless the command line names another.
+TEST(Script, ARecordedLevelAppliesUnlessTheCommandLineGivesOne) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(
+        parseScript(R"([{"seed": 7, "clock": 0, "level": 12}, {"frames": 1}])", steps, error))
+        << error;
+    RunOptions recorded;
+    applyRecordedStart(steps, recorded);
+    EXPECT_EQ(recorded.level, 12);
+    RunOptions given;
+    given.level = 3;
+    applyRecordedStart(steps, given);
+    EXPECT_EQ(given.level, 3);
 }

@@ -1,0 +1,218 @@
+// The frame, the board's scrolling, the dead line and the game steps.
+#include "LevelFixture.h"
+#include "LittleCat.h"
+#include "TutorialData.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+LevelTest::Level tallLevel() {
+    LevelTest::Level level;
+    level.rows.assign(12, LevelTest::fullRow(1));
+    return level;
+}
+
+float topLineY(GameLayer* layer) {
+    return layer->m_topLine->getPositionY();
+}
+
+}  // namespace
+
+// A long frame moves the game by at most 0.1 s, but the world always steps
+// exactly 1/60 s.
+TEST_F(LevelTest, ALongFrameAdvancesTheGameByATenthButPhysicsByOneStep) {
+    start(tallLevel());
+    ASSERT_EQ(layer->m_gameStep, 0);
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(50.f, 50.f);
+    b2Body* probe = layer->getWorld()->CreateBody(&def);
+    probe->SetLinearVelocity(b2Vec2(0.f, 6.f));
+
+    const float top = topLineY(layer);
+    layer->update(0.5f);
+    EXPECT_FLOAT_EQ(topLineY(layer) - top, 0.1f * 200.f);  // the intro rises 200 points a second
+    EXPECT_FLOAT_EQ(probe->GetPosition().y, 50.f + 6.f / 60.f);
+    layer->getWorld()->DestroyBody(probe);
+}
+
+TEST_F(LevelTest, ATapDuringTheIntroScrollsItFiveTimesFaster) {
+    start(tallLevel());
+    float before = topLineY(layer);
+    frame();
+    const float slow = topLineY(layer) - before;
+    EXPECT_NEAR(slow, 200.f / 60, 1e-3);
+
+    auto* touches = director->getTouchDispatcher();
+    touches->dispatch(gb::TouchPhase::Began, 0, gb::Vec2{240.f, 400.f});
+    touches->dispatch(gb::TouchPhase::Ended, 0, gb::Vec2{240.f, 400.f});
+    EXPECT_EQ(layer->m_introSpeed, 5);
+    before = topLineY(layer);
+    frame();
+    EXPECT_NEAR(topLineY(layer) - before, 5 * slow, 1e-3);
+}
+
+// The intro ends when the grid's last seven rows are in view: then the cells
+// on screen hang on the ceiling and ready-go starts.
+TEST_F(LevelTest, TheIntroEndsWithTheLastSevenRowsInView) {
+    start(tallLevel());
+    int frames = 1;
+    while (layer->m_gameStep == 0 && frames < 600) {
+        frame();
+        ++frames;
+    }
+    ASSERT_EQ(layer->m_gameStep, 1);
+    const float rowHeight = layer->m_rowHeight;
+    // Five rows of 12 rise at 200 points a second.
+    EXPECT_NEAR(frames, (5 * rowHeight) / (200.f / 60), 2);
+    for (const auto& [k, b] : layer->m_bubbleStaticMap) {
+        if (b->state == 0) continue;
+        EXPECT_EQ(b->m_body != nullptr, b->m_staticPosition.y < layer->m_screenHeight) << k;
+    }
+    // Ready-go plays and hands over to play.
+    frame(260);
+    EXPECT_EQ(layer->m_gameStep, 5);
+}
+
+TEST_F(LevelTest, AShortLevelEndsItsIntroAtOnce) {
+    Level level;
+    level.rows = {fullRow(2), fullRow(3)};
+    start(level);
+    EXPECT_EQ(layer->m_gameStep, 1);
+    EXPECT_NE(cell(key(1, 4))->m_body, nullptr);
+}
+
+// Every scroll moves the ceiling, the top line and each cell's home and
+// drawn position by the same amount.
+TEST_F(LevelTest, ScrollingMovesCeilingTopLineAndEveryCellTogether) {
+    play({{fullRow(2), {3, 3}}});
+    const float top = topLineY(layer);
+    const gb::Vec2 home = cell(key(1, 1))->m_staticPosition;
+    const gb::Vec2 empty = cell(key(3, 5))->m_staticPosition;
+    layer->moveBoardBy(-17.5f);
+    EXPECT_FLOAT_EQ(topLineY(layer), top - 17.5f);
+    EXPECT_FLOAT_EQ(cell(key(1, 1))->m_staticPosition.y, home.y - 17.5f);
+    EXPECT_FLOAT_EQ(cell(key(3, 5))->m_staticPosition.y, empty.y - 17.5f);
+    EXPECT_FLOAT_EQ(layer->getCeilingBody()->GetPosition().y, -17.5f / 20.f);
+}
+
+TEST_F(LevelTest, TheDeadLineStateFollowsTheLowestBubble) {
+    // Radius 20: rows 10, 11 and 12 sit 148.6, 113.9 and 79.3 points above y 210.
+    struct Case {
+        const char* what;
+        int lowestRow;  // -1: an empty board
+        int step;
+        int moves;
+        float topLineDrop;
+        int expected;
+    } cases[] = {
+        {"intro", 12, 0, 5, 0.f, 3},
+        {"room below", 10, 5, 5, 0.f, 2},
+        {"in the band", 11, 5, 5, 0.f, 3},
+        {"too low", 12, 5, 5, 0.f, 1},
+        {"empty board", -1, 5, 5, 0.f, 2},
+        {"top line in view", 11, 5, 5, 4.5f, 4},
+        {"top line barely moved", 11, 5, 5, 3.5f, 3},
+        {"death bubble hit", 10, 12, 5, 0.f, 0},
+        {"no moves left, a cat hangs", 10, 5, 0, 0.f, 0},
+    };
+    Level level;
+    level.rows.assign(13, {});
+    level.rows[0] = {51};  // a cat, for the out-of-moves case
+    play(level);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& [k, b] : layer->m_bubbleStaticMap) b->state = k == 0 ? 1 : 0;
+        if (c.lowestRow < 0)
+            cell(0)->state = 0;
+        else
+            cell(key(c.lowestRow, 3))->state = 4;
+        layer->m_gameStep = c.step;
+        layer->m_movesLeft = c.moves;
+        layer->m_topLine->setPositionY(layer->m_bubbleMapRect.getMaxY() - c.topLineDrop);
+        EXPECT_EQ(layer->checkDeadLine(), c.expected);
+    }
+}
+
+TEST_F(LevelTest, PlayScrollingFollowsTheStateAndWaitsForBursts) {
+    play({{fullRow(2)}});
+    const float boardTop = layer->m_bubbleMapRect.getMaxY();
+    struct Case {
+        const char* what;
+        int state;
+        float waitTimer;
+        float lowest;
+        float expectedMove;
+    } cases[] = {
+        {"room below", 2, 0.f, 295.f, -0.1f * 10.f * 295.f / 590.f * 20.f},
+        {"too low: up", 1, 0.f, 50.f, 0.1f * 200.f},
+        {"out of moves: up", 0, 0.f, 50.f, 0.1f * 200.f},
+        {"in the band", 3, 0.f, 120.f, 0.f},
+        {"bursts playing", 2, -0.5f, 295.f, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->m_waitTimer = c.waitTimer;
+        layer->m_lowestBubbleY = c.lowest;
+        const float before = topLineY(layer);
+        layer->moveDownBubbleMap(0.1f, c.state);
+        EXPECT_NEAR(topLineY(layer) - before, c.expectedMove, 1e-3);
+    }
+    // A top line in view is put back 5 points below the board's top at once.
+    layer->m_waitTimer = 0.f;
+    layer->m_topLine->setPositionY(boardTop - 40.f);
+    layer->moveDownBubbleMap(kFrame, 4);
+    EXPECT_FLOAT_EQ(topLineY(layer), boardTop - 5.f);
+}
+
+TEST_F(LevelTest, TheGameStepsFollowTheLevelsTutorials) {
+    play({{fullRow(2)}});
+    auto tutorial = [](int id, TutorialAppear appear) {
+        TutorialData t;
+        t.GuideID = id;
+        t.Level = 1;
+        t.tutorialAppear = appear;
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::vector<TutorialData> tutorials;
+        int from, to;
+    } cases[] = {
+        {"no tutorial: ready-go to play", {}, 1, 5},
+        {"a guide after ready-go", {tutorial(3, TUTORIAL_APPEAR_AFTER_READY_GO)}, 1, 2},
+        {"guide closed", {tutorial(3, TUTORIAL_APPEAR_AFTER_READY_GO)}, 2, 5},
+        {"guide 18 follows", {tutorial(18, TUTORIAL_APPEAR_SKILL_TAP)}, 2, 4},
+        {"guide 15 follows the first shot", {tutorial(15, TUTORIAL_APPEAR_SKILL_TAP)}, 3, 4},
+        {"guide 18 does not follow the first shot",
+         {tutorial(18, TUTORIAL_APPEAR_SKILL_TAP)},
+         3,
+         5},
+        {"follow-up closed", {}, 4, 5},
+        {"banner over", {}, 6, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->m_levelTutorials = c.tutorials;
+        layer->m_gameStep = c.from;
+        layer->toNextGameState();
+        EXPECT_EQ(layer->m_gameStep, c.to);
+    }
+}
+
+TEST_F(LevelTest, PauseStopsTheLayerAndTheBackKeyResumesIt) {
+    play({{fullRow(2)}});
+    layer->pause(nullptr, 2);
+    EXPECT_TRUE(layer->m_isPaused);
+    EXPECT_FALSE(layer->m_updateScheduled);
+    EXPECT_FALSE(layer->isTouchEnabled());
+    const float top = topLineY(layer);
+    layer->m_lowestBubbleY = 400.f;
+    frame(5);
+    EXPECT_FLOAT_EQ(topLineY(layer), top);  // no frame ran
+    layer->keyBackClicked();
+    EXPECT_FALSE(layer->m_isPaused);
+    EXPECT_TRUE(layer->m_updateScheduled);
+    EXPECT_TRUE(layer->isTouchEnabled());
+}

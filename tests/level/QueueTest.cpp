@@ -1,0 +1,107 @@
+// The cannon's bubble and the next one: colours drawn, forced bubbles, swap.
+#include <algorithm>
+
+#include "LevelFixture.h"
+
+// The gun bubble's colour is left out of the draw while others remain.
+TEST_F(LevelTest, NoColourIsDrawnThreeTimesRunningWhileTwoRemain) {
+    play({{{1, 2, 3, 1, 2, 3}}});
+    const int gun = layer->m_shootBubble->state;
+    int run = 0, last = 0;
+    for (int i = 0; i < 300; ++i) {
+        const int code = layer->getRandomShootBubble();
+        ASSERT_TRUE(code >= 1 && code <= 3 && code != gun) << code;
+        run = code == last ? run + 1 : 1;
+        last = code;
+        ASSERT_LT(run, 3) << "draw " << i;
+    }
+}
+
+// With one colour left the draw repeats it, the gun bubble's colour included;
+// an empty board gives colour 1.
+TEST_F(LevelTest, ASingleColourIsDrawnEvenWhenTheCannonHoldsIt) {
+    play({{{4, 4}}});
+    ASSERT_NE(layer->m_shootBubble, nullptr);
+    EXPECT_EQ(layer->m_shootBubble->state, 4);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(layer->getRandomShootBubble(), 4);
+    for (auto& [k, b] : layer->m_bubbleStaticMap) b->state = 0;
+    EXPECT_EQ(layer->getRandomShootBubble(), 1);
+}
+
+TEST_F(LevelTest, TheLevelsForcedBubblesComeFirst) {
+    Level level;
+    level.rows = {{1, 2, 3}};
+    level.forcedFirst = 5;
+    level.forcedSecond = 6;
+    play(level);
+    ASSERT_NE(layer->m_shootBubble, nullptr);
+    ASSERT_NE(layer->m_nextBubble, nullptr);
+    EXPECT_EQ(layer->m_shootBubble->state, 5);
+    EXPECT_EQ(layer->m_nextBubble->state, 6);
+    // Each is forced once: later bubbles are drawn from the board.
+    layer->reloadGun();
+    layer->loadNewBubble();
+    EXPECT_EQ(layer->m_shootBubble->state, 6);
+    EXPECT_LE(layer->m_nextBubble->state, 3);
+}
+
+TEST_F(LevelTest, SwapExchangesOnlyPlainBubblesDuringPlay) {
+    struct Case {
+        const char* what;
+        int step;
+        int gunCode;
+        bool swaps;
+    } cases[] = {
+        {"play", 5, 2, true},           {"water bubble", 5, 8, true},
+        {"super bubble", 5, 12, false}, {"whirlwind", 5, 17, false},
+        {"ready-go", 1, 2, false},      {"tutorial without the swap step", 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play({{{1, 2, 3}}});
+        layer->setReloadBubble(c.gunCode);
+        layer->m_gameStep = c.step;
+        bubble* gun = layer->m_shootBubble.get();
+        bubble* next = layer->m_nextBubble.get();
+        layer->swap(nullptr);
+        EXPECT_EQ(layer->m_shootBubble.get() == next, c.swaps);
+        EXPECT_EQ(layer->m_nextBubble.get() == gun, c.swaps);
+        if (c.swaps) {
+            EXPECT_EQ(gun->m_staticPosition, layer->getNextBubblePosition());
+            EXPECT_EQ(next->m_staticPosition, layer->getGunPosition());
+            EXPECT_EQ(gun->m_joint->GetBodyA(), layer->getWallBody());
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// The springs carry a swapped bubble over to its new spot.
+TEST_F(LevelTest, ASwappedBubbleGlidesToTheCannon) {
+    play({{{1, 2, 3}}});
+    bubble* next = layer->m_nextBubble.get();
+    layer->swap(nullptr);
+    frame(60);
+    EXPECT_NEAR(next->m_position.x, 240.f, 1.f);
+    EXPECT_NEAR(next->m_position.y, 105.f, 1.f);
+}
+
+TEST_F(LevelTest, ASkillBubbleReplacesTheGunBubbleAndTheNextStays) {
+    play({{{1, 2, 3}}});
+    bubble* next = layer->m_nextBubble.get();
+    layer->setReloadBubble(13);
+    EXPECT_EQ(layer->m_shootBubble->state, 13);
+    EXPECT_EQ(layer->m_nextBubble.get(), next);
+}
+
+// With one move left nothing waits beside the cannon, and after the last
+// shot the cannon stays empty.
+TEST_F(LevelTest, TheLastMoveLeavesTheQueueEmpty) {
+    Level level;
+    level.rows = {{1, 2, 3}};
+    level.moves = 1;
+    play(level);
+    EXPECT_EQ(layer->m_nextBubble, nullptr);
+    EXPECT_EQ(layer->m_shootBubble, nullptr);
+    EXPECT_FALSE(layer->shoot());
+}

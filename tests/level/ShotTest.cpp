@@ -1,0 +1,134 @@
+// Firing, the shots of a turn and its end.
+#include <algorithm>
+
+#include "LevelFixture.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+int bodyCount(b2World* world) {
+    int n = 0;
+    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
+    play({{fullRow(2), fullRow(3)}});
+    const int moves = layer->m_movesLeft;
+    layer->m_shootTarget = {240.f, 700.f};
+    bubble* shot = layer->m_shootBubble.get();
+    ASSERT_TRUE(layer->shoot());
+    EXPECT_EQ(layer->m_shootNum, 1);
+    EXPECT_TRUE(layer->m_isShooting);
+    EXPECT_EQ(shot->m_phase, 2);
+    EXPECT_EQ(layer->m_flyingBubbles.front(), shot);
+    EXPECT_NE(layer->m_shootBubble, nullptr) << "reloaded at once with moves to spare";
+    EXPECT_TRUE(layer->m_reloadedOnShoot);
+    // The impulse of 200 N s gives the light shot its speed straight up.
+    EXPECT_NEAR(shot->m_body->GetLinearVelocity().x, 0.f, 1e-4);
+    EXPECT_GT(shot->m_body->GetLinearVelocity().y, 0.f);
+
+    for (int i = 0; i < 120 && layer->m_isShooting; ++i) frame();
+    EXPECT_FALSE(layer->m_isShooting);
+    EXPECT_EQ(shot->m_phase, 3);
+    EXPECT_GE(shot->m_mapKey, kColumns * 2);
+    EXPECT_EQ(cell(shot->m_mapKey), shot);
+    EXPECT_EQ(layer->m_movesLeft, moves - 1);
+    EXPECT_EQ(layer->m_shotsFired, 1);
+    EXPECT_NE(layer->m_nextBubble, nullptr);
+}
+
+// The shot bounces off a side wall without losing speed.
+TEST_F(LevelTest, AShotBouncesOffTheWall) {
+    Level level;
+    level.rows = {fullRow(2)};
+    play(level);
+    layer->m_shootTarget = {0.f, 250.f};
+    bubble* shot = layer->m_shootBubble.get();
+    ASSERT_TRUE(layer->shoot());
+    frame();  // the world caps the speed at 2 m a step
+    const float speed = shot->m_body->GetLinearVelocity().Length();
+    EXPECT_NEAR(speed, 120.f, 1e-3);
+    bool bounced = false;
+    for (int i = 0; i < 120 && layer->m_isShooting && !bounced; ++i) {
+        frame();
+        bounced = shot->m_phase == 2 && shot->m_body->GetLinearVelocity().x > 0.f;
+    }
+    ASSERT_TRUE(bounced);
+    EXPECT_NEAR(shot->m_body->GetLinearVelocity().Length(), speed, speed * 1e-3);
+}
+
+// A full board has no cell for a landing shot: it bursts instead of staying
+// on screen with a live body.
+TEST_F(LevelTest, AShotWithNoFreeCellLeavesNothingBehind) {
+    play({{fullRow(2)}});
+    for (auto& [k, b] : layer->m_bubbleStaticMap)
+        if (b->state == 0) b->state = 3;
+    layer->m_shootTarget = {240.f, 700.f};
+    bubble* shot = layer->m_shootBubble.get();
+    gb::Sprite* sprite = shot->m_sprite;
+    sprite->retain();
+    ASSERT_TRUE(layer->shoot());
+    const int bodiesWithShot = bodyCount(layer->getWorld());
+    layer->m_flyingBubbles.remove(shot);
+    layer->m_landedBubbles.push_back(shot);
+    layer->updateBubble(kFrame);
+    EXPECT_TRUE(layer->m_landedBubbles.empty());
+    EXPECT_EQ(layer->m_shootNum, 0);
+    EXPECT_EQ(bodyCount(layer->getWorld()), bodiesWithShot - 1);
+    for (const auto& [k, b] : layer->m_bubbleStaticMap) EXPECT_NE(b, shot);
+    frame(60);
+    EXPECT_EQ(sprite->getParent(), nullptr) << "its burst is over";
+    EXPECT_FALSE(layer->m_isShooting);
+    sprite->release();
+}
+
+// A whirlwind fires three bubbles; the turn ends when the last is resolved.
+TEST_F(LevelTest, AWhirlwindTurnEndsOnlyWhenAllThreeShotsAreResolved) {
+    play({{fullRow(2)}});
+    layer->setReloadBubble(17);
+    layer->m_shootTarget = {240.f, 700.f};
+    ASSERT_TRUE(layer->shoot());
+    ASSERT_EQ(layer->m_shootNum, 3);
+    ASSERT_EQ(layer->m_flyingBubbles.size(), 3u);
+    EXPECT_TRUE(layer->m_tripleShot);
+    std::vector<bubble*> shots(layer->m_flyingBubbles.begin(), layer->m_flyingBubbles.end());
+    // The side shots leave at about 29.9 degrees.
+    EXPECT_GT(shots[1]->m_direction.x, 0.45f);
+    EXPECT_LT(shots[2]->m_direction.x, -0.45f);
+    for (int resolved = 1; resolved <= 3; ++resolved) {
+        shots[resolved - 1]->m_position = {-100.f, -100.f};  // off the screen
+        layer->updateBubble(kFrame);
+        EXPECT_EQ(layer->m_shootNum, 3 - resolved);
+        EXPECT_EQ(layer->m_turnEndScheduled, resolved == 3);
+        if (resolved < 3) shots[resolved]->m_position = {240.f, 400.f};
+    }
+    frame();
+    EXPECT_FALSE(layer->m_isShooting);
+}
+
+// After the turn a gun bubble whose colour left the board bursts in the
+// cannon and a playable one takes its place.
+TEST_F(LevelTest, AGunBubbleWhoseColourLeftTheBoardIsReplaced) {
+    play({{{2, 2, 2}}});
+    layer->setReloadBubble(5);
+    bubble* stale = layer->m_shootBubble.get();
+    gb::Sprite* sprite = stale->m_sprite;
+    sprite->retain();
+    const int moves = layer->m_movesLeft;
+    layer->resetShoot();
+    ASSERT_NE(layer->m_shootBubble, nullptr);
+    EXPECT_NE(layer->m_shootBubble.get(), stale);
+    EXPECT_EQ(layer->m_shootBubble->state, 2);
+    EXPECT_EQ(layer->m_movesLeft, moves - 1);
+    frame(60);
+    EXPECT_EQ(sprite->getParent(), nullptr);
+    sprite->release();
+    // Special bubbles always stay.
+    layer->setReloadBubble(13);
+    bubble* bomb = layer->m_shootBubble.get();
+    layer->resetShoot();
+    EXPECT_EQ(layer->m_shootBubble.get(), bomb);
+}
