@@ -65,8 +65,9 @@ struct GameRun {
 };
 
 // Runs the script with the work folder as the working directory (the scripts
-// name their dumps relative to it) and collects every dump it wrote.
-GameRun play(const std::string& script) {
+// name their dumps relative to it) and collects every dump it wrote. A folder
+// of assets, when given, is searched before the built-in ones (a test level).
+GameRun play(const std::string& script, const std::string& assets = "") {
     GameRun run;
     TempDir work;
     const std::string errFile = work / "stderr.txt";
@@ -76,8 +77,15 @@ GameRun play(const std::string& script) {
         if (chdir(work.path().c_str()) != 0) _exit(127);
         if (!freopen(errFile.c_str(), "w", stderr)) _exit(127);
         if (!freopen("/dev/null", "w", stdout)) _exit(127);
-        execl(kGame.c_str(), kGame.c_str(), "--headless", "--seed", "1", "--clock", "1700000000",
-              "--data", data.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+        std::vector<const char*> args = {kGame.c_str(), "--headless", "--seed",      "1",
+                                         "--clock",     "1700000000", "--data",     data.c_str(),
+                                         "--script",    script.c_str()};
+        if (!assets.empty()) {
+            args.push_back("--assets");
+            args.push_back(assets.c_str());
+        }
+        args.push_back(nullptr);
+        execv(kGame.c_str(), const_cast<char* const*>(args.data()));
         _exit(127);
     }
     int status = 0;
@@ -176,6 +184,11 @@ class GoldenReplay : public ::testing::TestWithParam<std::string> {
   protected:
     std::string script() const { return kReplayDir + "/scripts/" + GetParam() + ".json"; }
     std::string expectedDir() const { return kReplayDir + "/expected/" + GetParam(); }
+    // tests/replay/assets/<script>, when the script plays its own level.
+    std::string assets() const {
+        const std::string dir = kReplayDir + "/assets/" + GetParam();
+        return fs::is_directory(dir) ? dir : "";
+    }
 
     Dumps expected(std::string& error) const {
         Dumps dumps;
@@ -206,11 +219,11 @@ std::string runFailure(const GameRun& run) {
 }  // namespace
 
 TEST_P(GoldenReplay, DumpsMatchTheCommittedFilesAndASecondRun) {
-    const GameRun first = play(script());
+    const GameRun first = play(script(), assets());
     ASSERT_TRUE(first.error.empty() && first.status == 0) << runFailure(first);
     ASSERT_FALSE(first.dumps.empty()) << "the script wrote no dumps";
 
-    const GameRun second = play(script());
+    const GameRun second = play(script(), assets());
     ASSERT_TRUE(second.error.empty() && second.status == 0) << runFailure(second);
     const std::string rerun = report(first.dumps, second.dumps);
     EXPECT_TRUE(rerun.empty()) << "the same script played twice gave different dumps:\n" << rerun;
@@ -242,12 +255,14 @@ TEST_P(GoldenReplay, AScriptOneFrameOffIsNoticed) {
     ASSERT_TRUE(error.empty()) << error;
     Json::Value steps;
     ASSERT_TRUE(readJson(script(), steps, error)) << error;
-    ASSERT_TRUE(steps[0].isMember("frames"));
-    steps[0]["frames"] = steps[0]["frames"].asInt() + 1;
+    // The first frames step, after a recorded session's header if there is one.
+    const Json::ArrayIndex first = steps[0].isMember("seed") ? 1 : 0;
+    ASSERT_TRUE(steps[first].isMember("frames"));
+    steps[first]["frames"] = steps[first]["frames"].asInt() + 1;
     TempDir shifted;
-    const GameRun other = play(shifted.write("shifted.json", writeJson(steps)));
+    const GameRun other = play(shifted.write("shifted.json", writeJson(steps)), assets());
     ASSERT_TRUE(other.error.empty() && other.status == 0) << runFailure(other);
     EXPECT_NE(report(want, other.dumps).find(".frame: expected"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay, ::testing::Values("title_map_ad"));
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay, ::testing::Values("title_map_ad", "level_shots"));
