@@ -77,8 +77,8 @@ GameRun play(const std::string& script, const std::string& assets = "") {
         if (chdir(work.path().c_str()) != 0) _exit(127);
         if (!freopen(errFile.c_str(), "w", stderr)) _exit(127);
         if (!freopen("/dev/null", "w", stdout)) _exit(127);
-        std::vector<const char*> args = {kGame.c_str(), "--headless", "--seed",      "1",
-                                         "--clock",     "1700000000", "--data",     data.c_str(),
+        std::vector<const char*> args = {kGame.c_str(), "--headless",  "--seed", "1",
+                                         "--clock",     "1700000000",  "--data", data.c_str(),
                                          "--script",    script.c_str()};
         if (!assets.empty()) {
             args.push_back("--assets");

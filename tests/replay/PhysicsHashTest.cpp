@@ -9,12 +9,18 @@
 #include <memory>
 #include <vector>
 
+#include "../services/TempDir.h"
 #include "GameConfig.h"
 #include "GameLayer.h"
 #include "LevelData.h"
 #include "bubble.h"
 #include "engine/base/Log.h"
+#include "VisibleRect.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace {
 
@@ -180,4 +186,106 @@ TEST_F(PhysicsHash, OneImpulseBitOrOneFrameChangesTheHash) {
         if (c.nudgeImpulse) shots[1].impulse.x = std::nextafter(shots[1].impulse.x, 10.f);
         EXPECT_NE(play(shots.data(), shots.size(), c.frames), kExpectedHash);
     }
+}
+
+// ---- The golden level's shots played through the level's own frame ----
+
+namespace {
+
+// The aims of scripts/level_shots.json, at the frames they are released:
+// into the pair, off the right wall, at the ceiling.
+struct Aim {
+    int frame;
+    gb::Vec2 at;
+};
+const Aim kLevelShots[] = {{284, {48.f, 571.f}}, {396, {437.f, 478.f}}, {525, {250.f, 600.f}}};
+constexpr int kLevelFrames = 620;
+
+class LevelShotsHash : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gb::LogCapture::setEchoToStderr(false);
+        gb::Clock::useVirtual(1700000000);
+        gb::SettingsStore::instance().close();
+        ASSERT_TRUE(gb::SettingsStore::instance().open(store.path()));
+        director->setFrameSize(480, 800);
+        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
+        VisibleRect::reset();
+        srand48(1);
+        gb::FileUtils& files = gb::FileUtils::instance();
+        files.reset();
+        files.addRoot(std::string(GB_SOURCE_DIR) + "/tests/replay/assets/level_shots");
+        files.addRoot(std::string(GB_SOURCE_DIR) + "/assets");
+        files.addSearchPath("res/");
+        config = std::make_unique<GameConfig>();
+        config->init();
+        config->setCurrentLevel(17);
+    }
+    void TearDown() override {
+        director->end();
+        director->mainLoop(1.f / 60);
+        config.reset();
+        gb::FileUtils::instance().reset();
+        gb::SettingsStore::instance().close();
+        gb::LogCapture::take();
+        gb::LogCapture::setEchoToStderr(true);
+    }
+
+    // Plays the level, releasing each aim at its frame; hashes every body.
+    uint64_t play(const std::vector<Aim>& aims, int frames) {
+        gb::Scene* scene = gb::Scene::create();
+        GameLayer* layer = GameLayer::create();
+        scene->addChild(layer);
+        layer->startGame();
+        director->runWithScene(scene);
+        size_t next = 0;
+        for (int f = 1; f <= frames; ++f) {
+            if (next < aims.size() && aims[next].frame == f) {
+                layer->ccTouchesBegan(aims[next].at);
+                layer->ccTouchesEnded(aims[next].at);
+                ++next;
+            }
+            gb::Clock::advanceFrame();
+            director->mainLoop(1.f / 60);
+        }
+        shots = layer->m_shotsFired;
+        Fnv1a hash;
+        bodies = 0;
+        for (b2Body* body = layer->getWorld()->GetBodyList(); body; body = body->GetNext()) {
+            const b2Vec2 p = body->GetPosition();
+            const b2Vec2 v = body->GetLinearVelocity();
+            for (float x : {p.x, p.y, body->GetAngle(), v.x, v.y, body->GetAngularVelocity()})
+                hash.add(x);
+            ++bodies;
+        }
+        for (const auto& [key, b] : layer->m_bubbleStaticMap) hash.add(b->state);
+        return hash.value();
+    }
+
+    TempDir store;
+    std::unique_ptr<GameConfig> config;
+    gb::Director* director = gb::Director::getInstance();
+    int shots = 0;
+    int bodies = 0;
+};
+
+// Changes when the level, the shots, their landing or the physics change on
+// purpose; the failure prints the new value.
+constexpr uint64_t kLevelShotsHash = 0x5755784f6cb09f66ull;
+
+}  // namespace
+
+TEST_F(LevelShotsHash, TheGoldenLevelsShotsGiveTheCommittedHash) {
+    const uint64_t hash = play({std::begin(kLevelShots), std::end(kLevelShots)}, kLevelFrames);
+    EXPECT_EQ(shots, 3);
+    EXPECT_GT(bodies, 15);
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(hash));
+    EXPECT_EQ(hash, kLevelShotsHash) << "hash now " << text;
+}
+
+TEST_F(LevelShotsHash, AnAimOnePointOffChangesTheHash) {
+    std::vector<Aim> aims(std::begin(kLevelShots), std::end(kLevelShots));
+    aims[1].at.x += 1.f;
+    EXPECT_NE(play(aims, kLevelFrames), kLevelShotsHash);
 }
