@@ -1,5 +1,6 @@
 // Touches over the play area aim; lifting the finger fires. The dotted aim
 // line runs from the cannon and flows along itself.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -136,8 +137,27 @@ float GameLayer::getPointLineDistance(gb::Vec2 a, gb::Vec2 b, gb::Vec2 p) {
 
 bool GameLayer::haveBubbleBetweenPoints(gb::Vec2 a, gb::Vec2 b) const {
     const float r = m_cellWidth / 2;
-    for (const auto& [key, cell] : m_bubbleStaticMap)
-        if (cell->state > 0 && getPointLineDistance(a, b, cell->m_position) < r) return true;
+    // Every dot of three lines asks this of the whole board each frame: a cell
+    // outside the segment's box grown by r cannot be nearer than r.
+    const float minX = std::min(a.x, b.x) - r, maxX = std::max(a.x, b.x) + r;
+    const float minY = std::min(a.y, b.y) - r, maxY = std::max(a.y, b.y) + r;
+    if (m_bubbleStaticMap.empty() || m_rowHeight <= 0.f || m_colNum <= 0) return false;
+    // Only the rows whose homes lie in that box, one more on either side for
+    // bubbles wobbling on their springs.
+    const float topHome = m_bubbleStaticMap.begin()->second->m_staticPosition.y;
+    const int firstRow =
+        std::max(0, static_cast<int>(std::floor((topHome - maxY) / m_rowHeight)) - 1);
+    const int lastRow = static_cast<int>(std::ceil((topHome - minY) / m_rowHeight)) + 1;
+    if (lastRow < firstRow) return false;
+    const int endKey = std::min(lastRow + 1, m_rowNum) * m_colNum;
+    for (auto it = m_bubbleStaticMap.lower_bound(firstRow * m_colNum);
+         it != m_bubbleStaticMap.end() && it->first < endKey; ++it) {
+        const bubble* cell = it->second;
+        if (cell->state <= 0) continue;
+        const gb::Vec2 p = cell->m_position;
+        if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
+        if (getPointLineDistance(a, b, p) < r) return true;
+    }
     return false;
 }
 
