@@ -1,7 +1,6 @@
 #pragma once
 // A level scene running on the director: a configuration of 12 columns and a
-// bubble radius of 20 points with one level built from the test's rows, a
-// fresh settings store and a virtual clock. Frames are exactly 1/60 s.
+// bubble radius of 20 points with one level built from the test's rows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,22 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "../services/TempDir.h"
-#include "GameConfig.h"
-#include "GameLayer.h"
-#include "VisibleRect.h"
+#include "LevelStage.h"
 #include "bubble.h"
-#include "engine/director/Director.h"
-#include "engine/base/Log.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/SettingsStore.h"
 
 class LevelTest : public ::testing::Test {
   public:
     static constexpr int kColumns = 12;
-    static constexpr float kFrame = 1.f / 60;
+    static constexpr float kFrame = LevelStage::kFrame;
 
     struct Level {
         std::vector<std::vector<int>> rows;
@@ -35,25 +25,8 @@ class LevelTest : public ::testing::Test {
     static std::vector<int> fullRow(int code) { return std::vector<int>(kColumns, code); }
 
   protected:
-    void SetUp() override {
-        gb::LogCapture::setEchoToStderr(false);
-        gb::Clock::useVirtual(1700000000);
-        gb::SettingsStore::instance().close();
-        ASSERT_TRUE(gb::SettingsStore::instance().open(store.path()));
-        director->setFrameSize(480, 800);
-        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
-        VisibleRect::reset();
-        srand48(1);
-    }
-    void TearDown() override {
-        director->end();
-        director->mainLoop(kFrame);
-        config.reset();
-        gb::FileUtils::instance().reset();
-        gb::SettingsStore::instance().close();
-        gb::LogCapture::take();
-        gb::LogCapture::setEchoToStderr(true);
-    }
+    void SetUp() override { stage.open(); }
+    void TearDown() override { stage.close(); }
 
     // Builds the level scene as the controller does and runs its first frame.
     void start(const Level& level) {
@@ -69,21 +42,9 @@ class LevelTest : public ::testing::Test {
              << level.forcedFirst << R"(, "forcedSecondBubble": )" << level.forcedSecond
              << R"(, "targetGrids": [)" << grid.str() << "]}]}";
         assets.write("res/config", text.str());
-        gb::FileUtils& files = gb::FileUtils::instance();
-        files.reset();
-        files.addRoot(assets.path());
-        files.addSearchPath("res/");
-        config = std::make_unique<GameConfig>();
-        config->init();
-        ASSERT_EQ(config->getCol(), kColumns);
-        config->setCurrentLevel(0);
-
-        gb::Scene* scene = gb::Scene::create();
-        layer = GameLayer::create();
-        ASSERT_NE(layer, nullptr);
-        scene->addChild(layer);
-        layer->startGame();
-        director->runWithScene(scene);
+        stage.useAssets({assets.path()});
+        ASSERT_EQ(stage.config->getCol(), kColumns);
+        layer = stage.enter(0);
         frame(2);  // the scene enters in the first frame, the layer's update runs from the second
     }
 
@@ -94,17 +55,12 @@ class LevelTest : public ::testing::Test {
         layer->m_gameStep = 5;
     }
 
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            gb::Clock::advanceFrame();
-            director->mainLoop(kFrame);
-        }
-    }
+    void frame(int n = 1) { stage.frame(n); }
 
     bubble* cell(int key) { return layer->m_bubbleStaticMap.at(key); }
     static int key(int row, int column) { return row * kColumns + column; }
-    TempDir assets, store;
-    std::unique_ptr<GameConfig> config;
+    LevelStage stage;
+    TempDir assets;
     gb::Director* director = gb::Director::getInstance();
     GameLayer* layer = nullptr;
 };

@@ -9,18 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "../services/TempDir.h"
+#include "../level/LevelStage.h"
 #include "GameConfig.h"
 #include "GameLayer.h"
 #include "LevelData.h"
 #include "bubble.h"
 #include "engine/base/Log.h"
-#include "VisibleRect.h"
-#include "engine/director/Director.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/SettingsStore.h"
 
 namespace {
 
@@ -204,40 +199,15 @@ constexpr int kLevelFrames = 620;
 class LevelShotsHash : public ::testing::Test {
   protected:
     void SetUp() override {
-        gb::LogCapture::setEchoToStderr(false);
-        gb::Clock::useVirtual(1700000000);
-        gb::SettingsStore::instance().close();
-        ASSERT_TRUE(gb::SettingsStore::instance().open(store.path()));
-        director->setFrameSize(480, 800);
-        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
-        VisibleRect::reset();
-        srand48(1);
-        gb::FileUtils& files = gb::FileUtils::instance();
-        files.reset();
-        files.addRoot(std::string(GB_SOURCE_DIR) + "/tests/replay/assets/level_shots");
-        files.addRoot(std::string(GB_SOURCE_DIR) + "/assets");
-        files.addSearchPath("res/");
-        config = std::make_unique<GameConfig>();
-        config->init();
-        config->setCurrentLevel(17);
+        stage.open();
+        stage.useAssets({std::string(GB_SOURCE_DIR) + "/tests/replay/assets/level_shots",
+                         std::string(GB_SOURCE_DIR) + "/assets"});
     }
-    void TearDown() override {
-        director->end();
-        director->mainLoop(1.f / 60);
-        config.reset();
-        gb::FileUtils::instance().reset();
-        gb::SettingsStore::instance().close();
-        gb::LogCapture::take();
-        gb::LogCapture::setEchoToStderr(true);
-    }
+    void TearDown() override { stage.close(); }
 
     // Plays the level, releasing each aim at its frame; hashes every body.
     uint64_t play(const std::vector<Aim>& aims, int frames) {
-        gb::Scene* scene = gb::Scene::create();
-        GameLayer* layer = GameLayer::create();
-        scene->addChild(layer);
-        layer->startGame();
-        director->runWithScene(scene);
+        GameLayer* layer = stage.enter(17);
         size_t next = 0;
         for (int f = 1; f <= frames; ++f) {
             if (next < aims.size() && aims[next].frame == f) {
@@ -245,8 +215,7 @@ class LevelShotsHash : public ::testing::Test {
                 layer->ccTouchesEnded(aims[next].at);
                 ++next;
             }
-            gb::Clock::advanceFrame();
-            director->mainLoop(1.f / 60);
+            stage.frame();
         }
         shots = layer->m_shotsFired;
         Fnv1a hash;
@@ -262,9 +231,7 @@ class LevelShotsHash : public ::testing::Test {
         return hash.value();
     }
 
-    TempDir store;
-    std::unique_ptr<GameConfig> config;
-    gb::Director* director = gb::Director::getInstance();
+    LevelStage stage;
     int shots = 0;
     int bodies = 0;
 };
