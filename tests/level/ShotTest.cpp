@@ -132,3 +132,55 @@ TEST_F(LevelTest, AGunBubbleWhoseColourLeftTheBoardIsReplaced) {
     layer->resetShoot();
     EXPECT_EQ(layer->m_shootBubble.get(), bomb);
 }
+
+// A normal shot passing a water bubble bursts nothing for it: the pass waits
+// for the landing, which forgets it.
+TEST_F(LevelTest, AWaterPassOfANormalShotBurstsNothing) {
+    std::vector<int> water(kColumns, 0);
+    water[5] = 8;
+    play({{fullRow(1), {}, {}, water}});
+    layer->setReloadBubble(2);
+    layer->m_shootTarget = {240.f, 700.f};
+    ASSERT_TRUE(layer->shoot());
+    bool passed = false;
+    for (int i = 0; i < 180 && layer->m_isShooting; ++i) {
+        frame();
+        passed = passed || !layer->m_eraseList.empty();
+    }
+    EXPECT_TRUE(passed) << "the shot went through the water bubble";
+    EXPECT_FALSE(layer->m_isShooting);
+    EXPECT_TRUE(layer->m_eraseList.empty());
+    EXPECT_EQ(cell(key(3, 5))->state, 8);
+    for (int c = 0; c < kColumns; ++c) EXPECT_EQ(cell(key(0, c))->state, 1) << c;
+}
+
+// The end of a turn counts the combo by what the turn bursts.
+TEST_F(LevelTest, ATurnBurstingTwoOrMoreKeepsTheComboGoing) {
+    struct Case {
+        const char* what;
+        std::vector<int> keys;
+        bool kept;
+        int expected;
+    } cases[] = {
+        {"three burst", {0, 1, 2}, false, 3},
+        {"two burst", {0, 1}, false, 3},
+        {"one burst (a thorn's lone shot)", {0}, false, 0},
+        {"nothing burst", {}, false, 0},
+        {"nothing, but a super bubble burst on its way", {}, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play({{fullRow(3)}});
+        layer->m_comboCount = 2;
+        layer->m_isShooting = true;
+        layer->m_shootNum = 0;
+        layer->m_comboKept = c.kept;
+        layer->m_turnEraseList = c.keys;
+        layer->updateBubble(kFrame);
+        EXPECT_TRUE(layer->m_turnEndScheduled);
+        EXPECT_EQ(layer->m_comboCount, c.expected);
+        for (int k : c.keys) EXPECT_EQ(cell(k)->state, 0) << k;
+        TearDown();
+        SetUp();
+    }
+}

@@ -227,25 +227,32 @@ class LevelShotsHash : public ::testing::Test {
                 hash.add(x);
             ++bodies;
         }
-        for (const auto& [key, b] : layer->m_bubbleStaticMap) hash.add(b->state);
+        expectedBodies = 2;  // the ceiling and the walls
+        for (const auto& [key, b] : layer->m_bubbleStaticMap) {
+            hash.add(b->state);
+            expectedBodies += b->state > 0 ? 1 : 0;
+        }
+        expectedBodies += (layer->m_shootBubble ? 1 : 0) + (layer->m_nextBubble ? 1 : 0);
         return hash.value();
     }
 
     LevelStage stage;
     int shots = 0;
     int bodies = 0;
+    int expectedBodies = 0;  // one for each bubble on the board or in the queue
 };
 
 // Changes when the level, the shots, their landing or the physics change on
 // purpose; the failure prints the new value.
-constexpr uint64_t kLevelShotsHash = 0x5755784f6cb09f66ull;
+constexpr uint64_t kLevelShotsHash = 0xeacf32a40afb031cull;
 
 }  // namespace
 
 TEST_F(LevelShotsHash, TheGoldenLevelsShotsGiveTheCommittedHash) {
     const uint64_t hash = play({std::begin(kLevelShots), std::end(kLevelShots)}, kLevelFrames);
     EXPECT_EQ(shots, 3);
-    EXPECT_GT(bodies, 15);
+    // Burst and fallen bubbles took their bodies with them; no shot is left over.
+    EXPECT_EQ(bodies, expectedBodies);
     char text[32];
     std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(hash));
     EXPECT_EQ(hash, kLevelShotsHash) << "hash now " << text;
