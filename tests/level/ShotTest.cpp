@@ -184,3 +184,24 @@ TEST_F(LevelTest, ATurnBurstingTwoOrMoreKeepsTheComboGoing) {
         SetUp();
     }
 }
+
+// A super bubble flies through everything, bursting what it crosses as it
+// goes, and leaves the screen through the top; its bursts keep the combo.
+TEST_F(LevelTest, ASuperBubbleBurstsItsWayOutOfTheScreen) {
+    std::vector<int> lower(kColumns, 0);
+    lower[5] = 2;
+    play({{fullRow(1), {}, {}, lower}});
+    layer->setReloadBubble(BUBBLE_SUPER);
+    layer->m_comboCount = 1;
+    layer->m_shootTarget = {240.f, 700.f};
+    ASSERT_TRUE(layer->shoot());
+    EXPECT_TRUE(layer->m_superShot);
+    for (int i = 0; i < 240 && layer->m_isShooting; ++i) frame();
+    EXPECT_FALSE(layer->m_isShooting);
+    EXPECT_TRUE(layer->m_flyingBubbles.empty());
+    EXPECT_EQ(cell(key(3, 5))->state, 0) << "burst on the way";
+    EXPECT_EQ(cell(key(0, 5))->state, 0);
+    EXPECT_EQ(cell(key(0, 0))->state, 1) << "off its path";
+    EXPECT_EQ(layer->m_comboCount, 2);
+    EXPECT_FALSE(layer->m_superPending);
+}
