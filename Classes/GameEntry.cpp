@@ -7,6 +7,7 @@
 #include "GameMainControl.h"
 #include "GlobalData.h"
 #include "ScreenStateDump.h"
+#include "kbStartScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -36,6 +37,7 @@ bool gameLaunch() {
     GameConfig::registerDumpSection();
     ScreenStateDump::registerSections();
     GameLayer::registerDumpSection();
+    kbStartScene::registerDumpSection();
     GameInit();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "GlobalData.h"
 #include "HostServices.h"
+#include "SpriteNames.h"
 #include "VisibleRect.h"
 #include "kbAutoFitBgLayer.h"
 #include "kbMainControl.h"
@@ -26,13 +27,6 @@ namespace {
 const char* const kClickSound = "res/music/ogg/Click.ogg";
 const float kFillSeconds = 1.8f;
 const int kCarrierWithMenu = 3;
-
-// Loading-screen pieces may sit in a sprite sheet or in their own files.
-gb::Sprite* spriteNamed(const char* name) {
-    if (gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
-        return gb::Sprite::createWithSpriteFrameName(name);
-    return gb::Sprite::create(name);
-}
 
 gb::Node* logoArmature(const char* movement) {
     gb::Armature* armature = gb::Armature::create("logo");
@@ -100,7 +94,7 @@ void kbLoadingLayer::buildArt() {
     m_imagePenguin = findWidget("Image_penguin");
     m_imageLion = findWidget("Image_lion");
 
-    m_progressFrame = spriteNamed("denglujiemianjindutiaodikuang.png");
+    m_progressFrame = SpriteNames::sprite("denglujiemianjindutiaodikuang.png");
     if (m_progressFrame) {
         m_progressFrame->setPosition(win.width / 2, VisibleRect::bottom().y + 100);
         addChild(m_progressFrame, 100);
@@ -117,7 +111,7 @@ void kbLoadingLayer::buildArt() {
 
     kbUtil::jellyAction(findWidget("Image_little"), 0.35f, 0.86f, 0.92f);
 
-    gb::Sprite* barSprite = spriteNamed("denglujiemianjindutiao.png");
+    gb::Sprite* barSprite = SpriteNames::sprite("denglujiemianjindutiao.png");
     m_progress = barSprite ? gb::ProgressTimer::create(barSprite) : nullptr;
     if (m_progress) {
         m_progress->setType(gb::ProgressTimer::Type::Bar);
@@ -136,14 +130,14 @@ void kbLoadingLayer::buildArt() {
             addChild(m_progress, 100);
     }
 
-    m_tapPrompt = spriteNamed("dianjijixu.png");
+    m_tapPrompt = SpriteNames::sprite("dianjijixu.png");
     if (m_tapPrompt) {
         m_tapPrompt->setPosition(win.width / 2,
                                  m_progressFrame ? m_progressFrame->getPositionY() : 100);
         addChild(m_tapPrompt, 100);
     }
 
-    m_pet = spriteNamed("denglujiemianjindutiaochongwu.png");
+    m_pet = SpriteNames::sprite("denglujiemianjindutiaochongwu.png");
     if (m_pet) {
         float barHeight = m_progress ? m_progress->getContentSize().height : 0;
         m_pet->setPosition(0, barHeight / 2);

@@ -97,17 +97,20 @@ Painter backdrop(int theme) {
 }
 
 ImageDef starsImage(const std::string& name, int n) {
-    return {name, 96, 36, [n](cairo_t* cr, double w, double h) {
+    // A strip across the lower part of a level button, inside the ball, so that
+    // the stars never reach the neighbouring button.
+    return {name, 66, 24, [n](cairo_t* cr, double w, double h) {
                 for (int i = 0; i < 3; ++i)
-                    drawIcon(cr, i < n ? Icon::Star : Icon::StarOutline, w / 2 + (i - 1) * 30,
-                             h / 2 + (i == 1 ? -3 : 2), 30, kGold);
+                    drawIcon(cr, i < n ? Icon::Star : Icon::StarOutline, w / 2 + (i - 1) * 21,
+                             h / 2 + (i == 1 ? -1 : 1), 21, kGold);
             }};
 }
 
 ImageDef levelButton(const std::string& name, Rgb colour, bool locked) {
     return {name, 64, 64, [colour, locked](cairo_t* cr, double w, double h) {
                 glossyBall(cr, w / 2, h / 2, w / 2 - 3, colour);
-                if (locked) drawIcon(cr, Icon::Lock, w / 2, h / 2 + 4, w * 0.55, {0.75, 0.75, 0.8});
+                // Below the level number, where an open level shows its stars.
+                if (locked) drawIcon(cr, Icon::Lock, w / 2, h * 0.74, w * 0.34, {0.75, 0.75, 0.8});
             }};
 }
 
@@ -230,17 +233,21 @@ void addScreens(Generator& gen) {
         iconButtonImage("map_sound.png", 44, kGreen, Icon::Sound),
     };
     gen.sheet("MainMapLayer/MainMapLayer0.plist", map, "MainMapLayer/");
-    const double innerHeight = 3700;
-    for (int part = 0; part < 3; ++part)
-        gen.image("MainMapLayer/map_bg" + std::to_string(part) + ".jpg", 480, 1240,
+    // Neighbouring levels stand 70 points apart in height, more than a button is
+    // wide, and the path keeps clear of the side buttons of the top and bottom.
+    const int bgParts = 4;
+    const double bgHeight = 1120, innerHeight = bgParts * bgHeight;
+    for (int part = 0; part < bgParts; ++part)
+        gen.image("MainMapLayer/map_bg" + std::to_string(part) + ".jpg", 480, bgHeight,
                   [part](cairo_t* cr, double w, double h) {
-                      const Rgb tones[3][2] = {{{0.55, 0.85, 0.45}, {0.4, 0.7, 0.35}},
+                      const Rgb tones[4][2] = {{{0.55, 0.85, 0.45}, {0.4, 0.7, 0.35}},
                                                {{0.45, 0.75, 0.9}, {0.35, 0.6, 0.85}},
+                                               {{0.95, 0.8, 0.5}, {0.85, 0.6, 0.35}},
                                                {{0.45, 0.35, 0.7}, {0.3, 0.25, 0.55}}};
                       sky(cr, w, h, tones[part][1], tones[part][0]);
                       for (int i = 0; i < 14; ++i) {
                           const double x = (i * 137 + part * 61) % 460 + 10,
-                                       y = (i * 89 + part * 37) % 1200 + 20;
+                                       y = (i * 89 + part * 37) % int(h - 40) + 20;
                           cairo_arc(cr, x, y, 22 + i % 3 * 6, 0, 2 * M_PI);
                           setColor(cr, darken(tones[part][0], 0.25), 0.8);
                           cairo_fill(cr);
@@ -250,7 +257,7 @@ void addScreens(Generator& gen) {
                       }
                   });
     auto levelPoint = [](int i) {  // 0-based level i, y up inside the scroll container
-        return std::pair<double, double>(240 + 150 * std::sin(i * 0.55), 140 + i * 58.0);
+        return std::pair<double, double>(240 + 125 * std::sin(i * 0.55), 140 + i * 70.0);
     };
     Widget scroll("ScrollView", "ScrollView");
     scroll.at(0, 0)
@@ -259,11 +266,11 @@ void addScreens(Generator& gen) {
         .set("innerHeight", innerHeight)
         .set("direction", "vertical")
         .touch();
-    for (int part = 0; part < 3; ++part)
+    for (int part = 0; part < bgParts; ++part)
         scroll.add(Widget("ImageView", "Image_map_bg" + std::to_string(part))
                        .set("image", "MainMapLayer/map_bg" + std::to_string(part) + ".jpg")
                        .anchor(0, 0)
-                       .at(0, part * 1240.0)
+                       .at(0, part * bgHeight)
                        .z(-10));
     for (int i = 1; i < 60; ++i) {
         const auto [x0, y0] = levelPoint(i - 1);
@@ -282,18 +289,20 @@ void addScreens(Generator& gen) {
         scroll.add(button("Button_level_" + std::to_string(i + 1), "map_level_locked.png", x, y)
                        .tag(100 + i)
                        .z(5)
-                       .add(image("Image_star", "star_progress_large_1.png", 32, -6).hidden())
-                       .add(bmLabel("BitmapLabel_level_number", std::to_string(i + 1), 32, 34)));
+                       .add(image("Image_star", "star_progress_large_1.png", 32, 13).hidden())
+                       .add(bmLabel("BitmapLabel_level_number", std::to_string(i + 1), 32, 40)
+                                .set("scaleX", 0.85)
+                                .set("scaleY", 0.85)));
     }
     Widget topBar = image("Image_map_topbar", "map_topbar.png", 240, 765)
                         .add(image("Image_tilitubiao", "map_power.png", 30, 38))
                         .add(bmLabel("BitmapLabel_power", "20/20", 90, 40))
-                        .add(button("Button_tilijiahao", "map_plus.png", 145, 40))
+                        .add(button("Button_tilijiahao", "map_plus.png", 158, 40))
                         .add(bmLabel("BitmapLabel_recovery_time", "15:00", 90, 10)
                                  .set("scaleX", 0.7)
                                  .set("scaleY", 0.7))
-                        .add(image("Image_jinbitubiao", "map_coin.png", 200, 38))
-                        .add(bmLabel("BitmapLabel_gold", "0", 260, 40))
+                        .add(image("Image_jinbitubiao", "map_coin.png", 205, 38))
+                        .add(bmLabel("BitmapLabel_gold", "0", 262, 40))
                         .add(image("Image_star_total", "map_star.png", 340, 38))
                         .add(bmLabel("BitmapLabel_starNum", "0/180", 410, 40));
     gen.text("MainMapLayer/MainMapLayer.ExportJson",
@@ -301,10 +310,10 @@ void addScreens(Generator& gen) {
                         fullPanel("Panel_map")
                             .add(scroll)
                             .add(topBar)
-                            .add(button("Button_shangdiananniu", "map_shop.png", 60, 60))
-                            .add(button("Button_custom", "map_settings.png", 420, 55))
-                            .add(button("bgSoundBtn", "map_music.png", 420, 125))
-                            .add(button("effectSoundBtn", "map_sound.png", 420, 180))));
+                            .add(button("Button_shangdiananniu", "map_shop.png", 44, 48))
+                            .add(button("Button_custom", "map_settings.png", 442, 42))
+                            .add(button("bgSoundBtn", "map_music.png", 450, 104))
+                            .add(button("effectSoundBtn", "map_sound.png", 450, 156))));
     // The backdrop under the map: the meadow the map's path starts on, so that a screen
     // taller than the map shows no seam.
     gen.text("startLayer/startLayer.json",
@@ -326,6 +335,7 @@ void addScreens(Generator& gen) {
         "tiliUi/tiliUi.ExportJson",
         layoutFile({"tiliUi/tiliUi0.plist"},
                    fullPanel("Panel_tili")
+                       .touch()
                        .add(image("Image_tili_bg", "tili_panel.png", 240, 400)
                                 .add(image("Image_tili_title", "tili_title.png", 190, 265))
                                 .add(image("Image_tili_power", "tili_power_big.png", 190, 175))
