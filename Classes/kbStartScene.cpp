@@ -73,6 +73,7 @@ bool kbStartScene::init() {
     showCurrenArrow();
     showCurrentLevelLoaction();
     scheduleUpdate();
+    update(0);  // the countdown is right before the first frame
 
     wmGameSound::getInst()->playBgSound(kMapMusic, true);
     return true;

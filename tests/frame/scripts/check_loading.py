@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
 """Runs the loading-screen script headless on a fresh data directory and checks
 the scene flow and the single advertisement request in the dumps."""
-import json, subprocess, sys, tempfile, pathlib
+import json, sqlite3, subprocess, sys, tempfile, pathlib
 
 exe, script = sys.argv[1], sys.argv[2]
 work = pathlib.Path(tempfile.mkdtemp(prefix="gb-loading-"))
 steps = pathlib.Path(script).read_text().replace("DUMP_DIR", str(work))
 (work / "steps.json").write_text(steps)
+# A player who has seen the map's welcome guide: with the guide up, the map leaves
+# the back key to the guide, and this flow is about the title screen.
+(work / "data").mkdir()
+store = sqlite3.connect(str(work / "data" / "settings.sqlite"))
+store.execute("CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
+store.execute("INSERT INTO settings(key, value) VALUES('GUIDE_0', 1)")
+store.commit()
+store.close()
 run = subprocess.run([exe, "--headless", "--seed", "1", "--clock", "1700000000",
                       "--data", str(work / "data"), "--script", str(work / "steps.json")],
                      capture_output=True, text=True, timeout=60)

@@ -1,0 +1,293 @@
+#include "FrameFixture.h"
+
+#include <string>
+
+#include "GameConfig.h"
+#include "GameMainControl.h"
+#include "GlobalData.h"
+#include "PopupTags.h"
+#include "ShoopLayer.h"
+#include "kbStartScene.h"
+#include "wmGameSound.h"
+#include "backends/sdl/SdlCodecs.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
+#include "engine/entry/FixedFrame.h"
+#include "engine/entry/InputEntry.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HostCall.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+const int64_t kNow = 1700000000;
+
+// The map scene of the shipped assets on a profile the test seeds, driven by
+// whole frames and by touches at the design points the dump gives.
+struct MapSceneTest : FreshStoreTest {
+    gb::Director* director = gb::Director::getInstance();
+    GameMainControl control;
+    std::unique_ptr<GameConfig> config;
+    kbStartScene* map = nullptr;
+
+    void SetUp() override {
+        FreshStoreTest::SetUp();
+        gb::sdl::installCodecs();
+        gb::Clock::useVirtual(kNow);
+        director->setFrameSize(480, 800);
+        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
+        auto& files = gb::FileUtils::instance();
+        files.setRoots({GB_ASSET_DIR});
+        for (const char* path :
+             {"finishLayer/", "currentMissionInfoBar/", "shangdianUi/", "res/", "xinshouyindaoUi/",
+              "xinTaoZhuangJieSuoUi/", "xinpaopaokailaileUi/", "MainMapLayer/", "startLayer/"})
+            files.addSearchPath(path);
+        kbMainControl::setInst(&control);
+        // The map's own guide has been seen, so the scene holds the map alone.
+        store().setBool("GUIDE_0", true);
+    }
+    void TearDown() override {
+        director->end();
+        director->mainLoop(1.0f / 60);
+        gb::NotificationCenter::getInstance()->clear();
+        kbMainControl::setInst(nullptr);
+        config.reset();
+        gb::FileUtils::instance().reset();
+        gb::Clock::useReal();
+        FreshStoreTest::TearDown();
+    }
+    static gb::SettingsStore& store() { return gb::SettingsStore::instance(); }
+    static GlobalData& profile() { return GlobalData::getSingleton(); }
+
+    // Levels before `newest` passed with two stars; power as given; `justWon`: the
+    // level before `newest` was won just now.
+    void showMap(int newest, int power = 20, bool justWon = false) {
+        store().setInt("_maxLevel", newest);
+        for (int i = 0; i < newest; ++i) store().setInt("star" + std::to_string(i), 2);
+        GlobalData::resetSingletonForTesting();
+        profile().loadUserData();
+        profile().addPower(power - profile().getPower());
+        GlobalData::isShowNextStep = justWon;
+        wmGameSound::getInst()->reloadSwitches();
+        config = std::make_unique<GameConfig>();
+        config->init();
+        gb::Scene* scene = control.createStartScene();
+        map = dynamic_cast<kbStartScene*>(scene->getChildByTag(kStartLayerTag));
+        ASSERT_NE(map, nullptr);
+        director->runWithScene(scene);
+        frames(1);
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) gb::FixedFrame::step(gb::FrameDrawing::Skip);
+    }
+    gb::Scene* scene() const { return director->getRunningScene(); }
+
+    // A tap where the dump says the level's button is; false when it is not in view.
+    bool tapLevel(int level) {
+        const Json::Value dump = map->dumpState();
+        for (const Json::Value& button : dump["buttons"]) {
+            if (button["level"].asInt() != level) continue;
+            tapAt(gb::Vec2(button["x"].asFloat(), button["y"].asFloat()));
+            return true;
+        }
+        return false;
+    }
+    void tapWidget(const char* name) {
+        gb::Widget* widget = nullptr;
+        for (gb::Node* child : map->getChildren())
+            if (auto* root = dynamic_cast<gb::Widget*>(
+                    child->getChildrenCount() ? child->getChildren()[0] : nullptr))
+                if ((widget = root->findByName(name))) break;
+        ASSERT_NE(widget, nullptr) << name;
+        gb::Size size = widget->getSize();
+        gb::Vec2 world = widget->convertToWorldSpace(gb::Vec2(size.width / 2, size.height / 2));
+        tapAt(world - director->getVisibleOrigin());
+    }
+    static void tapAt(const gb::Vec2& point) {
+        gb::InputEntry::touch(gb::TouchPhase::Began, 0, point);
+        frames(1);
+        gb::InputEntry::touch(gb::TouchPhase::Ended, 0, point);
+        frames(1);
+    }
+    ShoopLayer* shop() const { return control.getShoopLayer(); }
+    // What the guide popup does when it closes.
+    void closeGuide(const char* notification) {
+        if (gb::Node* guide = scene()->getChildByTag(kGuideLayerTag)) guide->removeFromParent();
+        gb::NotificationCenter::getInstance()->postNotification(notification);
+        frames(1);
+    }
+    // What the shop does when it closes.
+    void closeShop() {
+        if (ShoopLayer* open = shop()) open->playRemoveAnim();
+        gb::NotificationCenter::getInstance()->postNotification("DidShopViewRemoveNotification");
+        frames(1);
+    }
+};
+}  // namespace
+
+TEST_F(MapSceneTest, PowerDecidesWhatATapOnAnOpenLevelOpens) {
+    struct Case {
+        int power;
+        bool shop;
+    };
+    for (Case c : {Case{20, true}, Case{3, true}, Case{2, false}, Case{1, false}}) {
+        showMap(4, c.power);
+        ASSERT_TRUE(tapLevel(2)) << c.power;
+        EXPECT_EQ(shop() != nullptr, c.shop) << c.power;
+        EXPECT_EQ(map->isPowerPopupOpen(), !c.shop) << c.power;
+        EXPECT_TRUE(map->isBusy()) << c.power;
+        if (c.shop) {
+            EXPECT_EQ(shop()->getView(), SHOP_VIEW_PRELEVEL);
+            EXPECT_EQ(shop()->getLevel(), 2);
+        }
+        EXPECT_EQ(profile().getPower(), c.power) << "opening a level charges nothing";
+    }
+}
+
+TEST_F(MapSceneTest, FirstTimeAtPowerZeroTheGuideComesBeforeThePopup) {
+    showMap(0, 0);
+    ASSERT_TRUE(tapLevel(0));
+    EXPECT_EQ(control.getGuidingId(), 58);
+    EXPECT_FALSE(map->isPowerPopupOpen());
+    EXPECT_TRUE(profile().isGuideShown(58));
+    EXPECT_TRUE(store().getBool("Is_First_No_Power"));
+
+    closeGuide("DidRemoveGiftGuideNotification");
+    EXPECT_TRUE(map->isPowerPopupOpen());
+    frames(15);  // the panel pops up
+    tapWidget("Button_tili_close");
+    EXPECT_FALSE(map->isPowerPopupOpen());
+    EXPECT_FALSE(map->isBusy());
+
+    ASSERT_TRUE(tapLevel(0));
+    EXPECT_TRUE(map->isPowerPopupOpen()) << "the second time the popup opens at once";
+    EXPECT_EQ(scene()->getChildByTag(kGuideLayerTag), nullptr);
+}
+
+TEST_F(MapSceneTest, ReachingFullPowerClosesThePopupAndTheBackKeyClosesItToo) {
+    showMap(0, 19);
+    tapWidget("Button_tilijiahao");
+    ASSERT_TRUE(map->isPowerPopupOpen());
+    frames(15);  // the panel pops up
+    tapWidget("Button_huiFu");
+    auto calls = gb::HostCall::takeRecorded();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().method, "BuyAction");
+
+    profile().addPower(1);
+    frames(1);
+    EXPECT_FALSE(map->isPowerPopupOpen());
+    EXPECT_FALSE(map->isBusy());
+    tapWidget("Button_tilijiahao");
+    EXPECT_FALSE(map->isPowerPopupOpen()) << "no popup at full power";
+
+    profile().addPower(-1);
+    tapWidget("Button_tilijiahao");
+    ASSERT_TRUE(map->isPowerPopupOpen());
+    gb::InputEntry::backKey();
+    frames(1);
+    EXPECT_FALSE(map->isPowerPopupOpen());
+    EXPECT_FALSE(map->isBusy());
+    EXPECT_EQ(scene()->getChildByTag(kStartLayerTag), map) << "a busy map only closes its popup";
+    gb::InputEntry::backKey();
+    frames(2);
+    EXPECT_NE(scene()->getChildByTag(kStartLayerTag), map) << "a bare map shows the title";
+}
+
+TEST_F(MapSceneTest, TheMapScrollsToTheNewestLevel) {
+    struct Case {
+        int newest;
+        float percent;
+    };
+    for (Case c : {Case{0, 100.0f}, Case{5, 100.0f}, Case{6, 100.0f}, Case{7, 88.3333f}, Case{59, 1.6667f}}) {
+        showMap(c.newest);
+        EXPECT_NEAR(map->getScrollView()->getPercentVertical(), c.percent, 0.01f) << c.newest;
+        Json::Value dump = map->dumpState();
+        EXPECT_EQ(dump["newest"].asInt(), c.newest);
+        bool newestInView = false;
+        for (const Json::Value& button : dump["buttons"])
+            if (button["level"].asInt() == c.newest) newestInView = button["open"].asBool();
+        EXPECT_TRUE(newestInView) << c.newest;
+        gb::Sprite* arrow = map->getArrow();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_NEAR(arrow->getPositionX(), map->getLevelButton(c.newest)->getPositionX(), 0.01f);
+    }
+}
+
+TEST_F(MapSceneTest, ASecondTapWhileThePreLevelPageIsOpenWaitsForTheShopToClose) {
+    showMap(5);
+    ASSERT_TRUE(tapLevel(2));
+    ASSERT_NE(shop(), nullptr);
+    ASSERT_TRUE(tapLevel(3));
+    EXPECT_EQ(map->getLevelToOpen(), 2);
+    EXPECT_EQ(shop()->getLevel(), 2);
+
+    closeShop();
+    EXPECT_EQ(shop(), nullptr);
+    EXPECT_FALSE(map->isBusy());
+    ASSERT_TRUE(tapLevel(3));
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_EQ(shop()->getLevel(), 3);
+}
+
+TEST_F(MapSceneTest, TheCountdownFollowsTheVirtualClock) {
+    showMap(0, 20);
+    EXPECT_EQ(map->getCountdownText(), "") << "hidden at full power";
+    profile().addPower(-3);  // the clock starts when power first drops below full
+    frames(1);
+    EXPECT_EQ(map->getCountdownText(), "14:59");
+    frames(15 * 60 * 60 - 62);
+    EXPECT_EQ(map->getCountdownText(), "00:00");
+    EXPECT_EQ(profile().getPower(), 17);
+    frames(60);
+    EXPECT_EQ(profile().getPower(), 18) << "one more power after 15 virtual minutes";
+    EXPECT_EQ(map->getCountdownText(), "14:59") << "and the countdown starts again";
+    EXPECT_EQ(map->dumpState()["countdown"].asString(), "14:59");
+}
+
+TEST_F(MapSceneTest, WinningTheNewestLevelUnlocksTheNextOneAndOpensIt) {
+    struct Case {
+        int newest;
+        int newPropGuide;  // 0: the level brings no new prop
+    };
+    for (Case c : {Case{1, 0}, Case{3, 26}}) {
+        showMap(c.newest, 20, true);
+        EXPECT_FALSE(GlobalData::isShowNextStep);
+        ASSERT_NE(map->getChildByTag(120), nullptr) << "touches are blocked while it plays";
+        gb::Widget* inner = map->getScrollView()->getInnerContainer();
+        gb::Widget* lastDot = inner->findByName("Image_button" + std::to_string(c.newest) + "_" +
+                                                std::to_string(c.newest + 1) + "_9");
+        ASSERT_NE(lastDot, nullptr);
+        EXPECT_FALSE(lastDot->isVisible());
+        EXPECT_FALSE(map->getLevelButton(c.newest)->isTouchEnabled());
+
+        // 0.5 s, ten dots at 0.35 s, the button's 1.25 s, then the level opens.
+        frames(30 + 11 * 21);
+        EXPECT_TRUE(lastDot->isVisible());
+        frames(80);
+        EXPECT_EQ(map->getChildByTag(120), nullptr);
+        EXPECT_TRUE(map->getLevelButton(c.newest)->isTouchEnabled());
+        if (c.newPropGuide) {
+            frames(30);
+            EXPECT_NE(scene()->getChildByTag(kNewPropOwnedLayerTag), nullptr);
+            EXPECT_TRUE(profile().isGuideShown(c.newPropGuide));
+            EXPECT_EQ(shop(), nullptr) << "the new prop comes first";
+            scene()->removeChildByTag(kNewPropOwnedLayerTag);
+            gb::NotificationCenter::getInstance()->postNotification(
+                "DidPropOwnedLayerRemovedNotification");
+            frames(2);
+            EXPECT_NE(map->getChildByTag(120), nullptr) << "the prop flies onto the level";
+            frames(36 + 60 + 32);
+        } else {
+            frames(20);
+        }
+        ASSERT_NE(shop(), nullptr) << c.newest;
+        EXPECT_EQ(shop()->getView(), SHOP_VIEW_PRELEVEL);
+        EXPECT_EQ(shop()->getLevel(), c.newest);
+        EXPECT_EQ(map->getChildByTag(120), nullptr);
+    }
+}
