@@ -239,12 +239,15 @@ void addScreens(Generator& gen) {
     const double bgHeight = 1120, innerHeight = bgParts * bgHeight;
     for (int part = 0; part < bgParts; ++part)
         gen.image("MainMapLayer/map_bg" + std::to_string(part) + ".jpg", 480, bgHeight,
-                  [part](cairo_t* cr, double w, double h) {
+                  [part, bgParts](cairo_t* cr, double w, double h) {
                       const Rgb tones[4][2] = {{{0.55, 0.85, 0.45}, {0.4, 0.7, 0.35}},
                                                {{0.45, 0.75, 0.9}, {0.35, 0.6, 0.85}},
                                                {{0.95, 0.8, 0.5}, {0.85, 0.6, 0.35}},
                                                {{0.45, 0.35, 0.7}, {0.3, 0.25, 0.55}}};
-                      sky(cr, w, h, tones[part][1], tones[part][0]);
+                      // Each part's top takes the colour of the next part's bottom,
+                      // so that the parts meet without a seam.
+                      const Rgb top = part + 1 < bgParts ? tones[part + 1][0] : tones[part][1];
+                      sky(cr, w, h, top, tones[part][0]);
                       for (int i = 0; i < 14; ++i) {
                           const double x = (i * 137 + part * 61) % 460 + 10,
                                        y = (i * 89 + part * 37) % int(h - 40) + 20;
