@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include <string>
+#include <vector>
 
 #include "GameConfig.h"
 #include "GameMainControl.h"
@@ -203,7 +204,8 @@ TEST_F(MapSceneTest, TheMapScrollsToTheNewestLevel) {
         int newest;
         float percent;
     };
-    for (Case c : {Case{0, 100.0f}, Case{5, 100.0f}, Case{6, 100.0f}, Case{7, 88.3333f}, Case{59, 1.6667f}}) {
+    for (Case c : {Case{0, 100.0f}, Case{5, 100.0f}, Case{6, 100.0f}, Case{7, 88.3333f},
+                   Case{59, 1.6667f}}) {
         showMap(c.newest);
         EXPECT_NEAR(map->getScrollView()->getPercentVertical(), c.percent, 0.01f) << c.newest;
         Json::Value dump = map->dumpState();
@@ -289,5 +291,30 @@ TEST_F(MapSceneTest, WinningTheNewestLevelUnlocksTheNextOneAndOpensIt) {
         EXPECT_EQ(shop()->getView(), SHOP_VIEW_PRELEVEL);
         EXPECT_EQ(shop()->getLevel(), c.newest);
         EXPECT_EQ(map->getChildByTag(120), nullptr);
+    }
+}
+
+TEST_F(MapSceneTest, EnteringTheMapShowsItsGuideOnceAndAnnouncesEachAnimalOncePerRun) {
+    store().setBool("GUIDE_0", false);
+    struct Case {
+        int newest;
+        std::vector<std::string> unlocked;  // values of the animal-unlock events
+        bool guide;
+    };
+    for (const Case& c : {Case{3, {}, true}, Case{4, {"1"}, false}, Case{8, {"2"}, false}}) {
+        showMap(c.newest);
+        EXPECT_EQ(scene()->getChildByTag(kGuideLayerTag) != nullptr, c.guide) << c.newest;
+        auto unlockEvents = [] {
+            std::vector<std::string> values;
+            for (const auto& call : gb::HostCall::takeRecorded())
+                if (call.method == "ExtrasEvents") values.push_back(call.arguments.at(1));
+            return values;
+        };
+        EXPECT_EQ(unlockEvents(), c.unlocked) << c.newest;
+        // Back from a level: a new map in the same run.
+        director->replaceScene(control.createStartScene());
+        frames(2);
+        EXPECT_EQ(unlockEvents(), std::vector<std::string>()) << c.newest;
+        EXPECT_EQ(scene()->getChildByTag(kGuideLayerTag), nullptr) << c.newest;
     }
 }
