@@ -97,12 +97,15 @@ struct MapSceneTest : FreshStoreTest {
         }
         return false;
     }
-    void tapWidget(const char* name) {
-        gb::Widget* widget = nullptr;
+    gb::Widget* findWidget(const char* name) const {
         for (gb::Node* child : map->getChildren())
             if (auto* root = dynamic_cast<gb::Widget*>(
                     child->getChildrenCount() ? child->getChildren()[0] : nullptr))
-                if ((widget = root->findByName(name))) break;
+                if (gb::Widget* widget = root->findByName(name)) return widget;
+        return nullptr;
+    }
+    void tapWidget(const char* name) {
+        gb::Widget* widget = findWidget(name);
         ASSERT_NE(widget, nullptr) << name;
         gb::Size size = widget->getSize();
         gb::Vec2 world = widget->convertToWorldSpace(gb::Vec2(size.width / 2, size.height / 2));
@@ -159,9 +162,12 @@ TEST_F(MapSceneTest, FirstTimeAtPowerZeroTheGuideComesBeforeThePopup) {
 
     closeGuide("DidRemoveGiftGuideNotification");
     EXPECT_TRUE(map->isPowerPopupOpen());
+    // Asked again while it is open: still one popup, which one tap closes.
+    gb::NotificationCenter::getInstance()->postNotification("DidRemoveGiftGuideNotification");
     frames(15);  // the panel pops up
     tapWidget("Button_tili_close");
     EXPECT_FALSE(map->isPowerPopupOpen());
+    EXPECT_EQ(findWidget("Panel_tili"), nullptr);
     EXPECT_FALSE(map->isBusy());
 
     ASSERT_TRUE(tapLevel(0));
