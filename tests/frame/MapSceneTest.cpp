@@ -180,6 +180,8 @@ TEST_F(MapSceneTest, ReachingFullPowerClosesThePopupAndTheBackKeyClosesItToo) {
     tapWidget("Button_tilijiahao");
     ASSERT_TRUE(map->isPowerPopupOpen());
     frames(15);  // the panel pops up
+    tapWidget("Button_shangdiananniu");
+    EXPECT_EQ(shop(), nullptr) << "the popup covers the map's buttons";
     tapWidget("Button_huiFu");
     auto calls = gb::HostCall::takeRecorded();
     ASSERT_FALSE(calls.empty());
