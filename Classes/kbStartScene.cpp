@@ -100,6 +100,26 @@ void kbStartScene::loadLayouts() {
     m_mapLayout = gb::UILayoutReader::load("MainMapLayer/MainMapLayer.ExportJson");
     if (m_mapLayout) m_widgetGroup->addWidget(m_mapLayout);
     m_scrollView = dynamic_cast<gb::UIScrollView*>(mapWidget("ScrollView"));
+    fitToVisibleArea();
+}
+
+void kbStartScene::fitToVisibleArea() {
+    // The layouts are made for the design height; a taller screen shows more of
+    // the map, with the top bar kept at the top.
+    auto* director = gb::Director::getInstance();
+    const gb::Vec2 origin = director->getVisibleOrigin();
+    const gb::Size visible = director->getVisibleSize();
+    for (gb::Widget* layout : {m_startLayout, m_mapLayout}) {
+        if (!layout || layout->getSize().height >= visible.height) continue;
+        layout->setSize(gb::Size(layout->getSize().width, visible.height));
+        layout->setPositionY(origin.y);
+    }
+    if (!m_mapLayout || !m_scrollView) return;
+    const float extra = m_mapLayout->getSize().height - m_scrollView->getSize().height;
+    if (extra <= 0) return;
+    m_scrollView->setSize(gb::Size(m_scrollView->getSize().width, visible.height));
+    if (gb::Widget* topBar = mapWidget("Image_map_topbar"))
+        topBar->setPositionY(topBar->getPositionY() + extra);
 }
 
 gb::Widget* kbStartScene::mapWidget(const char* name) const {

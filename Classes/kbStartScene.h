@@ -102,6 +102,7 @@ class kbStartScene : public gb::Layer {
     static bool flipSwitch(gb::Ref* sender, bool& on);
 
     void loadLayouts();
+    void fitToVisibleArea();
     void bindTopBar();
     gb::Widget* mapWidget(const char* name) const;
     void bindButton(const char* name, void (kbStartScene::*handler)(gb::Ref*, int));

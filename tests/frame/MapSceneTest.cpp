@@ -326,3 +326,19 @@ TEST_F(MapSceneTest, EnteringTheMapShowsItsGuideOnceAndAnnouncesEachAnimalOncePe
         EXPECT_EQ(scene()->getChildByTag(kGuideLayerTag), nullptr) << c.newest;
     }
 }
+
+TEST_F(MapSceneTest, ATallScreenShowsMoreOfTheMapWithTheTopBarOnTop) {
+    director->setFrameSize(480, 960);
+    director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
+    showMap(59);
+    EXPECT_FLOAT_EQ(map->getScrollView()->getSize().height, 960.0f);
+    gb::Widget* topBar = findWidget("Image_map_topbar");
+    ASSERT_NE(topBar, nullptr);
+    gb::Vec2 top = topBar->convertToWorldSpace(gb::Vec2(0, topBar->getSize().height));
+    EXPECT_NEAR(top.y - director->getVisibleOrigin().y, 960.0f, 20.0f);
+    bool newestInView = false;
+    const Json::Value dump = map->dumpState();
+    for (const Json::Value& button : dump["buttons"])
+        newestInView |= button["level"].asInt() == 59 && button["y"].asFloat() < 880.0f;
+    EXPECT_TRUE(newestInView);
+}
