@@ -107,6 +107,8 @@ class kbStartScene : public gb::Layer {
     gb::Widget* mapWidget(const char* name) const;
     void bindButton(const char* name, void (kbStartScene::*handler)(gb::Ref*, int));
     void setupLevelButton(int level, gb::Widget* button);
+    // The normal image of an open level's button.
+    static void setOpenImage(gb::Widget* button, int level);
     void placeArrow(gb::Widget* button);
     void bounceArrow();
     gb::Sprite* makeArrow();

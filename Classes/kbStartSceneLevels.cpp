@@ -10,7 +10,6 @@
 #include "wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
-#include "engine/base/Log.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UIButton.h"
@@ -34,23 +33,20 @@ void showStars(gb::Widget* button, int stars) {
     if (name) image->loadTexture(name, SpriteNames::isFrame(name));
 }
 
-void setNormalImage(gb::Widget* button, int level) {
-    auto* look = dynamic_cast<gb::UIButton*>(button);
-    if (!look) return;
-    const char* name = MapPath::openButtonImage(level);
-    look->loadTextureNormal(name, SpriteNames::isFrame(name));
-}
-
 int storedStars(int level) {
     GameConfig* config = GameConfig::getInst();
     LevelData* data = config ? config->getLevelData(level) : nullptr;
     return data ? data->star : 0;
 }
 
-gb::Vec2 centreOf(gb::Widget* button) {
-    return button->getPosition();
-}
 }  // namespace
+
+void kbStartScene::setOpenImage(gb::Widget* button, int level) {
+    auto* look = dynamic_cast<gb::UIButton*>(button);
+    if (!look) return;
+    const char* name = MapPath::openButtonImage(level);
+    look->loadTextureNormal(name, SpriteNames::isFrame(name));
+}
 
 gb::Widget* kbStartScene::getLevelButton(int level) const {
     if (!m_scrollView || level < 0 || level >= MapPath::kLevelCount) return nullptr;
@@ -67,7 +63,7 @@ void kbStartScene::setupLevelButton(int level, gb::Widget* button) {
         [this](gb::Ref* sender, int event) { chooseMissionCallback(sender, event); });
     if (level < m_maxLevel) {
         showStars(button, storedStars(level));
-        setNormalImage(button, level);
+        setOpenImage(button, level);
         button->setTouchEnabled(true);
         return;
     }
@@ -99,7 +95,7 @@ void kbStartScene::setupLevelButton(int level, gb::Widget* button) {
     bounceArrow();
     if (gb::Node* selected = button->getChildByTag(kSelectedTag)) selected->setVisible(true);
     button->setTouchEnabled(true);
-    setNormalImage(button, level);
+    setOpenImage(button, level);
     showUnlockedLevel(m_maxLevel + 1);
 }
 
@@ -115,7 +111,7 @@ gb::Sprite* kbStartScene::makeArrow() {
 
 void kbStartScene::placeArrow(gb::Widget* button) {
     if (!makeArrow() || !button) return;
-    m_arrow->setPosition(centreOf(button) + gb::Vec2(0, kArrowLift));
+    m_arrow->setPosition(button->getPosition() + gb::Vec2(0, kArrowLift));
 }
 
 void kbStartScene::bounceArrow() {

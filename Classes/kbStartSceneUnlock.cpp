@@ -13,7 +13,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
 
 namespace {
@@ -94,10 +93,7 @@ void kbStartScene::showOpenParticle(gb::Widget* button) {
         burst->setPosition(button->getPosition());
         if (button->getParent()) button->getParent()->addChild(burst, kParticleZ);
     }
-    if (auto* look = dynamic_cast<gb::UIButton*>(button)) {
-        const char* name = MapPath::openButtonImage(m_maxLevel);
-        look->loadTextureNormal(name, SpriteNames::isFrame(name));
-    }
+    setOpenImage(button, m_maxLevel);
 }
 
 void kbStartScene::loadUnlockGuide() {
