@@ -398,7 +398,10 @@ TEST_F(FinishLayerTest, EachButtonTakesItsRoute) {
             EXPECT_EQ(map->getLevelToOpen(), c.levelToOpen);
         }
         if (std::string(c.button) == "Button_xiayiguantubiaoanniu") {
-            EXPECT_EQ(GlobalData::isShowNextStep, c.showNextStep);
+            // The new map takes the flag and plays the unlock of the next level,
+            // its touch blocker up meanwhile.
+            EXPECT_FALSE(GlobalData::isShowNextStep);
+            EXPECT_EQ(map->getChildByTag(120) != nullptr, c.showNextStep);
         }
         auto audio = takeAudioCalls();
         const char* sound =
