@@ -53,7 +53,7 @@ void addShop(Generator& gen) {
         iconButtonImage("shop_left.png", 56, kOrange, Icon::ArrowLeft),
         iconButtonImage("shop_right.png", 56, kOrange, Icon::ArrowRight),
         iconButtonImage("shop_close.png", 56, {0.9, 0.3, 0.25}, Icon::Close),
-        tagImage("shop_attribute_bg.png", 150, 70, {0.3, 0.45, 0.8}),
+        tagImage("shop_attribute_bg.png", 140, 70, {0.3, 0.45, 0.8}),
         textImage("shop_hint.png", 300, 40, "Tap a suit to try it on", {0.5, 0.35, 0.2}),
         iconImage("shop_used.png", 36, Icon::Star, {0.3, 0.85, 0.3}),
         tagImage("shop_gold_bg.png", 110, 34, kGold),
@@ -64,7 +64,7 @@ void addShop(Generator& gen) {
              cairo_fill(cr);
          }},
         buttonImage("shop_tab_suit.png", 150, 50, {0.45, 0.6, 0.95}, "Suits"),
-        bannerImage("shop_level_title.png", 320, 90, "LEVEL", {0.3, 0.6, 0.95}),
+        bannerImage("shop_level_title.png", 300, 90, "LEVEL", {0.3, 0.6, 0.95}),
         tagImage("shop_level_bg.png", 90, 44, {0.2, 0.35, 0.7}),
         {"shop_bottom_animal.png", 240, 40,
          [](cairo_t* cr, double w, double h) {
@@ -126,11 +126,12 @@ void addShop(Generator& gen) {
         image("Image_dikuang", "shop_panel.png", 240, 400)
             .add(image("Image_huanzhuangjiemianshanguang", "shop_shine.png", 230, 480).z(-1))
             .add(image("Image_shangdianmaozi", "shop_hat.png", 60, 590))
-            // The level badge stays visible on both pages, so the banners leave it room.
-            .add(image("Image_xintaozhuangjiesuocaidai", "shop_new_suit_ribbon.png", 195, 600))
-            .add(image("Image_level_title", "shop_level_title.png", 200, 600).hidden())
-            .add(image("Image_level_bg", "shop_level_bg.png", 350, 600)
-                     .add(atlasLabel("AtlasLabel_level", "1", 45, 22)))
+            .add(image("Image_xintaozhuangjiesuocaidai", "shop_new_suit_ribbon.png", 230, 600))
+            // The level number sits on the ribbon's right tail and leaves with the ribbon.
+            .add(image("Image_level_title", "shop_level_title.png", 185, 600)
+                     .hidden()
+                     .add(image("Image_level_bg", "shop_level_bg.png", 315, 45)
+                              .add(atlasLabel("AtlasLabel_level", "1", 45, 22))))
             .add(image("Image_zhanqianzhunbeixianhuayezi", "shop_flowers.png", 230, 540).hidden())
             .add(image("Image_zhanqianzhunbeitengtiao", "shop_vine.png", 230, 520).hidden())
             .add(Widget("PageView", "PagetView_shop_animals").at(80, 330).size(300, 200).touch())
@@ -143,18 +144,18 @@ void addShop(Generator& gen) {
                      .z(-2))
             .add(suitButton("Button_taozhuandikuang", "Image_suit1", "Image_suit1_used",
                             "Image_gold_bg_1", "BitmapLabel_cost_suit1", "Image_unit_suit1", 1,
-                            110))
+                            100))
             .add(suitButton("Button_taozhuangdikuanger", "Image_suit2", "Image_suit2_used",
                             "Image_gold_bg_2", "BitmapLabel_cost_suit2", "Image_unit_suit2", 2,
-                            250))
+                            235))
             .add(image("Image_shangdianxiaotishiziti", "shop_hint.png", 230, 150))
-            .add(image("Image_attribute_bg", "shop_attribute_bg.png", 385, 250)
-                     .add(image("Image_shop_socre_add", "shop_score_icon.png", 30, 50))
-                     .add(atlasLabel("AtlasLabel_shop_socre_add", "0%", 120, 50)
+            .add(image("Image_attribute_bg", "shop_attribute_bg.png", 380, 250)
+                     .add(image("Image_shop_socre_add", "shop_score_icon.png", 24, 50))
+                     .add(atlasLabel("AtlasLabel_shop_socre_add", "0%", 90, 50)
                               .set("scaleX", 0.8)
                               .set("scaleY", 0.8))
-                     .add(image("Image_shop_gold_add", "shop_gold_icon.png", 30, 20))
-                     .add(atlasLabel("AtlasLabel_shop_gold_add", "0%", 120, 20)
+                     .add(image("Image_shop_gold_add", "shop_gold_icon.png", 24, 20))
+                     .add(atlasLabel("AtlasLabel_shop_gold_add", "0%", 90, 20)
                               .set("scaleX", 0.8)
                               .set("scaleY", 0.8)))
             .add(button("Button_shop_suit", "shop_tab_suit.png", 230, 90))
