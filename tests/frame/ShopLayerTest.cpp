@@ -229,3 +229,47 @@ TEST_F(ShopPages, StartDoesNothingOnTheCatsPageWhileSheIsNotOwned) {
     EXPECT_EQ(control.levelScenes, 0);
     EXPECT_EQ(profile().getSelectedAnimal(), ANIMAL_PENGUIN);
 }
+
+TEST_F(ShopTest, FirstLevelsStartGuideLeavesOnlyTheStartButtonTouchable) {
+    open(SHOP_VIEW_PRELEVEL, 0);
+    const ShopWidgets& w = shop->widgets();
+    EXPECT_EQ(control.getGuidingId(), 57);  // its record is for level 1
+    EXPECT_TRUE(profile().isGuideShown(57));
+    frames(1);
+    EXPECT_TRUE(w.start->isTouchEnabled());
+    for (gb::Widget* off :
+         {w.close, static_cast<gb::Widget*>(w.animals), w.suitButton[0], w.suitButton[1], w.right})
+        EXPECT_FALSE(off->isTouchEnabled()) << off->getName();
+    gb::InputEntry::backKey();
+    frames(30);
+    EXPECT_TRUE(shopIsUp());
+
+    control.getGuideLayer()->removeFromParent();
+    frames(1);
+    for (gb::Widget* on : {w.close, static_cast<gb::Widget*>(w.animals), w.suitButton[1], w.right})
+        EXPECT_TRUE(on->isTouchEnabled()) << on->getName();
+    shop->playRemoveAnim();
+    frames(30);
+    open(SHOP_VIEW_PRELEVEL, 0);
+    EXPECT_EQ(control.getGuidingId(), 0) << "shown once";
+}
+
+TEST_F(ShopTest, TheLevelThatUnlocksTheLionShowsHimFirst) {
+    gb::SettingsStore::instance().setInt("_maxLevel", 5);
+    control.useShippedConfig();
+    open(SHOP_VIEW_PRELEVEL, 5);
+    seconds(0.5f);
+    EXPECT_EQ(shop->getAnimal(), ANIMAL_LION);
+    EXPECT_EQ(shop->widgets().animals->getCurPageIndex(), ANIMAL_LION);
+    EXPECT_EQ(control.getGuidingId(), 47);
+    EXPECT_EQ(profile().getSelectedAnimal(), ANIMAL_PENGUIN) << "the lion is not owned yet";
+    control.getGuideLayer()->removeFromParent();
+    shop->playRemoveAnim();
+    frames(30);
+
+    own(ANIMAL_LION);
+    profile().setSelectedAnimal(ANIMAL_PENGUIN, SUIT_PLAIN);
+    open(SHOP_VIEW_PRELEVEL, 5);
+    EXPECT_EQ(shop->getAnimal(), ANIMAL_PENGUIN) << "an owned lion needs no introduction";
+    EXPECT_EQ(control.getGuidingId(), 0);
+}
