@@ -23,7 +23,12 @@ void ShoopLayer::suit2Callback(gb::Ref*, int event) {
 }
 
 void ShoopLayer::buyCallback(gb::Ref*, int event) {
-    if (isRelease(event) && m_previewSuit != SUIT_PLAIN) buySuit();
+    if (!isRelease(event) || m_previewSuit == SUIT_PLAIN) return;
+    auto kind = static_cast<ANIMAL_KINDS>(m_animal);
+    // A suit already owned is never paid for twice.
+    if (GlobalData::getAnimalOwn(kind, SUIT_PLAIN) &&
+        !GlobalData::getAnimalOwn(kind, static_cast<SUIT_KINDS>(m_previewSuit)))
+        buySuit();
 }
 
 void ShoopLayer::handleSuitClick(int animal) {
