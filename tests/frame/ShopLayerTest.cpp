@@ -170,9 +170,7 @@ TEST_F(ShopPages, StartChargesThreePowerOnlyWhenTheFlightLands) {
         EXPECT_EQ(profile().getLastTimeStamp(), c.clockStarts ? landing : clockBefore);
         EXPECT_EQ(control.levelScenes, levelScenes + 1);
         EXPECT_EQ(takeStatistics(), std::vector<std::string>{"level_start=5"});
-        EXPECT_FALSE(shop->isVisible());
-        frames(1);  // the level scene replaces the map's, and the shop goes with it
-        EXPECT_FALSE(shopIsUp());
+        EXPECT_FALSE(shopIsUp()) << "the level scene replaced the map's, and the shop went with it";
         scene = director->getRunningScene();
     }
 }
