@@ -93,10 +93,9 @@ void ShoopLayer::setSuitCuttrenPageInfo(int animal) {
     if (owned) profile.setSelectedAnimal(kind, SUIT_PLAIN);
     if (m_view == SHOP_VIEW_PRELEVEL) showTouchable(w.start, true);
 
-    std::string a = std::to_string(animal);
-    loadShopImage(w.suitImage[0], ("suit_" + a + "_0.png").c_str());
-    loadShopImage(w.suitImage[1], ("suit_" + a + "_1.png").c_str());
-    loadShopImage(w.introduction, ("chongwujieshao" + a + ".png").c_str());
+    loadShopImage(w.suitImage[0], ShopTexts::withNumber("suit_%d_0.png", animal).c_str());
+    loadShopImage(w.suitImage[1], ShopTexts::withNumber("suit_%d_1.png", animal).c_str());
+    loadShopImage(w.introduction, ShopTexts::withNumber("chongwujieshao%d.png", animal).c_str());
 
     setShown(w.goldBg[0], false);
     setShown(w.goldBg[1], owned && !GlobalData::getAnimalOwn(kind, SUIT_SECOND));

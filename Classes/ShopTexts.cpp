@@ -1,9 +1,9 @@
 #include "ShopTexts.h"
 
-std::string ShopTexts::number(int value) {
-    return std::to_string(value);
-}
+#include <cstdio>
 
-std::string ShopTexts::percent(int value) {
-    return std::to_string(value) + "%";
+std::string ShopTexts::withNumber(const char* format, int value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
 }

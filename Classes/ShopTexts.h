@@ -6,7 +6,12 @@ namespace ShopTexts {
 constexpr const char* kClickSound = "res/music/ogg/Click.ogg";
 constexpr const char* kStartSound = "res/music/ogg/Start.ogg";
 
-// "%d" and "%d%%".
-std::string number(int value);
-std::string percent(int value);
+// `format` with one int, printf style ("%d", "%d%%", "suit_%d_0.png").
+std::string withNumber(const char* format, int value);
+inline std::string number(int value) {
+    return withNumber("%d", value);
+}
+inline std::string percent(int value) {
+    return withNumber("%d%%", value);
+}
 }  // namespace ShopTexts
