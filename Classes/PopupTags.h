@@ -20,3 +20,11 @@ enum PopupZOrder : int {
     kStartLayerZ = 1,
     kGuideLayerZ = 100,
 };
+
+// Popups see a touch before the screen under them (priority 0): their widgets
+// first, then the popup itself, which swallows what its widgets leave. Guides
+// and the map's touch blocker (-200) come before every popup.
+enum PopupTouchPriority : int {
+    kPopupWidgetPriority = -129,
+    kPopupBlockerPriority = -128,
+};

@@ -2,6 +2,7 @@
 
 #include "GameConfig.h"
 #include "GlobalData.h"
+#include "PopupTags.h"
 #include "PreLevelTouchRules.h"
 #include "ShopStateDump.h"
 #include "ShopTexts.h"
@@ -24,10 +25,6 @@
 ShoopLayer* ShoopLayer::shopInstance = nullptr;
 
 namespace {
-// The shop's widgets see a touch before anything under the popup, guides
-// (priority -200) before the shop; what the widgets leave, the popup swallows.
-const int kWidgetTouchPriority = -101;
-const int kBlockerTouchPriority = -100;
 const uint8_t kOpenOpacity = 150;
 const float kSecondPanelY = 38.0f;
 const int kLionIntroGuide = 47;
@@ -63,7 +60,7 @@ bool ShoopLayer::init() {
     gb::ArmatureDataManager::getInstance()->addArmatureFile(kStartEffectFile);
     setKeypadEnabled(true);
     setTouchMode(gb::TouchMode::OneByOne);
-    setTouchPriority(kBlockerTouchPriority);
+    setTouchPriority(kPopupBlockerPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
 
@@ -73,7 +70,7 @@ bool ShoopLayer::init() {
         m_container->setPosition(control->getAutoFit()->getScreenCenterOffset());
     addChild(m_container);
     m_widgetGroup = gb::UILayer::create();
-    m_widgetGroup->setTouchPriority(kWidgetTouchPriority);
+    m_widgetGroup->setTouchPriority(kPopupWidgetPriority);
     m_container->addChild(m_widgetGroup);
 
     m_flyingPower = nullptr;

@@ -1,5 +1,7 @@
 #include "ShopStateDump.h"
 
+#include <cmath>
+
 #include "GlobalData.h"
 #include "ShoopLayer.h"
 #include "engine/ui/UIPageView.h"
@@ -14,7 +16,7 @@ Json::Value ShopStateDump::describe(const ShoopLayer& shop) {
     out["view"] = shop.getView() == SHOP_VIEW_PRELEVEL ? "prelevel" : "suits";
     gb::Vec2 start = shop.startButtonCentre();
     out["start"] = Json::Value(Json::arrayValue);
-    out["start"].append(start.x);
-    out["start"].append(start.y);
+    // Two decimals, as the level's member gives its positions.
+    for (float v : {start.x, start.y}) out["start"].append(std::round(v * 100) / 100);
     return out;
 }

@@ -21,9 +21,6 @@ namespace {
 const char* const kClickSound = "res/music/ogg/Click.ogg";
 const char* const kStartSound = "res/music/ogg/Start.ogg";
 const int kLastLevel = kbConfig::kLevelCount - 1;
-// Before the level's HUD (priority 0), whose buttons lie under the popup.
-const int kWidgetPriority = -129;
-const int kBlockerPriority = -128;
 
 // The popup on stage that the dump shows.
 kbFinishLayer* s_dumped = nullptr;
@@ -89,10 +86,10 @@ bool kbFinishLayer::init() {
     m_container->setPosition(fit ? fit->getScreenCenterOffset() : gb::Vec2());
     addChild(m_container);
     m_widgetGroup = FinishWidgetGroup::create(this);
-    m_widgetGroup->setTouchPriority(kWidgetPriority);
+    m_widgetGroup->setTouchPriority(kPopupWidgetPriority);
     m_container->addChild(m_widgetGroup);
     setTouchMode(gb::TouchMode::OneByOne);
-    setTouchPriority(kBlockerPriority);
+    setTouchPriority(kPopupBlockerPriority);
     setTouchEnabled(true);
     return true;
 }
