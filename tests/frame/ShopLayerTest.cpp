@@ -228,28 +228,43 @@ TEST_F(ShopPages, StartDoesNothingOnTheCatsPageWhileSheIsNotOwned) {
     EXPECT_EQ(profile().getSelectedAnimal(), ANIMAL_PENGUIN);
 }
 
-TEST_F(ShopTest, FirstLevelsStartGuideLeavesOnlyTheStartButtonTouchable) {
-    open(SHOP_VIEW_PRELEVEL, 0);
-    const ShopWidgets& w = shop->widgets();
-    EXPECT_EQ(control.getGuidingId(), 57);  // its record is for level 1
-    EXPECT_TRUE(profile().isGuideShown(57));
-    frames(1);
-    EXPECT_TRUE(w.start->isTouchEnabled());
-    for (gb::Widget* off :
-         {w.close, static_cast<gb::Widget*>(w.animals), w.suitButton[0], w.suitButton[1], w.right})
-        EXPECT_FALSE(off->isTouchEnabled()) << off->getName();
-    gb::InputEntry::backKey();
-    frames(30);
-    EXPECT_TRUE(shopIsUp());
+TEST_F(ShopTest, PreLevelGuidesLeaveOnlyWhatTheyPointAtTouchable) {
+    struct Case {
+        int maxLevel;  // the guide's record is for the level after it
+        int guide;
+        bool suit1, start;
+    };
+    // The suit guide lets only the first suit be tried on, the start guide only start.
+    for (const Case& c : {Case{0, 57, false, true}, Case{2, 51, true, false}}) {
+        SCOPED_TRACE(c.guide);
+        gb::SettingsStore::instance().setInt("_maxLevel", c.maxLevel);
+        control.useShippedConfig();
+        open(SHOP_VIEW_PRELEVEL, c.maxLevel);
+        const ShopWidgets& w = shop->widgets();
+        ASSERT_EQ(control.getGuidingId(), c.guide);
+        EXPECT_TRUE(profile().isGuideShown(c.guide));
+        frames(1);
+        EXPECT_EQ(w.suitButton[0]->isTouchEnabled(), c.suit1);
+        EXPECT_EQ(w.start->isTouchEnabled(), c.start);
+        for (gb::Widget* off :
+             {w.close, static_cast<gb::Widget*>(w.animals), w.suitButton[1], w.right})
+            EXPECT_FALSE(off->isTouchEnabled()) << off->getName();
+        gb::InputEntry::backKey();
+        frames(30);
+        EXPECT_TRUE(shopIsUp());
 
-    control.getGuideLayer()->removeFromParent();
-    frames(1);
-    for (gb::Widget* on : {w.close, static_cast<gb::Widget*>(w.animals), w.suitButton[1], w.right})
-        EXPECT_TRUE(on->isTouchEnabled()) << on->getName();
-    shop->playRemoveAnim();
-    frames(30);
-    open(SHOP_VIEW_PRELEVEL, 0);
-    EXPECT_EQ(control.getGuidingId(), 0) << "shown once";
+        control.getGuideLayer()->removeFromParent();
+        frames(1);
+        for (gb::Widget* on :
+             {w.close, static_cast<gb::Widget*>(w.animals), w.suitButton[1], w.right, w.start})
+            EXPECT_TRUE(on->isTouchEnabled()) << on->getName();
+        shop->playRemoveAnim();
+        frames(30);
+        open(SHOP_VIEW_PRELEVEL, c.maxLevel);
+        EXPECT_EQ(control.getGuidingId(), 0) << "shown once";
+        shop->playRemoveAnim();
+        frames(30);
+    }
 }
 
 TEST_F(ShopTest, TheLevelThatUnlocksTheLionShowsHimFirst) {
