@@ -124,11 +124,10 @@ struct MapSceneTest : FreshStoreTest {
         gb::NotificationCenter::getInstance()->postNotification(notification);
         frames(1);
     }
-    // What the shop does when it closes.
+    // The shop shrinks away in 0.1 s and then posts that it has gone.
     void closeShop() {
         if (ShoopLayer* open = shop()) open->playRemoveAnim();
-        gb::NotificationCenter::getInstance()->postNotification("DidShopViewRemoveNotification");
-        frames(1);
+        frames(10);
     }
 };
 }  // namespace
