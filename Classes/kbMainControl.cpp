@@ -14,7 +14,7 @@
 #include "wmAutoFitControl.h"
 #include "engine/director/Director.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Clock.h"
+#include "engine/platform/StartSeed.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -36,7 +36,7 @@ kbMainControl::~kbMainControl() {
 }
 
 void kbMainControl::init() {
-    srand48(static_cast<long>(gb::Clock::nowSeconds()));
+    srand48(gb::StartSeed::value());
     m_config = createConfig();
     m_autoFit = std::make_unique<wmAutoFitControl>();
     m_autoFit->setMode(1);

@@ -9,14 +9,19 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/StartSeed.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
 
 void setUpServices(const RunOptions& options) {
-    // The seed comes from the real time of day before the clock turns virtual.
-    srand48(options.hasSeed ? options.seed : static_cast<long>(gb::Clock::nowSeconds()));
+    // The controller seeds the generator once at start-up: with the given seed, else
+    // with the time of day.
+    if (options.hasSeed)
+        gb::StartSeed::fix(options.seed);
+    else
+        gb::StartSeed::clear();
     gb::Clock::useVirtual(options.hasClock ? options.clockStart : gb::Clock::nowSeconds());
     gb::FileUtils::instance().setRoots(options.assetRoots);
     gb::SettingsStore::instance().open(options.dataDirectory);
