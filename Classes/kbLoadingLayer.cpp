@@ -106,7 +106,8 @@ void kbLoadingLayer::buildArt() {
         m_loginButton->setTouchEnabled(false);
         m_loginButton->addTouchEventListener(
             [this](gb::Ref* sender, int event) { enterMainScene(sender, event); });
-        m_loginButton->setSize(win);
+        coverVisibleWindow();
+        scheduleUpdate();  // the window may change its shape while the screen waits
     }
 
     kbUtil::jellyAction(findWidget("Image_little"), 0.35f, 0.86f, 0.92f);
@@ -201,6 +202,25 @@ void kbLoadingLayer::hookMenuButtons() {
     hook("Button_moreGame", &kbLoadingLayer::moreGameCall);
     hook("Button_helpGame", &kbLoadingLayer::helpGameCall);
     hook("Button_aboutGame", &kbLoadingLayer::aboutGameCall);
+}
+
+// The layout places the button for a 480 x 800 screen; a tap anywhere must reach it on
+// a frame of any shape, so it is laid over exactly the visible window.
+void kbLoadingLayer::coverVisibleWindow() {
+    gb::Director* director = gb::Director::getInstance();
+    const gb::Size size = director->getVisibleSize();
+    const gb::Vec2 origin = director->getVisibleOrigin();
+    const gb::Vec2 anchor = m_loginButton->getAnchorPoint();
+    const gb::Vec2 world(origin.x + size.width * anchor.x, origin.y + size.height * anchor.y);
+    gb::Node* parent = m_loginButton->getParent();
+    m_loginButton->setSize(size);
+    m_loginButton->setPosition(parent ? parent->convertToNodeSpace(world) : world);
+}
+
+void kbLoadingLayer::update(float) {
+    const gb::Size visible = gb::Director::getInstance()->getVisibleSize();
+    const gb::Size& size = m_loginButton->getSize();
+    if (size.width != visible.width || size.height != visible.height) coverVisibleWindow();
 }
 
 gb::Widget* kbLoadingLayer::findWidget(const char* name) const {

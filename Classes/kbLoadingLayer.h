@@ -33,12 +33,14 @@ class kbLoadingLayer : public gb::Layer {
 
     bool onTouchBegan(gb::Touch* touch) override;
     void onTouchEnded(gb::Touch* touch) override;
+    void update(float dt) override;
 
   private:
     void buildArt();
     void loadResources();
     void startFilling();
     void hookMenuButtons();
+    void coverVisibleWindow();
     gb::Widget* findWidget(const char* name) const;
     void loadGuideUIDone();
     void playOpening();

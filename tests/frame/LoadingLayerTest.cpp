@@ -124,3 +124,46 @@ TEST_F(LoadingLayerTest, ContinueWaitsForTheBarAndTheBackKeyAsksToExit) {
         return call.find("Click.ogg") != std::string::npos;
     })) << "the click sound plays first";
 }
+
+// "Tap anywhere": on a tall phone, the layout's own shape and a wide window alike, and
+// after the window changes its shape, every corner of the visible window is the button.
+TEST_F(LoadingLayerTest, ContinueButtonCoversTheWholeVisibleWindowOfAnyShape) {
+    struct Shape {
+        float width, height;
+    };
+    const Shape shapes[] = {{1080, 2340}, {480, 800}, {1280, 720}};
+    auto coversEveryCorner = [&](gb::Widget* login) {
+        const gb::Vec2 origin = director->getVisibleOrigin();
+        const gb::Size size = director->getVisibleSize();
+        for (float fx : {0.01f, 0.5f, 0.99f})
+            for (float fy : {0.01f, 0.5f, 0.99f}) {
+                const gb::Vec2 point(origin.x + size.width * fx, origin.y + size.height * fy);
+                EXPECT_TRUE(login->hitTest(point)) << "visible " << size.width << "x" << size.height
+                                                   << ", tap at " << point.x << "," << point.y;
+            }
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << "frame " << shape.width << "x" << shape.height);
+        director->setFrameSize(shape.width, shape.height);
+        show();
+        gb::Widget* login = widget("Button_login");
+        ASSERT_NE(login, nullptr);
+        coversEveryCorner(login);
+        const Shape& other = shapes[(&shape - shapes + 1) % 3];
+        director->setFrameSize(other.width, other.height);
+        director->mainLoop(1.0f / 60);
+        coversEveryCorner(login);
+        // A real tap near a far corner, once the bar is full, enters the game.
+        for (int frames = 0; frames < 150 && !loading->isLoaded(); ++frames)
+            director->mainLoop(1.0f / 60);
+        ASSERT_TRUE(login->isTouchEnabled());
+        const gb::Size size = director->getVisibleSize();
+        const bool top = &shape != shapes;
+        const gb::Vec2 corner(size.width - 2, top ? size.height - 2 : 2);
+        director->getTouchDispatcher()->dispatch(gb::TouchPhase::Began, 1, corner);
+        director->getTouchDispatcher()->dispatch(gb::TouchPhase::Ended, 1, corner);
+        EXPECT_FALSE(login->isTouchEnabled()) << "the tap did not reach the button";
+        director->end();
+        director->mainLoop(1.0f / 60);
+    }
+}
