@@ -151,8 +151,11 @@ void kbStartScene::onExit() {
 }
 
 void kbStartScene::keyBackClicked() {
-    gb::Scene* scene = gb::Director::getInstance()->getRunningScene();
+    gb::Director* director = gb::Director::getInstance();
+    gb::Scene* scene = director->getRunningScene();
     if (!scene || scene != getParent()) return;
+    // The map is being left already (a second key in the same frame, say).
+    if (director->isSceneSwitchPending()) return;
     // Another popup on the scene handles the key itself.
     if (scene->getChildrenCount() > 1 || getChildByTag(kTouchBlockerTag)) return;
     wmGameSound::getInst()->playEffect(kClickSound);

@@ -48,6 +48,8 @@ class Director : public Stage {
     // Back to the scene below; popping the last scene ends the director.
     void popScene();
     Scene* getRunningScene() const { return runningScene_; }
+    // A replace, push or pop was asked for and takes effect in the next mainLoop.
+    bool isSceneSwitchPending() const { return nextScene_ != nullptr; }
     size_t getSceneCount() const { return sceneStack_.size(); }
     // Whether the scene being left is to be cleaned up (replace, pop) or kept
     // (push); transitions ask this when they hand over.

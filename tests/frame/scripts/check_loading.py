@@ -43,6 +43,11 @@ requests = sum(len(ad_requests(d)) for d in (loading, early, first_map, again, m
 check(requests == 1, "one advertisement request, got %d" % requests)
 check(layers(again) == ["kbLoadingLayer"], "back on the map shows the loading screen")
 check("112" in map_again["popups"], "a tap returns to the map")
+# Two back keys in one frame open the title once: one tap is back on the map.
+double_back, after_double = dump("double_back"), dump("map_after_double_back")
+check(layers(double_back) == ["kbLoadingLayer"], "two back keys show the loading screen")
+check("112" in after_double["popups"],
+      "one tap after two back keys returns to the map: %s" % layers(after_double))
 for key in ("frameSize", "designSize", "visibleOrigin", "visibleSize", "scaleY"):
     check(key in first_map["fit"], "fit." + key)
 if failures:
