@@ -37,10 +37,16 @@ bool HostCallbackHandler::parseDecimal(const std::string& text, int& value) {
 
 void HostCallbackHandler::adShown(const std::string& rewardId) {
     GlobalData& profile = GlobalData::getSingleton();
-    if (rewardId == profile.getLocalString("SDK_ID_GOLD_ITEM_1", 0))
+    // A missing text table reads every reward id as "": an empty id names no reward.
+    auto names = [&](const char* key) {
+        return !rewardId.empty() && rewardId == profile.getLocalString(key, 0);
+    };
+    if (names("SDK_ID_GOLD_ITEM_1"))
         profile.addGold(100);
-    else if (rewardId == profile.getLocalString("SDK_ID_POWER_RECOVERY", 0))
+    else if (names("SDK_ID_POWER_RECOVERY"))
         profile.addPower(1);
+    else
+        gb::log("ADShownCallback: no reward for \"%s\"", rewardId.c_str());
 
     auto& store = gb::SettingsStore::instance();
     int shown = store.getInt("SHOWN_AD_TIMES", 0);

@@ -11,8 +11,9 @@ class HostCallbackHandler {
         int isMe = 0;
     };
 
-    // A rewarded advertisement was watched: its reward, then the animals given
-    // for the 10th (lion) and 20th (cat) advertisement.
+    // A rewarded advertisement was watched: its reward (none, with a log line, for an
+    // empty id or one the text table does not name), then the animals given for the
+    // 10th (lion) and 20th (cat) advertisement.
     static void adShown(const std::string& rewardId);
     // Gold converted from host points. Text that is not a plain non-negative
     // decimal fitting the gold count is refused with a log line.

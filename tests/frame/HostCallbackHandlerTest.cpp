@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "GlobalData.h"
@@ -40,6 +42,39 @@ TEST_F(HostCallbackTest, RewardsByIdAndTheCountGoesUpForEveryAdvertisement) {
     EXPECT_EQ(profile->getGlod(), 100);
     EXPECT_EQ(profile->getPower(), 16);
     EXPECT_EQ(shownAds(), 3);
+}
+
+// Without a readable text table every reward id reads "", so an advertisement reported
+// with an empty id must not pass for the gold or the power one.
+TEST_F(HostCallbackTest, AnEmptyOrUnknownRewardIdGrantsNothingAndIsLogged) {
+    struct Case {
+        const char* table;  // nullptr: no file at all
+        const char* id;
+    };
+    const Case cases[] = {{nullptr, ""},
+                          {"{ not json", ""},
+                          {R"({"SDK_ID_GOLD_ITEM_1": [""], "SDK_ID_POWER_RECOVERY": [""]})", ""},
+                          {R"({"SDK_ID_GOLD_ITEM_1": ["gold_item"]})", ""},
+                          {R"({"SDK_ID_GOLD_ITEM_1": ["gold_item"]})", "power_item"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.table ? c.table : "(no table)") << " id \"" << c.id << "\"");
+        std::remove((m_dir + "/LocalPackConfig").c_str());
+        if (c.table) std::ofstream(m_dir + "/LocalPackConfig") << c.table;
+        GlobalData::resetSingletonForTesting();
+        profile = &GlobalData::getSingleton();
+        profile->loadUserData();
+        profile->addPower(-5);
+        const int gold = profile->getGlod(), power = profile->getPower();
+        gb::LogCapture::take();
+        HostCallbackHandler::adShown(c.id);
+        EXPECT_EQ(profile->getGlod(), gold);
+        EXPECT_EQ(profile->getPower(), power);
+        const auto lines = gb::LogCapture::take();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find("no reward") != std::string::npos;
+        })) << "the refused id is logged";
+    }
 }
 
 TEST_F(HostCallbackTest, TheTenthAdvertisementGivesTheLionAndTheTwentiethTheCat) {
