@@ -1,8 +1,6 @@
 #include "DesktopHostBackend.h"
 
-#include "HostCallbackHandler.h"
 #include "HostEntry.h"
-#include "MainThreadQueue.h"
 #include "HostCallJournal.h"
 #include "engine/base/Log.h"
 
@@ -15,12 +13,8 @@ bool DesktopHostBackend::callStaticVoid(const gb::HostCallRecord& call) {
     gb::log("host: %s(%s)", call.method.c_str(), args.c_str());
 
     if (call.method == "BuyAction" && call.arguments.size() == 1) {
-        std::string rewardId = call.arguments[0];
-        gb::log("host: advertisement for \"%s\" playing", rewardId.c_str());
-        MainThreadQueue::instance().postAfterFrames(kAdvertisementFrames, [rewardId] {
-            gb::log("host: advertisement for \"%s\" watched", rewardId.c_str());
-            HostCallbackHandler::adShown(rewardId);
-        });
+        // The desktop has no advertisements to show: nothing is watched, nothing earned.
+        gb::log("host: advertisement for \"%s\" not available", call.arguments[0].c_str());
     } else if (call.method == "ExitGame") {
         HostEntry::requestQuit();
     }

@@ -4,15 +4,13 @@
 #include <jni.h>
 
 #include <memory>
-#include <string>
 
-#include "HostCallbackHandler.h"
+#include "HostCallbacks.h"
 #include "HostEntry.h"
 #include "JniHostCallBackend.h"
-#include "MainThreadQueue.h"
 #include "engine/platform/HostCall.h"
 
-using gbhost::MainThreadQueue;
+using gbhost::HostCallbacks;
 using gbhost::toUtf8;
 
 #define GB_JNI(name) JNIEXPORT JNICALL Java_com_dovrak_glimmerbounce_Glimmerbounce_##name
@@ -52,44 +50,33 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 // ---- callbacks of the host's services
 
 void GB_JNI(ADShownCallback)(JNIEnv* env, jclass, jstring id) {
-    std::string value = toUtf8(env, id);
-    MainThreadQueue::instance().post([value] { HostCallbackHandler::adShown(value); });
+    HostCallbacks::adShown(toUtf8(env, id));
 }
 
 void GB_JNI(ConvertPointCallback)(JNIEnv* env, jclass, jstring number) {
-    std::string value = toUtf8(env, number);
-    MainThreadQueue::instance().post([value] { HostCallbackHandler::convertPoint(value); });
+    HostCallbacks::convertPoint(toUtf8(env, number));
 }
 
 void GB_JNI(getOperatorCallback)(JNIEnv* env, jclass, jstring number) {
-    std::string value = toUtf8(env, number);
-    MainThreadQueue::instance().post([value] { HostCallbackHandler::setOperator(value); });
+    HostCallbacks::setOperator(toUtf8(env, number));
 }
 
 void GB_JNI(PageAdViewLoaded)(JNIEnv* env, jclass, jstring number) {
-    std::string value = toUtf8(env, number);
-    MainThreadQueue::instance().post([value] { HostCallbackHandler::pageAdViewLoaded(value); });
+    HostCallbacks::pageAdViewLoaded(toUtf8(env, number));
 }
 
 void GB_JNI(closeAllSoundCallback)(JNIEnv*, jclass, jint value) {
-    int v = static_cast<int>(value);
-    MainThreadQueue::instance().post([v] { HostCallbackHandler::closeAllSound(v); });
+    HostCallbacks::closeAllSound(static_cast<int>(value));
 }
 
 void GB_JNI(nativeOnJavaCall)(JNIEnv*, jclass, jint kind, jint value, jint extra) {
-    int k = kind, v = value, e = extra;
-    MainThreadQueue::instance().post([k, v, e] { HostCallbackHandler::javaCall(k, v, e); });
+    HostCallbacks::javaCall(kind, value, extra);
 }
 
 void GB_JNI(nativeOnJavaCallLeaderBoard)(JNIEnv* env, jclass, jstring name, jstring picture,
                                          jstring score, jstring extra, jint isMe) {
-    auto entry = std::make_shared<HostCallbackHandler::LeaderBoardEntry>();
-    entry->name = toUtf8(env, name);
-    entry->picture = toUtf8(env, picture);
-    entry->score = toUtf8(env, score);
-    entry->extra = toUtf8(env, extra);
-    entry->isMe = isMe;
-    MainThreadQueue::instance().post([entry] { HostCallbackHandler::leaderBoard(*entry); });
+    HostCallbacks::leaderBoard({toUtf8(env, name), toUtf8(env, picture), toUtf8(env, score),
+                                toUtf8(env, extra), static_cast<int>(isMe)});
 }
 
 // ---- driving the library (called on the activity's rendering thread)

@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include "HostCallbacks.h"
 #include "Options.h"
 #include "engine/entry/InputEntry.h"
 
@@ -73,14 +74,43 @@ bool parsePhase(const Json::Value& v, gb::TouchPhase& out) {
     return v.isString() && gb::InputEntry::touchPhaseFromName(v.asString(), out);
 }
 
+// {"host": NAME, "args": [...]}: a native callback of the host, its arguments as the
+// native method takes them (texts as strings, ints as integers).
+bool readHostCallback(const Json::Value& v, ScriptStep& step, std::string& error) {
+    const Json::Value& name = v["host"];
+    const std::string kinds =
+        name.isString() ? gbhost::HostCallbacks::signature(name.asString()) : "";
+    if (kinds.empty()) {
+        error = "\"host\" must name a native callback of the host, such as \"ADShownCallback\"";
+        return false;
+    }
+    step.callback = name.asString();
+    const Json::Value& args = v["args"];
+    if (!args.isArray() || args.size() != kinds.size()) {
+        error = "\"" + step.callback + "\" needs \"args\": an array of " +
+                std::to_string(kinds.size()) + " argument(s)";
+        return false;
+    }
+    for (Json::ArrayIndex i = 0; i < args.size(); ++i) {
+        const bool text = kinds[i] == 's';
+        if (text ? !args[i].isString() : !args[i].isInt()) {
+            error = "\"args\"[" + std::to_string(i) + "] of \"" + step.callback + "\" must be " +
+                    (text ? "a string" : "an integer");
+            return false;
+        }
+        step.arguments.push_back(text ? args[i].asString() : std::to_string(args[i].asInt()));
+    }
+    return true;
+}
+
 // One step object; error names only what is wrong, the caller adds the index.
 bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     if (!v.isObject()) {
         error = "a step must be a JSON object";
         return false;
     }
-    static const char* const kKinds[] = {"frames", "touch", "tap",        "back",
-                                         "dump",   "seed",  "screenshot", "size"};
+    static const char* const kKinds[] = {"frames", "touch",      "tap",  "back", "dump",
+                                         "seed",   "screenshot", "size", "host"};
     std::string kind;
     for (const char* k : kKinds) {
         if (!v.isMember(k)) continue;
@@ -101,6 +131,7 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     if (kind == "touch") allowed = {"touch", "x", "y", "id"};
     if (kind == "tap") allowed = {"tap", "id"};
     if (kind == "seed") allowed = {"seed", "clock", "size", "level"};
+    if (kind == "host") allowed = {"host", "args"};
     for (const auto& name : v.getMemberNames()) {
         if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
             error = "unknown field \"" + name + "\" in a \"" + kind + "\" step";
@@ -167,6 +198,9 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     } else if (kind == "size") {
         step.kind = ScriptStep::Kind::Size;
         if (!readFrameSize(value, step, error)) return false;
+    } else if (kind == "host") {
+        step.kind = ScriptStep::Kind::Host;
+        if (!readHostCallback(v, step, error)) return false;
     } else if (kind == "back") {
         step.kind = ScriptStep::Kind::Back;
         if (!value.isBool() || !value.asBool()) {

@@ -9,7 +9,7 @@
 #include "engine/input/TouchDispatcher.h"
 
 struct ScriptStep {
-    enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot, Start, Size };
+    enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot, Start, Size, Host };
     Kind kind = Kind::Frames;
     int64_t frames = 0;                            // Frames
     gb::TouchPhase phase = gb::TouchPhase::Began;  // Touch
@@ -18,8 +18,10 @@ struct ScriptStep {
     std::string file;    // Dump, Screenshot
     int64_t seed = 0;    // Start: the recorded session's seed and clock start
     int64_t clockStart = 0;
-    int width = 0, height = 0;  // Size; Start: the frame size, 0 when not recorded
-    int level = 0;              // Start: the level the session started in directly, 0 none
+    int width = 0, height = 0;           // Size; Start: the frame size, 0 when not recorded
+    int level = 0;                       // Start: the level the session started in directly, 0 none
+    std::string callback;                // Host: a native callback's name and its arguments as
+    std::vector<std::string> arguments;  // text (ints in decimal)
 };
 
 // A script is refused beyond these: a session recorded in the window writes about

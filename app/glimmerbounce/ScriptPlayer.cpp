@@ -1,5 +1,6 @@
 #include "ScriptPlayer.h"
 
+#include "HostCallbacks.h"
 #include "StateDumpWriter.h"
 #include "engine/director/Director.h"
 #include "engine/entry/FixedFrame.h"
@@ -34,6 +35,10 @@ bool ScriptPlayer::runStep(const ScriptStep& step, std::string& error) {
         case ScriptStep::Kind::Back:
             gb::InputEntry::backKey();
             return true;
+        case ScriptStep::Kind::Host:  // queued as the host's thread does; runs next frame
+            if (gbhost::HostCallbacks::post(step.callback, step.arguments)) return true;
+            error = "the host callback \"" + step.callback + "\" does not take these arguments";
+            return false;
         case ScriptStep::Kind::Dump:
             return writeDump(step.file, buildDump(frames()), error);
         case ScriptStep::Kind::Screenshot:

@@ -1,11 +1,16 @@
 #include "FrameFixture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "DesktopHostBackend.h"
+#include "GlobalData.h"
+#include "HostCallbackHandler.h"
+#include "HostCallbacks.h"
 #include "HostCallJournal.h"
 #include "HostEntry.h"
 #include "MainThreadQueue.h"
+#include "engine/base/Log.h"
 #include "engine/platform/HostCall.h"
 
 namespace {
@@ -47,16 +52,34 @@ TEST_F(DesktopHostTest, JournalHoldsTheCallsSinceThePreviousTake) {
     EXPECT_EQ(gbhost::HostCallJournal::take().size(), 1u);
 }
 
-TEST_F(DesktopHostTest, AdvertisementRewardArrivesThroughTheQueueLater) {
+// The desktop never shows an advertisement by itself: a request is answered "not
+// available" and nothing ever arrives for it.
+TEST_F(DesktopHostTest, AdvertisementIsNotAvailableAndNothingArrivesForIt) {
+    gb::LogCapture::take();
     call("BuyAction", {"reward"});
+    const auto lines = gb::LogCapture::take();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("\"reward\" not available") != std::string::npos;
+    }));
     auto& queue = gbhost::MainThreadQueue::instance();
+    EXPECT_EQ(queue.pendingCount(), 0u);
     size_t ran = 0;
-    for (int frame = 1; frame < gbhost::DesktopHostBackend::kAdvertisementFrames; ++frame)
-        ran += queue.drain();
-    EXPECT_EQ(ran, 0u) << "the stand-in plays for a while first";
-    size_t more = 0;
-    for (int frame = 0; frame < 3; ++frame) more += queue.drain();
-    EXPECT_EQ(more, 1u);
+    for (int frame = 0; frame < 600; ++frame) ran += queue.drain();
+    EXPECT_EQ(ran, 0u);
+}
+
+// Scripts deliver a native callback by name, queued exactly as the JNI export queues it.
+TEST_F(DesktopHostTest, CallbacksByNameAreQueuedForTheNextFrame) {
+    auto& queue = gbhost::MainThreadQueue::instance();
+    EXPECT_TRUE(gbhost::HostCallbacks::post("getOperatorCallback", {"3"}));
+    EXPECT_EQ(GlobalData::getCarrier(), 4) << "nothing runs before the main thread drains";
+    EXPECT_EQ(queue.drain(), 1u);
+    EXPECT_EQ(GlobalData::getCarrier(), 3);
+    EXPECT_FALSE(gbhost::HostCallbacks::post("closeAllSoundCallback", {"on"}));
+    EXPECT_FALSE(gbhost::HostCallbacks::post("ADShownCallback", {}));
+    EXPECT_FALSE(gbhost::HostCallbacks::post("BuyAction", {"x"}));
+    EXPECT_EQ(queue.pendingCount(), 0u);
+    HostCallbackHandler::setOperator("4");
 }
 
 TEST_F(DesktopHostTest, ExitGameRequestsTheQuit) {

@@ -108,3 +108,25 @@ TEST(HeadlessRunner, FailingStepsAndBadOptionsExitTwo) {
     EXPECT_EQ(noData.status, 2);
     EXPECT_NE(noData.stderrText.find("--data needs a folder"), std::string::npos);
 }
+
+// The title screen asks for an advertisement at launch; on the desktop none is shown, so
+// the profile only changes when the script delivers the host's callback itself.
+TEST(HeadlessRunner, OnlyAScriptedHostCallbackRewardsAnAdvertisement) {
+    TempDir dir;
+    Outcome run = runRunner(dir, R"([{"frames":300},{"dump":"idle.json"},
+        {"host":"ADShownCallback","args":["reward_gold_100"]},{"dump":"queued.json"},
+        {"frames":1},{"dump":"rewarded.json"}])");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    Json::Value idle = readJson(dir / "idle.json");
+    bool asked = false;
+    for (const auto& call : idle["hostCalls"]) asked = asked || call["method"] == "BuyAction";
+    EXPECT_TRUE(asked) << "the title screen asks for its advertisement";
+    EXPECT_FALSE(idle["settings"].isMember("SHOWN_AD_TIMES"));
+    EXPECT_EQ(idle["settings"]["power"].asInt(), 20);
+    EXPECT_EQ(idle["settings"].get("glod", 0).asInt(), 0);
+    EXPECT_EQ(readJson(dir / "queued.json")["settings"].get("glod", 0).asInt(), 0)
+        << "a callback waits for the main thread's next frame";
+    Json::Value rewarded = readJson(dir / "rewarded.json");
+    EXPECT_EQ(rewarded["settings"]["glod"].asInt(), 100);
+    EXPECT_EQ(rewarded["settings"]["SHOWN_AD_TIMES"].asInt(), 1);
+}

@@ -12,12 +12,13 @@ TEST(Script, ParsesEveryKindOfStep) {
         {"tap": [240, 400]},
         {"back": true},
         {"dump": "d.json"},
-        {"screenshot": "s.png"}
+        {"screenshot": "s.png"},
+        {"host": "nativeOnJavaCallLeaderBoard", "args": ["me", "", "120", "x", 1]}
     ])";
     std::vector<ScriptStep> steps;
     std::string error;
     ASSERT_TRUE(parseScript(text, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].frames, 60);
     EXPECT_EQ(steps[1].kind, ScriptStep::Kind::Touch);
     EXPECT_EQ(steps[1].phase, gb::TouchPhase::Began);
@@ -29,6 +30,9 @@ TEST(Script, ParsesEveryKindOfStep) {
     EXPECT_EQ(steps[4].kind, ScriptStep::Kind::Back);
     EXPECT_EQ(steps[5].file, "d.json");
     EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Screenshot);
+    EXPECT_EQ(steps[7].kind, ScriptStep::Kind::Host);
+    EXPECT_EQ(steps[7].callback, "nativeOnJavaCallLeaderBoard");
+    EXPECT_EQ(steps[7].arguments, (std::vector<std::string>{"me", "", "120", "x", "1"}));
     EXPECT_TRUE(parseScript("[]", steps, error));
     EXPECT_TRUE(steps.empty());
     ASSERT_TRUE(parseScript(R"([{"frames": 5184000}])", steps, error)) << error;
@@ -90,6 +94,14 @@ TEST(Script, RejectsABadScriptWithOneLineNamingTheStep) {
         {R"([{"size":"480x800","frames":1}])", "steps[0]: one step holds both"},
         {R"([{"seed":1,"clock":0,"level":61}])", "steps[0]: \"level\" must be a level number"},
         {R"([{"seed":1,"clock":0,"level":"3"}])", "steps[0]: \"level\" must be a level number"},
+        {R"([{"host":"BuyAction","args":["x"]}])", "steps[0]: \"host\" must name a native"},
+        {R"([{"host":"ADShownCallback"}])", "steps[0]: \"ADShownCallback\" needs \"args\""},
+        {R"([{"host":"ADShownCallback","args":["a","b"]}])", "steps[0]: \"ADShownCallback\" needs"},
+        {R"([{"host":"ADShownCallback","args":[7]}])",
+         "steps[0]: \"args\"[0] of \"ADShownCallback\" must be a string"},
+        {R"([{"host":"closeAllSoundCallback","args":["1"]}])",
+         "steps[0]: \"args\"[0] of \"closeAllSoundCallback\" must be an integer"},
+        {R"([{"host":"ADShownCallback","args":["a"],"id":1}])", "steps[0]: unknown field \"id\""},
         {"", "malformed JSON"},
         {deep, "malformed JSON: Exceeded stackLimit"},
         {R"([{"frames":1}, {"dump": )" + deep + "}]", "malformed JSON: Exceeded stackLimit"},
