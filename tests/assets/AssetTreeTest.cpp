@@ -4,8 +4,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -606,11 +610,13 @@ TEST(AssetSounds, EverySoundIsAudibleDistinctAndOfItsKindsLength) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " sound faults:" << joined(faults);
 }
 
-// Runs the asset tool with the arguments; its exit status, or -1 when it did not run.
+// Runs the asset tool with the arguments and extra environment entries; its exit status,
+// or -1 when it did not run or was stopped after two minutes.
 // Leak checks stay off: the tool is a build step, and the libraries it calls keep caches.
-int runTool(const std::vector<std::string>& args) {
+int runTool(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) {
     const std::string tool = (fs::path(GB_BINARY_DIR) / "glimmerbounce-assets").string();
     std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0) env.push_back(*e);
     std::vector<char*> argv{const_cast<char*>(tool.c_str())}, envp;
@@ -621,9 +627,36 @@ int runTool(const std::vector<std::string>& args) {
     pid_t pid;
     if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 1200) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        usleep(100 * 1000);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// A sound server that takes connections and never answers.
+struct SilentSoundServer {
+    fs::path socketPath;
+    int fd = -1;
+    explicit SilentSoundServer(const fs::path& path) : socketPath(path) {
+        fs::remove(path);
+        fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            listen(fd, 64) != 0)
+            ADD_FAILURE() << "no socket at " << path;
+    }
+    ~SilentSoundServer() {
+        close(fd);
+        fs::remove(socketPath);
+    }
+};
 
 // The reviewer's picture of the whole set: screens, assembled figures, then every image and
 // frame, each drawn into one tall page.
@@ -681,23 +714,48 @@ TEST_F(AssetTree, LoadingBarFrameLeavesTheBarAndThePetInSight) {
             << "the frame hides the pet " << run << " points along the bar";
 }
 
+// Whatever the cores, the load and the machine's sound setup, a generation gives the
+// very bytes of the built tree. The voice tool opens an audio client even when it writes
+// a file: a sound server that never answers, the caller's own voice data and sound
+// defaults must neither stall it nor change a sample.
 TEST_F(AssetTree, GenerationIsRepeatableByteForByte) {
-    const fs::path fresh = fs::path(GB_BINARY_DIR) / "assets-repeat-check";
-    fs::remove_all(fresh);
-    ASSERT_EQ(runTool({"--out", fresh.string()}), 0);
-    std::vector<std::string> differing;
-    int compared = 0;
-    for (const auto& e : fs::recursive_directory_iterator(fresh)) {
-        if (!e.is_regular_file()) continue;
-        const fs::path rel = fs::relative(e.path(), fresh);
-        ++compared;
-        if (readFile(e.path()) != readFile(fs::path(GB_ASSET_DIR) / rel))
-            differing.push_back(rel.string());
+    const fs::path work = fs::path(GB_BINARY_DIR) / "assets-repeat-work";
+    fs::remove_all(work);
+    fs::create_directories(work / "voice-data");
+    SilentSoundServer server(work / "sound-server");
+    const std::vector<std::string> callersSoundSetup{
+        "PULSE_SERVER=unix:" + server.socketPath.string(),
+        "ESPEAK_DATA_PATH=" + (work / "voice-data").string(), "HOME=" + work.string(),
+        "ALSA_CONFIG_PATH=" + (work / "missing-alsa.conf").string()};
+    const struct {
+        const char* what;
+        std::vector<std::string> jobs;
+        bool callersSetup;
+    } cases[] = {{"every core", {}, false},
+                 {"one thread, the caller's sound setup", {"--jobs", "1"}, true},
+                 {"three threads, the caller's sound setup", {"--jobs", "3"}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path fresh = work / "tree";
+        fs::remove_all(fresh);
+        std::vector<std::string> args{"--out", fresh.string()};
+        args.insert(args.end(), c.jobs.begin(), c.jobs.end());
+        ASSERT_EQ(runTool(args, c.callersSetup ? callersSoundSetup : std::vector<std::string>{}),
+                  0);
+        std::vector<std::string> differing;
+        int compared = 0;
+        for (const auto& e : fs::recursive_directory_iterator(fresh)) {
+            if (!e.is_regular_file()) continue;
+            const fs::path rel = fs::relative(e.path(), fresh);
+            ++compared;
+            if (readFile(e.path()) != readFile(fs::path(GB_ASSET_DIR) / rel))
+                differing.push_back(rel.string());
+        }
+        EXPECT_GT(compared, 300);
+        EXPECT_TRUE(differing.empty())
+            << differing.size() << " files differ between runs:" << joined(differing);
     }
-    fs::remove_all(fresh);
-    EXPECT_GT(compared, 300);
-    EXPECT_TRUE(differing.empty())
-        << differing.size() << " files differ between runs:" << joined(differing);
+    fs::remove_all(work);
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-
-extern char** environ;
 
 namespace assetgen {
 
@@ -40,15 +41,35 @@ double envelope(double t, double duration, double attack, double release) {
     return e;
 }
 
+// The voice tools run in an environment of their own, inside their scratch folder.
+// espeak-ng opens an audio client even when it writes a file (PulseAudio, else ALSA);
+// where a sound server answers, that client works on a thread beside the synthesis
+// and draws from the same C library rand() as the voice's breath noise, so the voice
+// would follow the timing of the machine. From here no server, no device and no user
+// setting (voice data under HOME, ~/.asoundrc, tool defaults) can be reached.
+std::vector<std::string> toolEnvironment(const std::string& scratch) {
+    std::ofstream(scratch + "/no-alsa.conf");  // an ALSA without a single device
+    const char* path = std::getenv("PATH");
+    return {"PATH=" + std::string(path ? path : "/usr/bin:/bin"),
+            "LC_ALL=C",
+            "HOME=" + scratch,
+            "TMPDIR=" + scratch,
+            "PULSE_SERVER=unix:" + scratch + "/no-sound-server",
+            "ALSA_CONFIG_PATH=" + scratch + "/no-alsa.conf"};
+}
+
 // Runs a program without a shell: the arguments are fixed by this tool.
-bool runProgram(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
+bool runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
     pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return false;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -231,20 +252,23 @@ bool encodeMp3(const Pcm& pcm, int sampleRate, const std::string& path) {
 }
 
 bool speak(const std::string& text, const std::string& voiceArgs,
-           const std::vector<std::string>& soxEffects, const std::string& scratchDir, Pcm& out) {
-    std::string stem = scratchDir + "/speech_";
-    for (char c : text) stem += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    const std::string raw = stem + "_raw.wav", shaped = stem + ".wav";
+           const std::vector<std::string>& soxEffects, Pcm& out) {
+    // A folder of its own for every line: nothing is shared with another line, another
+    // run or the tree being written.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "glimmerbounce-voice-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    const std::string scratch = pattern;
+    const std::vector<std::string> env = toolEnvironment(scratch);
+    const std::string raw = scratch + "/raw.wav", shaped = scratch + "/shaped.wav";
     std::vector<std::string> espeak{"espeak-ng", "-v",  voiceArgs, "-s", "150",
                                     "-a",        "180", "-w",      raw,  text};
-    if (!runProgram(espeak)) return false;
     std::vector<std::string> sox{"sox", "-R", "-D", raw,  "-r",  std::to_string(kSampleRate),
                                  "-c",  "1",  "-b", "16", shaped};
     sox.insert(sox.end(), soxEffects.begin(), soxEffects.end());
-    if (!runProgram(sox)) return false;
-    const bool ok = readWav16(shaped, out);
-    std::remove(raw.c_str());
-    std::remove(shaped.c_str());
+    const bool ok = runProgram(espeak, env) && runProgram(sox, env) && readWav16(shaped, out);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
     return ok;
 }
 

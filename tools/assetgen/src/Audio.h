@@ -45,8 +45,10 @@ void normalize(Pcm& pcm, double peak = 0.89);
 bool encodeOgg(const Pcm& pcm, int sampleRate, const std::string& path, int serial);
 bool encodeMp3(const Pcm& pcm, int sampleRate, const std::string& path);
 // Voices a line with espeak-ng, shapes it with sox (fixed effects, no dither) and reads
-// the result back. False when a tool is missing or fails.
+// the result back. The tools run in a private scratch folder with a fixed environment,
+// so neither the machine's sound setup nor its load changes a sample. False when a tool
+// is missing or fails.
 bool speak(const std::string& text, const std::string& voiceArgs,
-           const std::vector<std::string>& soxEffects, const std::string& scratchDir, Pcm& out);
+           const std::vector<std::string>& soxEffects, Pcm& out);
 
 }  // namespace assetgen

@@ -328,7 +328,7 @@ void addSounds(Generator& gen) {
         const int s = serial++;
         gen.job(line.file, [&gen, line, s]() {
             Pcm p;
-            if (!speak(line.text, "en-us+f3", line.effects, gen.root(), p)) return false;
+            if (!speak(line.text, "en-us+f3", line.effects, p)) return false;
             normalize(p);
             return encodeOgg(p, kSampleRate, gen.prepare(line.file), s);
         });
