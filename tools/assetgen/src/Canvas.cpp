@@ -194,4 +194,8 @@ bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
     return ok;
 }
 
+void loadImageEncoders() {
+    IMG_Init(IMG_INIT_JPG);
+}
+
 }  // namespace assetgen

@@ -47,5 +47,8 @@ double centeredText(cairo_t* cr, const std::string& text, double cx, double cy, 
 
 bool writePng(cairo_surface_t* surface, const std::string& path);
 bool writeJpeg(cairo_surface_t* surface, const std::string& path);
+// The JPEG encoder is loaded on its first use, which is not safe from several threads at
+// once: call this before the worker threads start.
+void loadImageEncoders();
 
 }  // namespace assetgen

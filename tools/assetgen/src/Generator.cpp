@@ -58,6 +58,7 @@ int Generator::run(unsigned threads) {
             }
         }
     };
+    loadImageEncoders();
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(worker);
     worker();
