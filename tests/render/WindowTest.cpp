@@ -1,5 +1,5 @@
 // The real window under a virtual X server: what the game draws reaches the screen.
-// The outer test re-runs this executable under xvfb-run; skipped where Xvfb is absent.
+// The outer test re-runs this executable inside a virtual X server; skipped where Xvfb is absent.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -21,7 +21,13 @@
 namespace {
 
 bool haveXvfb() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+
+// The command prefix that runs what follows inside a private virtual X server of `screen`
+// (WxHxD); each run gets a display of its own, also when tests run in parallel.
+std::string xvfb(const char* screen) {
+    return "'" + std::string(GB_SOURCE_DIR) + "/tests/support/with-xvfb' " + screen;
 }
 
 // Distinct colours of a PNG (capped), or -1 when it cannot be read.
@@ -41,7 +47,7 @@ int colourCount(const std::string& file) {
     return int(seen.size());
 }
 
-// Runs only inside xvfb-run (started by the test below).
+// Runs only inside the virtual X server (started by the test below).
 TEST(WindowUnderX, SceneShowsInTheWindowAndOnTheScreen) {
     const char* out = std::getenv("GB_WINDOW_TEST_DIR");
     if (!out) GTEST_SKIP() << "started by WindowTest.ShowsUnderXvfb";
@@ -79,15 +85,15 @@ TEST(WindowUnderX, SceneShowsInTheWindowAndOnTheScreen) {
 }
 
 TEST(WindowTest, ShowsUnderXvfb) {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     gbtest::TempAssets tmp;
     // This executable again, inside a virtual X server, with the X11 driver.
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(n, 0);
     self[n] = 0;
-    std::string inner = "env SDL_VIDEODRIVER=x11 GB_WINDOW_TEST_DIR='" + tmp.dir +
-                        "' xvfb-run -a -s '-screen 0 640x900x24' '" + std::string(self) +
+    std::string inner = "env SDL_VIDEODRIVER=x11 GB_WINDOW_TEST_DIR='" + tmp.dir + "' " +
+                        xvfb("640x900x24") + " '" + std::string(self) +
                         "' --gtest_filter=WindowUnderX.* > '" + tmp.path("inner.txt") + "' 2>&1";
     int status = std::system(inner.c_str());
     std::ifstream log(tmp.path("inner.txt"));
@@ -98,14 +104,14 @@ TEST(WindowTest, ShowsUnderXvfb) {
 
 // The game itself in the window, scripted, with a screenshot of its title screen.
 TEST(WindowTest, GameWindowIsNotBlank) {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     gbtest::TempAssets tmp;
     std::ofstream(tmp.path("s.json"))
         << R"([{"frames":150},{"dump":")" << tmp.path("d.json") << R"("},{"screenshot":")"
         << tmp.path("game.png") << R"("}])";
-    std::string game = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a '" +
-                       std::string(GB_BINARY_DIR) + "/glimmerbounce' --data '" + tmp.path("data") +
-                       "' --script '" + tmp.path("s.json") + "' >/dev/null 2>&1";
+    std::string game = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + xvfb("1280x1024x24") +
+                       " '" + std::string(GB_BINARY_DIR) + "/glimmerbounce' --data '" +
+                       tmp.path("data") + "' --script '" + tmp.path("s.json") + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(game.c_str()), 0) << game;
     ASSERT_GT(colourCount(tmp.path("game.png")), 0);
     Json::Value dump;
@@ -131,10 +137,10 @@ TEST(WindowTest, GameWindowIsNotBlank) {
         << "for i in $(seq 20); do kill -0 \"$pid\" 2>/dev/null || break; sleep 0.25; done\n"
         << "kill -9 \"$pid\" 2>/dev/null\n"
         << "exit 0\n";
-    const std::string grab = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a sh '" +
-                             tmp.path("grab.sh") + "' '" + std::string(GB_BINARY_DIR) +
-                             "/glimmerbounce' '" + tmp.path("data2") + "' '" +
-                             tmp.path("root.png") + "' >/dev/null 2>&1";
+    const std::string grab = "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
+                             xvfb("1280x1024x24") + " sh '" + tmp.path("grab.sh") + "' '" +
+                             std::string(GB_BINARY_DIR) + "/glimmerbounce' '" + tmp.path("data2") +
+                             "' '" + tmp.path("root.png") + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(grab.c_str()), 0) << grab;
     EXPECT_GE(colourCount(tmp.path("root.png")), 16) << "the X screen shows no game";
 }
