@@ -1,13 +1,16 @@
 #pragma once
-// The settings popup of the level map (tag 121).
-// The controller adds it to the running scene and calls display(); it closes
-// itself with playRemoveAnim().
-#include "engine/scene/Layer.h"
+// The settings popup of the level map (tag 121): the music and sound switches
+// and a close button, which closes it as the back key does.
+#include "SoundSwitchPopup.h"
 
-class SettingLayer : public gb::Layer {
+class SettingLayer : public SoundSwitchPopup {
   public:
     static SettingLayer* create();
-    void display();
-    virtual void playRemoveAnim();
+    bool init() override;
     ~SettingLayer() override;
+
+    void closeCallback(gb::Ref* sender, int event);
+
+  protected:
+    const char* logName() const override { return "SettingLayer"; }
 };

@@ -43,6 +43,9 @@ void kbGameLayer::keyBackClicked() {
         return;
     }
     if (control && control->getGuideLayer()) return;
+    // A pause popup still shrinking away after a resume: a quick second back
+    // would pause the level again under a popup that is about to go.
+    if (control && control->isShowingView(kPauseLayerTag)) return;
     if (control) control->addPauseLayer();
     pause(nullptr, 2);
 }

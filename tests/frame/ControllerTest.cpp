@@ -31,6 +31,10 @@ struct ControllerTest : FreshStoreTest {
         FreshStoreTest::TearDown();
     }
     void addTagged(int tag) { scene->addChild(gb::Layer::create(), 10, tag); }
+    // Popups leave with a short closing animation.
+    void runFrames(int frames = 12) {
+        for (int i = 0; i < frames; ++i) director->mainLoop(1.0f / 60);
+    }
 };
 }  // namespace
 
@@ -54,6 +58,7 @@ TEST_F(ControllerTest, TwoQuickPauseRequestsLeaveOnePopup) {
     for (gb::Node* child : scene->getChildren()) count += child->getTag() == kPauseLayerTag;
     EXPECT_EQ(count, 1);
     control.removePauseLayer();
+    runFrames();
     EXPECT_FALSE(control.isShowingView(kPauseLayerTag));
     control.removePauseLayer();  // nothing left: no effect
 }
@@ -105,7 +110,7 @@ TEST_F(ControllerTest, StartingALevelClearsLeftoverFinishAndPausePopups) {
         level->m_isFinished = c.finished;
         level->m_isPaused = c.paused;
         level->startGame();
-        for (int frame = 0; frame < 12; ++frame) director->mainLoop(1.0f / 60);  // the 0.1 s close
+        runFrames();
         EXPECT_EQ(control.isShowingView(kFinishLayerTag), !c.finished);
         EXPECT_EQ(control.isShowingView(kPauseLayerTag), !c.paused);
         EXPECT_FALSE(level->m_isFinished || level->m_isPaused);
@@ -148,6 +153,7 @@ TEST_F(ControllerTest, LevelBackKeyFollowsThePopupsAndTheLevelState) {
         if (c.setup == kGuide) control.addGuideLayer(guide);
 
         level->keyBackClicked();
+        runFrames();
         EXPECT_EQ(level->calls, c.calls) << c.setup;
         EXPECT_EQ(control.isShowingView(kPauseLayerTag), c.pausePopupAfter) << c.setup;
         scene->removeAllChildren();

@@ -1,0 +1,91 @@
+#include "PopupLayer.h"
+
+#include <algorithm>
+
+#include <typeinfo>
+
+#include "kbMainControl.h"
+#include "wmAutoFitControl.h"
+#include "engine/base/Log.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+// The widget group of a popup that is not the topmost one takes no touches.
+class PopupWidgetGroup : public gb::UILayer {
+  public:
+    static PopupWidgetGroup* create(const PopupLayer* owner) {
+        auto* group = gb::createAutoreleased<PopupWidgetGroup>();
+        if (group) group->m_owner = owner;
+        return group;
+    }
+    bool onTouchBegan(gb::Touch* touch) override {
+        return m_owner && m_owner->isTopPopup() && gb::UILayer::onTouchBegan(touch);
+    }
+
+  private:
+    const PopupLayer* m_owner = nullptr;  // the parent's parent
+};
+}  // namespace
+
+bool PopupLayer::init() {
+    if (!gb::LayerColor::init(gb::Color4B(0, 0, 0, 0), 0, 0)) return false;
+    setKeypadEnabled(true);
+    m_container = gb::Node::create();
+    kbMainControl* control = kbMainControl::getInst();
+    wmAutoFitControl* fit = control ? control->getAutoFit() : nullptr;
+    m_container->setPosition(fit ? fit->getScreenCenterOffset() : gb::Vec2());
+    addChild(m_container);
+    m_widgetGroup = PopupWidgetGroup::create(this);
+    m_widgetGroup->setTouchPriority(kWidgetPriority);
+    m_container->addChild(m_widgetGroup);
+    setTouchMode(gb::TouchMode::OneByOne);
+    setTouchPriority(kBlockerPriority);
+    setTouchEnabled(true);
+    return true;
+}
+
+bool PopupLayer::loadLayout(const char* file) {
+    m_root = gb::UILayoutReader::load(file);
+    if (!m_root) {
+        gb::log("%s: layout %s could not be read", typeid(*this).name(), file);
+        return false;
+    }
+    m_widgetGroup->addWidget(m_root);
+    return true;
+}
+
+gb::Widget* PopupLayer::findWidget(const char* name) const {
+    if (!m_root) return nullptr;
+    return m_root->getName() == name ? m_root : m_root->findByName(name);
+}
+
+bool PopupLayer::onTouchBegan(gb::Touch*) {
+    return isTopPopup();
+}
+
+bool PopupLayer::isTopPopup() const {
+    gb::Node* scene = getParent();
+    if (!scene) return false;
+    const auto& siblings = scene->getChildren();
+    auto self = std::find(siblings.begin(), siblings.end(), this);
+    if (self == siblings.end()) return false;
+    return std::none_of(self + 1, siblings.end(),
+                        [](gb::Node* n) { return n->getTag() != gb::Node::kInvalidTag; });
+}
+
+void PopupLayer::removeNow() {
+    retain();
+    autorelease();
+    removeFromParent();
+}
+
+void PopupLayer::addReleaseListener(gb::Widget* button,
+                                    std::function<void(gb::Ref*, int)> listener) {
+    button->addTouchEventListener(std::move(listener));
+}
+
+void PopupLayer::logMissing(const char* name) const {
+    gb::log("%s: the layout has no %s", typeid(*this).name(), name);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The frame the map's and the level's small popups share: a black colour layer
+// that dims what lies under it, a container at the screen-centre offset holding
+// the widget group with the popup's layout, and the back key. While it is the
+// topmost popup of its scene it claims every touch, so nothing under it reacts;
+// a popup added over it (a guide) gets the touches instead.
+#include <functional>
+
+#include "engine/scene/Layer.h"
+
+namespace gb {
+class UILayer;
+class Widget;
+}  // namespace gb
+
+class PopupLayer : public gb::LayerColor {
+  public:
+    // Before the widgets of the map and the level (priority 0) lying under it.
+    static constexpr int kWidgetPriority = -129;
+    static constexpr int kBlockerPriority = -128;
+    static constexpr const char* kClickSound = "res/music/ogg/Click.ogg";
+
+    bool init() override;
+    void onBackKey() override { keyBackClicked(); }
+    virtual void keyBackClicked() {}
+
+    bool onTouchBegan(gb::Touch* touch) override;
+    // No tagged sibling lies above it on the scene.
+    bool isTopPopup() const;
+    // The layer itself runs an action: its opening or closing fade.
+    bool isAnimating() const { return getNumberOfRunningActions() > 0; }
+
+    gb::Node* getContainer() const { return m_container; }
+    gb::UILayer* getWidgetGroup() const { return m_widgetGroup; }
+    gb::Widget* getRoot() const { return m_root; }
+    gb::Widget* findWidget(const char* name) const;
+
+  protected:
+    // Loads the layout into the widget group; false (logged) when it cannot be read.
+    bool loadLayout(const char* file);
+    // Wires a button's release to `handler`; a missing button is logged and skipped.
+    template <class Popup>
+    gb::Widget* hookButton(const char* name, void (Popup::*handler)(gb::Ref*, int)) {
+        gb::Widget* button = findWidget(name);
+        if (button)
+            addReleaseListener(button, [this, handler](gb::Ref* sender, int event) {
+                (static_cast<Popup*>(this)->*handler)(sender, event);
+            });
+        else
+            logMissing(name);
+        return button;
+    }
+    // Keeps the popup alive to the end of the running callback, then takes it off
+    // its scene with its actions and timers.
+    void removeNow();
+
+    gb::Node* m_container = nullptr;
+    gb::UILayer* m_widgetGroup = nullptr;
+    gb::Widget* m_root = nullptr;
+
+  private:
+    void addReleaseListener(gb::Widget* button, std::function<void(gb::Ref*, int)> listener);
+    void logMissing(const char* name) const;
+};
