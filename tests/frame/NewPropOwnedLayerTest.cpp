@@ -1,0 +1,116 @@
+#include "PopupFixture.h"
+
+#include "GameConfig.h"
+#include "NewPropOwnedLayer.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/ui/UIImageView.h"
+
+namespace {
+struct NewPropTest : PopupFixture {
+    int removedPosts = 0;
+    void SetUp() override {
+        PopupFixture::SetUp();
+        gb::NotificationCenter::getInstance()->addObserver(
+            this, "DidPropOwnedLayerRemovedNotification", [this](gb::Ref*) { ++removedPosts; });
+        runPlainScene();
+    }
+    void TearDown() override {
+        gb::NotificationCenter::getInstance()->removeAllObservers(this);
+        PopupFixture::TearDown();
+    }
+    static TutorialData record(int sui, int button) {
+        TutorialData r;
+        r.GuideID = 26;
+        r.Level = 3;
+        r.sui = sui;
+        r.SUIButton = button;
+        r.SUIshow = "PROP_LINE,,2";
+        return r;
+    }
+};
+
+struct Holdings {
+    int line, super, six, special;
+    bool suit, unlockLine, unlockSuper, unlockSix;
+    bool operator==(const Holdings& o) const {
+        return line == o.line && super == o.super && six == o.six && special == o.special &&
+               suit == o.suit && unlockLine == o.unlockLine && unlockSuper == o.unlockSuper &&
+               unlockSix == o.unlockSix;
+    }
+};
+Holdings holdings() {
+    GlobalData& p = GlobalData::getSingleton();
+    return {p.getPropNumber("PROP_LINE"),
+            p.getPropNumber("PROP_SUPER"),
+            p.getPropNumber("PROP_SIXBUBBLE"),
+            p.getPropNumber("PROP_SPECIAL"),
+            GlobalData::getAnimalOwn(ANIMAL_PENGUIN, SUIT_FIRST),
+            p.getUnlockProp("PROP_UNLOCK_LINE"),
+            p.getUnlockProp("PROP_UNLOCK_SUPER"),
+            p.getUnlockProp("PROP_UNLOCK_SIXBUBBLE")};
+}
+}  // namespace
+
+TEST_F(NewPropTest, RewardIsGrantedWhenBuiltEvenIfClosedAtOnce) {
+    struct Case {
+        int sui, button;
+        const char* picture;
+        Holdings after;
+    };
+    const Case cases[] = {
+        {1, 1, "xindaojujiesuocaiqiu.png", {0, 0, 2, 0, false, false, false, true}},
+        {2, 2, "xindaojumiaozhunxian.png", {2, 0, 0, 0, false, true, false, false}},
+        {3, 3, "xindaojuguanchuanpaopao.png", {0, 2, 0, 0, false, false, true, false}},
+        {4, 0, "songtaozhuanga.png", {0, 0, 0, 0, true, false, false, false}},
+        {6, 0, "huodexindaojusiwangfanhudun.png", {0, 0, 0, 2, false, false, false, false}},
+        {0, 0, "null", {0, 0, 0, 0, false, false, false, false}},
+        {9, 7, "null", {0, 0, 0, 0, false, false, false, false}},
+        {-1, 0, "null", {0, 0, 0, 0, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sui);
+        // Each record on a first launch of its own.
+        store().close();
+        ASSERT_TRUE(store().open(m_dir + "/sui" + std::to_string(c.sui)));
+        GlobalData::resetSingletonForTesting();
+        GlobalData::getSingleton().loadUserData();
+        removedPosts = 0;
+
+        NewPropOwnedLayer* layer = control.addNewPropOwnedLayer(record(c.sui, c.button));
+        ASSERT_NE(layer, nullptr);
+        auto* picture = dynamic_cast<gb::UIImageView*>(layer->findWidget("Image_prop"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getImage().name, c.picture);
+        EXPECT_EQ(layer->getShowList(), (std::vector<std::string>{"PROP_LINE", "2"}));
+        back();  // closed before its panel has even appeared
+        frames(1);
+        back();  // the second press meets the closing animation
+        settle();
+        EXPECT_EQ(popup(kNewPropOwnedLayerTag), nullptr);
+        EXPECT_EQ(removedPosts, 1);
+        EXPECT_TRUE(holdings() == c.after);
+    }
+}
+
+TEST_F(NewPropTest, TutorialsOpenOnlyWhenThePanelFinishesBeforeTheLayerGoes) {
+    // Level index 2: the next tutorials are those of level number 3, one of
+    // them (81) announced after a new prop.
+    control.getConfig()->setCurrentLevel(2);
+    struct Case {
+        int closeAfterFrames;  // -1: left open
+        bool guideOpens;
+    };
+    for (const Case& c : {Case{0, false}, Case{12, false}, Case{27, true}, Case{-1, true}}) {
+        SCOPED_TRACE(c.closeAfterFrames);
+        ASSERT_NE(control.addNewPropOwnedLayer(record(2, 2)), nullptr);
+        if (c.closeAfterFrames >= 0) {
+            frames(c.closeAfterFrames);
+            back();
+        }
+        settle();
+        settle();
+        EXPECT_EQ(control.getGuidingId(), c.guideOpens ? 81 : 0);
+        EXPECT_EQ(popup(kNewPropOwnedLayerTag) != nullptr, c.closeAfterFrames < 0);
+        director->getRunningScene()->removeAllChildren();
+    }
+}
