@@ -475,6 +475,8 @@ void addScreens(Generator& gen) {
         buttonImage("pause_exit.png", 220, 64, kRed, "Map", int(Icon::Home)),
         iconButtonImage("pause_music.png", 64, kBlue, Icon::Music),
         iconButtonImage("pause_sound.png", 64, kBlue, Icon::Sound),
+        switchOffImage("pause_music_off.png", 64, Icon::Music),
+        switchOffImage("pause_sound_off.png", 64, Icon::Sound),
     };
     gen.sheet("zantingUi/zantingUi0.plist", pause, "res/");
     gen.text("zantingUi/zantingUi.ExportJson",
@@ -482,16 +484,20 @@ void addScreens(Generator& gen) {
                         fullPanel("Panel_pause")
                             .add(image("Image_pause_panel", "pause_panel.png", 240, 400)
                                      .add(image("Image_pause_title", "pause_title.png", 180, 400))
-                                     .add(button("Button_music", "pause_music.png", 120, 320))
-                                     .add(button("Button_sound", "pause_sound.png", 240, 320))
+                                     .add(button("Button_music", "pause_music.png", 120, 320)
+                                              .frame("disabled", "pause_music_off.png"))
+                                     .add(button("Button_sound", "pause_sound.png", 240, 320)
+                                              .frame("disabled", "pause_sound_off.png"))
                                      .add(button("Button_resume", "pause_resume.png", 180, 220))
                                      .add(button("Button_restar", "pause_restart.png", 180, 145))
                                      .add(button("Button_exit", "pause_exit.png", 180, 70)))));
     std::vector<ImageDef> settings{
         panelImage("settings_panel.png", 360, 300, kPanel),
-        bannerImage("settings_title.png", 320, 90, "SETTINGS", kBlue),
+        bannerImage("settings_title.png", 260, 84, "SETTINGS", kBlue),
         iconButtonImage("settings_music.png", 80, kGreen, Icon::Music),
         iconButtonImage("settings_sound.png", 80, kGreen, Icon::Sound),
+        switchOffImage("settings_music_off.png", 80, Icon::Music),
+        switchOffImage("settings_sound_off.png", 80, Icon::Sound),
     };
     gen.sheet("shezhijiemianUi/shezhijiemianUi0.plist", settings, "res/");
     gen.text(
@@ -500,10 +506,12 @@ void addScreens(Generator& gen) {
             {"shezhijiemianUi/shezhijiemianUi0.plist", "tiliUi/tiliUi0.plist"},
             fullPanel("Panel_settings")
                 .add(image("Image_settings_panel", "settings_panel.png", 240, 400)
-                         .add(image("Image_settings_title", "settings_title.png", 180, 290))
-                         .add(button("Button_setting_music_close", "settings_music.png", 110, 150))
-                         .add(button("Button_setting_sound_close", "settings_sound.png", 250, 150))
-                         .add(button("Button_Setting_close", "popup_close.png", 340, 285)))));
+                         .add(image("Image_settings_title", "settings_title.png", 160, 290))
+                         .add(button("Button_setting_music_close", "settings_music.png", 110, 150)
+                                  .frame("disabled", "settings_music_off.png"))
+                         .add(button("Button_setting_sound_close", "settings_sound.png", 250, 150)
+                                  .frame("disabled", "settings_sound_off.png"))
+                         .add(button("Button_Setting_close", "popup_close.png", 334, 288)))));
 
     // New prop popup: the pictures of every reward kind.
     std::vector<ImageDef> gift{

@@ -271,6 +271,22 @@ ImageDef iconButtonImage(const std::string& name, int size, Rgb colour, Icon ico
             }};
 }
 
+ImageDef switchOffImage(const std::string& name, int size, Icon icon) {
+    return {name, size, size, [icon](cairo_t* cr, double w, double h) {
+                glossyBall(cr, w / 2, h / 2, w / 2 - 2, {0.5, 0.5, 0.55});
+                drawIcon(cr, icon, w / 2, h / 2, w * 0.62, {0.93, 0.93, 0.95});
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_move_to(cr, w * 0.24, h * 0.24);
+                cairo_line_to(cr, w * 0.76, h * 0.76);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_set_line_width(cr, w * 0.14);
+                cairo_stroke_preserve(cr);
+                cairo_set_source_rgb(cr, 0.85, 0.15, 0.12);
+                cairo_set_line_width(cr, w * 0.08);
+                cairo_stroke(cr);
+            }};
+}
+
 ImageDef textImage(const std::string& name, int w, int h, const std::string& text, Rgb colour,
                    double fontSize) {
     return {name, w, h, [text, colour, fontSize](cairo_t* cr, double w, double h) {

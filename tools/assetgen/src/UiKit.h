@@ -41,6 +41,8 @@ ImageDef panelImage(const std::string& name, int w, int h, Rgb colour);
 ImageDef buttonImage(const std::string& name, int w, int h, Rgb colour, const std::string& caption,
                      int icon = -1);
 ImageDef iconButtonImage(const std::string& name, int size, Rgb colour, Icon icon);
+// The switched-off look of a round icon button: greyed, with a red slash.
+ImageDef switchOffImage(const std::string& name, int size, Icon icon);
 ImageDef textImage(const std::string& name, int w, int h, const std::string& text, Rgb colour,
                    double fontSize = 0);
 ImageDef bannerImage(const std::string& name, int w, int h, const std::string& text, Rgb colour);
