@@ -151,7 +151,7 @@ void NewPropOwnedLayer::playRemoveAnim() {
 }
 
 void NewPropOwnedLayer::removeAnimEnd() {
-    gb::log("NewPropOwnedLayer::removeAnimEnd");
+    gb::log("%s::removeAnimEnd", logName());
     gb::NotificationCenter::getInstance()->postNotification(kRemovedNotification);
     removeNow();
 }

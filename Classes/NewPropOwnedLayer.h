@@ -33,6 +33,9 @@ class NewPropOwnedLayer : public PopupLayer {
     const TutorialData& getData() const { return m_data; }
     const std::vector<std::string>& getShowList() const { return m_showList; }
 
+  protected:
+    const char* logName() const override { return "NewPropOwnedLayer"; }
+
   private:
     // The profile's side of the record: the reward of "sui", the unlock of "SUIButton".
     void grantReward() const;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <typeinfo>
-
 #include "kbMainControl.h"
 #include "wmAutoFitControl.h"
 #include "engine/base/Log.h"
@@ -49,7 +47,7 @@ bool PopupLayer::init() {
 bool PopupLayer::loadLayout(const char* file) {
     m_root = gb::UILayoutReader::load(file);
     if (!m_root) {
-        gb::log("%s: layout %s could not be read", typeid(*this).name(), file);
+        gb::log("%s: layout %s could not be read", logName(), file);
         return false;
     }
     m_widgetGroup->addWidget(m_root);
@@ -87,5 +85,5 @@ void PopupLayer::addReleaseListener(gb::Widget* button,
 }
 
 void PopupLayer::logMissing(const char* name) const {
-    gb::log("%s: the layout has no %s", typeid(*this).name(), name);
+    gb::log("%s: the layout has no %s", logName(), name);
 }

@@ -36,6 +36,8 @@ class PopupLayer : public gb::LayerColor {
     gb::Widget* findWidget(const char* name) const;
 
   protected:
+    // The class name its log lines carry.
+    virtual const char* logName() const = 0;
     // Loads the layout into the widget group; false (logged) when it cannot be read.
     bool loadLayout(const char* file);
     // Wires a button's release to `handler`; a missing button is logged and skipped.

@@ -27,8 +27,6 @@ class SoundSwitchPopup : public PopupLayer {
     bool initLayout(const char* file, const char* musicSwitch, const char* soundSwitch);
     // What closing by the back key does besides the animation.
     virtual void onClosedByBack() {}
-    // The class name the closing log line carries.
-    virtual const char* logName() const = 0;
 
     gb::Widget* m_musicSwitch = nullptr;
     gb::Widget* m_soundSwitch = nullptr;

@@ -42,21 +42,6 @@ TEST_F(PausePopupTest, TwoQuickBacksCloseThePopupOnceAndLeaveTheLevelRunning) {
     }
 }
 
-TEST_F(PausePopupTest, BackWhileTheSettingsAreOpeningOnlyClicks) {
-    // The settings popup of the map follows the same rule; the level is just a scene here.
-    control.addSettingLayer();
-    frames(3);
-    back();
-    settle();
-    EXPECT_NE(popup(kSettingLayerTag), nullptr) << "closed during its opening fade";
-    back();
-    frames(1);
-    back();
-    settle();
-    EXPECT_EQ(popup(kSettingLayerTag), nullptr);
-    EXPECT_EQ(count(takeAudioCalls(), kClick), 3);
-}
-
 TEST_F(PausePopupTest, MusicSwitchedInThePopupHoldsAfterResuming) {
     struct Case {
         int storedOff;
@@ -159,4 +144,19 @@ TEST_F(SettingsPopupTest, SwitchesAreStoredAndShownWhenOpenedAgain) {
         settle();
         EXPECT_EQ(popup(kSettingLayerTag), nullptr) << off;
     }
+}
+
+TEST_F(SettingsPopupTest, BackDuringTheOpeningFadeOrTheClosingOnlyClicks) {
+    runPlainScene();
+    control.addSettingLayer();
+    frames(3);
+    back();
+    settle();
+    EXPECT_NE(popup(kSettingLayerTag), nullptr) << "closed during its opening fade";
+    back();
+    frames(1);
+    back();
+    settle();
+    EXPECT_EQ(popup(kSettingLayerTag), nullptr);
+    EXPECT_EQ(count(takeAudioCalls(), kClick), 3);
 }
