@@ -2,30 +2,32 @@
 
 #include <algorithm>
 
+#include "PopupTags.h"
 #include "kbMainControl.h"
 #include "wmAutoFitControl.h"
 #include "engine/base/Log.h"
-#include "engine/ui/UILayer.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
 
-namespace {
-// The widget group of a popup that is not the topmost one takes no touches.
-class PopupWidgetGroup : public gb::UILayer {
-  public:
-    static PopupWidgetGroup* create(const PopupLayer* owner) {
-        auto* group = gb::createAutoreleased<PopupWidgetGroup>();
-        if (group) group->m_owner = owner;
-        return group;
-    }
-    bool onTouchBegan(gb::Touch* touch) override {
-        return m_owner && m_owner->isTopPopup() && gb::UILayer::onTouchBegan(touch);
-    }
+bool isTopOfScene(const gb::Node* popup) {
+    gb::Node* scene = popup ? popup->getParent() : nullptr;
+    if (!scene) return false;
+    const auto& siblings = scene->getChildren();
+    auto self = std::find(siblings.begin(), siblings.end(), popup);
+    if (self == siblings.end()) return false;
+    return std::none_of(self + 1, siblings.end(),
+                        [](gb::Node* n) { return n->getTag() != gb::Node::kInvalidTag; });
+}
 
-  private:
-    const PopupLayer* m_owner = nullptr;  // the parent's parent
-};
-}  // namespace
+PopupWidgetGroup* PopupWidgetGroup::create(const gb::Node* popup) {
+    auto* group = gb::createAutoreleased<PopupWidgetGroup>();
+    if (group) group->m_popup = popup;
+    return group;
+}
+
+bool PopupWidgetGroup::onTouchBegan(gb::Touch* touch) {
+    return isTopOfScene(m_popup) && gb::UILayer::onTouchBegan(touch);
+}
 
 bool PopupLayer::init() {
     if (!gb::LayerColor::init(gb::Color4B(0, 0, 0, 0), 0, 0)) return false;
@@ -36,10 +38,10 @@ bool PopupLayer::init() {
     m_container->setPosition(fit ? fit->getScreenCenterOffset() : gb::Vec2());
     addChild(m_container);
     m_widgetGroup = PopupWidgetGroup::create(this);
-    m_widgetGroup->setTouchPriority(kWidgetPriority);
+    m_widgetGroup->setTouchPriority(kPopupWidgetPriority);
     m_container->addChild(m_widgetGroup);
     setTouchMode(gb::TouchMode::OneByOne);
-    setTouchPriority(kBlockerPriority);
+    setTouchPriority(kPopupBlockerPriority);
     setTouchEnabled(true);
     return true;
 }
@@ -61,16 +63,6 @@ gb::Widget* PopupLayer::findWidget(const char* name) const {
 
 bool PopupLayer::onTouchBegan(gb::Touch*) {
     return isTopPopup();
-}
-
-bool PopupLayer::isTopPopup() const {
-    gb::Node* scene = getParent();
-    if (!scene) return false;
-    const auto& siblings = scene->getChildren();
-    auto self = std::find(siblings.begin(), siblings.end(), this);
-    if (self == siblings.end()) return false;
-    return std::none_of(self + 1, siblings.end(),
-                        [](gb::Node* n) { return n->getTag() != gb::Node::kInvalidTag; });
 }
 
 void PopupLayer::removeNow() {

@@ -7,17 +7,24 @@
 #include <functional>
 
 #include "engine/scene/Layer.h"
+#include "engine/ui/UILayer.h"
 
-namespace gb {
-class UILayer;
-class Widget;
-}  // namespace gb
+// No tagged sibling lies above `popup` on its scene.
+bool isTopOfScene(const gb::Node* popup);
+
+// The widget group of a popup: under a later popup (the shop, a guide) it
+// takes no touches.
+class PopupWidgetGroup : public gb::UILayer {
+  public:
+    static PopupWidgetGroup* create(const gb::Node* popup);
+    bool onTouchBegan(gb::Touch* touch) override;
+
+  private:
+    const gb::Node* m_popup = nullptr;  // the group's parent's parent
+};
 
 class PopupLayer : public gb::LayerColor {
   public:
-    // Before the widgets of the map and the level (priority 0) lying under it.
-    static constexpr int kWidgetPriority = -129;
-    static constexpr int kBlockerPriority = -128;
     static constexpr const char* kClickSound = "res/music/ogg/Click.ogg";
 
     bool init() override;
@@ -25,8 +32,7 @@ class PopupLayer : public gb::LayerColor {
     virtual void keyBackClicked() {}
 
     bool onTouchBegan(gb::Touch* touch) override;
-    // No tagged sibling lies above it on the scene.
-    bool isTopPopup() const;
+    bool isTopPopup() const { return isTopOfScene(this); }
     // The layer itself runs an action: its opening or closing fade.
     bool isAnimating() const { return getNumberOfRunningActions() > 0; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GlobalData.h"
+#include "PopupLayer.h"
 #include "PopupTags.h"
 #include "kbConfig.h"
 #include "kbGameLayer.h"
@@ -24,22 +25,6 @@ const int kLastLevel = kbConfig::kLevelCount - 1;
 
 // The popup on stage that the dump shows.
 kbFinishLayer* s_dumped = nullptr;
-
-// The widget group of a popup that is not the topmost one takes no touches.
-class FinishWidgetGroup : public gb::UILayer {
-  public:
-    static FinishWidgetGroup* create(kbFinishLayer* owner) {
-        auto* group = gb::createAutoreleased<FinishWidgetGroup>();
-        if (group) group->m_owner = owner;
-        return group;
-    }
-    bool onTouchBegan(gb::Touch* touch) override {
-        return m_owner && m_owner->isTopPopup() && gb::UILayer::onTouchBegan(touch);
-    }
-
-  private:
-    kbFinishLayer* m_owner = nullptr;  // the parent's parent
-};
 
 kbMainControl* control() {
     return kbMainControl::getInst();
@@ -85,7 +70,7 @@ bool kbFinishLayer::init() {
     wmAutoFitControl* fit = control() ? control()->getAutoFit() : nullptr;
     m_container->setPosition(fit ? fit->getScreenCenterOffset() : gb::Vec2());
     addChild(m_container);
-    m_widgetGroup = FinishWidgetGroup::create(this);
+    m_widgetGroup = PopupWidgetGroup::create(this);
     m_widgetGroup->setTouchPriority(kPopupWidgetPriority);
     m_container->addChild(m_widgetGroup);
     setTouchMode(gb::TouchMode::OneByOne);
@@ -135,12 +120,7 @@ bool kbFinishLayer::acceptTap(int event, const char* sound) {
 }
 
 bool kbFinishLayer::isTopPopup() const {
-    gb::Node* scene = getParent();
-    if (!scene) return false;
-    const auto& siblings = scene->getChildren();
-    auto self = std::find(siblings.begin(), siblings.end(), this);
-    return std::none_of(self == siblings.end() ? self : self + 1, siblings.end(),
-                        [](gb::Node* n) { return n->getTag() != gb::Node::kInvalidTag; });
+    return isTopOfScene(this);
 }
 
 bool kbFinishLayer::onTouchBegan(gb::Touch*) {
