@@ -2,7 +2,7 @@
 
 #include "SettingLayer.h"
 #include "kbPauseLayer.h"
-#include "kbStartScene.h"
+#include "ShoopLayer.h"
 
 namespace {
 struct PausePopupTest : PopupFixture {
@@ -110,9 +110,14 @@ TEST_F(PausePopupTest, RestartOpensTheSameLevelThroughTheMapAndExitOnlyGoesBack)
         level->resumes = 0;
         tap(pause->findWidget(c.button));
         ASSERT_NE(popup(kStartLayerTag), nullptr) << c.button;
-        ASSERT_NE(kbStartScene::instance, nullptr);
-        EXPECT_EQ(kbStartScene::instance->getLevelToOpen(), c.opensLevel ? 4 : 0) << c.button;
         EXPECT_EQ(level->resumes, 0) << "the level is left, not resumed";
+        settle();  // the map opens the level's pre-level page 0.2 s after it is shown
+        ShoopLayer* shop = control.getShoopLayer();
+        EXPECT_EQ(shop != nullptr, c.opensLevel) << c.button;
+        if (shop) {
+            EXPECT_EQ(shop->getView(), SHOP_VIEW_PRELEVEL);
+            EXPECT_EQ(shop->getLevel(), 4);
+        }
         // Back to a level for the next case.
         level = enterLevel();
     }
