@@ -2,7 +2,7 @@
 // The game's popups over the shipped asset tree: a controller with its
 // configuration and screen fitting (no loading screen), the player's profile
 // from a fresh store, and a level scene whose layer pauses and resumes as the
-// level does, counting both.
+// level does, counting both (the counts outlive the level's scene).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -22,22 +22,27 @@
 
 class PopupFixture : public FreshStoreTest {
   protected:
-    struct Level : kbGameLayer {
+    struct LevelCalls {
         int pauses = 0, resumes = 0;
+    };
+    struct Level : kbGameLayer {
+        LevelCalls* calls = nullptr;
         void pause(gb::Ref*, int event) override {
             if (event != 2) return;
             kbMainControl::getInst()->addPauseLayer();
             m_isPaused = true;
-            ++pauses;
+            ++calls->pauses;
         }
         void resume() override {
             m_isPaused = false;
-            ++resumes;
+            ++calls->resumes;
         }
     };
     struct Control : GameMainControl {
+        LevelCalls* calls = nullptr;
         kbGameLayer* createGameLayer() override {
             auto* level = new Level();
+            level->calls = calls;
             level->autorelease();
             return level;
         }
@@ -60,6 +65,7 @@ class PopupFixture : public FreshStoreTest {
         wmGameSound::getInst()->setCurrentBgSound("");
         gb::AudioEngine::getInstance()->stopBackgroundMusic();
         kbMainControl::setInst(&control);
+        control.calls = &levelCalls;
         control.prepare();
         takeAudioCalls();
     }
@@ -124,5 +130,6 @@ class PopupFixture : public FreshStoreTest {
     static constexpr const char* kClick = "playEffect res/music/ogg/Click.ogg";
 
     gb::Director* director = gb::Director::getInstance();
+    LevelCalls levelCalls;
     Control control;
 };

@@ -28,15 +28,15 @@ struct PausePopupTest : PopupFixture {
 TEST_F(PausePopupTest, TwoQuickBacksCloseThePopupOnceAndLeaveTheLevelRunning) {
     for (int gap : {0, 1, 4}) {
         openPause();
-        level->pauses = level->resumes = 0;
+        levelCalls = {};
         back();
         frames(gap);
         back();
         settle();
         auto calls = takeAudioCalls();
         EXPECT_EQ(popup(kPauseLayerTag), nullptr) << gap;
-        EXPECT_EQ(level->resumes, 1) << gap;
-        EXPECT_EQ(level->pauses, 0) << "the second back paused again, gap " << gap;
+        EXPECT_EQ(levelCalls.resumes, 1) << gap;
+        EXPECT_EQ(levelCalls.pauses, 0) << "the second back paused again, gap " << gap;
         EXPECT_FALSE(level->m_isPaused) << gap;
         EXPECT_EQ(count(calls, kClick), 2) << gap;
     }
@@ -107,10 +107,10 @@ TEST_F(PausePopupTest, RestartOpensTheSameLevelThroughTheMapAndExitOnlyGoesBack)
         control.getConfig()->setCurrentLevel(4);
         kbPauseLayer* pause = openPause();
         ASSERT_NE(pause, nullptr);
-        level->resumes = 0;
+        levelCalls = {};
         tap(pause->findWidget(c.button));
         ASSERT_NE(popup(kStartLayerTag), nullptr) << c.button;
-        EXPECT_EQ(level->resumes, 0) << "the level is left, not resumed";
+        EXPECT_EQ(levelCalls.resumes, 0) << "the level is left, not resumed";
         settle();  // the map opens the level's pre-level page 0.2 s after it is shown
         ShoopLayer* shop = control.getShoopLayer();
         EXPECT_EQ(shop != nullptr, c.opensLevel) << c.button;
