@@ -5,6 +5,7 @@
 #include "PopupTags.h"
 #include "kbMainControl.h"
 #include "wmAutoFitControl.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
@@ -29,20 +30,45 @@ bool PopupWidgetGroup::onTouchBegan(gb::Touch* touch) {
     return isTopOfScene(m_popup) && gb::UILayer::onTouchBegan(touch);
 }
 
+PopupFrame addPopupFrame(gb::Layer* popup) {
+    PopupFrame frame;
+    frame.container = gb::Node::create();
+    kbMainControl* control = kbMainControl::getInst();
+    wmAutoFitControl* fit = control ? control->getAutoFit() : nullptr;
+    frame.container->setPosition(fit ? fit->getScreenCenterOffset() : gb::Vec2());
+    popup->addChild(frame.container);
+    frame.widgetGroup = PopupWidgetGroup::create(popup);
+    frame.widgetGroup->setTouchPriority(kPopupWidgetPriority);
+    frame.container->addChild(frame.widgetGroup);
+    popup->setTouchMode(gb::TouchMode::OneByOne);
+    popup->setTouchPriority(kPopupBlockerPriority);
+    popup->setTouchEnabled(true);
+    return frame;
+}
+
+void playPopupOpening(gb::Node* layer, gb::Node* widgetGroup) {
+    layer->setOpacity(0);
+    layer->runAction(gb::FadeTo::create(0.2f, 150));
+    widgetGroup->setScale(0.3f);
+    widgetGroup->setVisible(false);
+    widgetGroup->runAction(gb::Sequence::create(gb::DelayTime::create(0.1f), gb::Show::create(),
+                                                gb::ScaleTo::create(0.1f, 1.1f),
+                                                gb::ScaleTo::create(0.1f, 1.0f), nullptr));
+}
+
+void playPopupClosing(gb::Node* layer, gb::Node* widgetGroup, std::function<void()> done) {
+    layer->runAction(gb::FadeTo::create(0.1f, 0));
+    widgetGroup->stopAllActions();
+    widgetGroup->runAction(gb::Sequence::create(gb::ScaleTo::create(0.1f, 0.2f), gb::Hide::create(),
+                                                gb::CallFunc::create(std::move(done)), nullptr));
+}
+
 bool PopupLayer::init() {
     if (!gb::LayerColor::init(gb::Color4B(0, 0, 0, 0), 0, 0)) return false;
     setKeypadEnabled(true);
-    m_container = gb::Node::create();
-    kbMainControl* control = kbMainControl::getInst();
-    wmAutoFitControl* fit = control ? control->getAutoFit() : nullptr;
-    m_container->setPosition(fit ? fit->getScreenCenterOffset() : gb::Vec2());
-    addChild(m_container);
-    m_widgetGroup = PopupWidgetGroup::create(this);
-    m_widgetGroup->setTouchPriority(kPopupWidgetPriority);
-    m_container->addChild(m_widgetGroup);
-    setTouchMode(gb::TouchMode::OneByOne);
-    setTouchPriority(kPopupBlockerPriority);
-    setTouchEnabled(true);
+    PopupFrame frame = addPopupFrame(this);
+    m_container = frame.container;
+    m_widgetGroup = frame.widgetGroup;
     return true;
 }
 

@@ -23,6 +23,21 @@ class PopupWidgetGroup : public gb::UILayer {
     const gb::Node* m_popup = nullptr;  // the group's parent's parent
 };
 
+struct PopupFrame {
+    gb::Node* container = nullptr;
+    PopupWidgetGroup* widgetGroup = nullptr;
+};
+// Adds to `popup` a container at the screen-centre offset holding its widget
+// group; the popup itself then takes touches one by one, after its widgets and
+// before the screen under it.
+PopupFrame addPopupFrame(gb::Layer* popup);
+// The opening every popup plays: the layer fades to 150 in 0.2 s while the widget
+// group, hidden at scale 0.3, waits 0.1 s and bounces through 1.1 to 1.
+void playPopupOpening(gb::Node* layer, gb::Node* widgetGroup);
+// The closing: the layer fades out in 0.1 s while the widget group shrinks to
+// 0.2 and hides; then `done`.
+void playPopupClosing(gb::Node* layer, gb::Node* widgetGroup, std::function<void()> done);
+
 class PopupLayer : public gb::LayerColor {
   public:
     static constexpr const char* kClickSound = "res/music/ogg/Click.ogg";
@@ -63,7 +78,7 @@ class PopupLayer : public gb::LayerColor {
     void removeNow();
 
     gb::Node* m_container = nullptr;
-    gb::UILayer* m_widgetGroup = nullptr;
+    PopupWidgetGroup* m_widgetGroup = nullptr;
     gb::Widget* m_root = nullptr;
 
   private:

@@ -2,6 +2,7 @@
 
 #include "GameConfig.h"
 #include "GlobalData.h"
+#include "PopupLayer.h"
 #include "PopupTags.h"
 #include "PreLevelTouchRules.h"
 #include "ShopStateDump.h"
@@ -25,7 +26,6 @@
 ShoopLayer* ShoopLayer::shopInstance = nullptr;
 
 namespace {
-const uint8_t kOpenOpacity = 150;
 const float kSecondPanelY = 38.0f;
 const int kLionIntroGuide = 47;
 const int kCatIntroGuide = 48;
@@ -104,13 +104,7 @@ bool ShoopLayer::onTouchBegan(gb::Touch*) {
 void ShoopLayer::display(ShopViewType view, int level, int extra) {
     m_level = level;
     m_extra = extra;
-    setOpacity(0);
-    runAction(gb::FadeTo::create(0.2f, kOpenOpacity));
-    m_widgetGroup->setScale(0.3f);
-    m_widgetGroup->setVisible(false);
-    m_widgetGroup->runAction(gb::Sequence::create(gb::DelayTime::create(0.1f), gb::Show::create(),
-                                                  gb::ScaleTo::create(0.1f, 1.1f),
-                                                  gb::ScaleTo::create(0.1f, 1.0f), nullptr));
+    playPopupOpening(this, m_widgetGroup);
     showShop(view);
     scheduleUpdate();
 }

@@ -7,8 +7,6 @@
 #include "engine/ui/Widget.h"
 
 namespace {
-const uint8_t kDimmedOpacity = 150;
-
 bool released(int event) {
     return event == static_cast<int>(gb::TouchEventType::Ended);
 }
@@ -26,13 +24,7 @@ void SoundSwitchPopup::display() {
     wmGameSound* sound = wmGameSound::getInst();
     if (m_musicSwitch) m_musicSwitch->setBright(sound->isBgSoundOff() == 0);
     if (m_soundSwitch) m_soundSwitch->setBright(sound->isEffectSoundOff() == 0);
-    setOpacity(0);
-    runAction(gb::FadeTo::create(0.2f, kDimmedOpacity));
-    m_widgetGroup->setScale(0.3f);
-    m_widgetGroup->setVisible(false);
-    m_widgetGroup->runAction(gb::Sequence::create(gb::DelayTime::create(0.1f), gb::Show::create(),
-                                                  gb::ScaleTo::create(0.1f, 1.1f),
-                                                  gb::ScaleTo::create(0.1f, 1.0f), nullptr));
+    playPopupOpening(this, m_widgetGroup);
 }
 
 void SoundSwitchPopup::bgSoundEvent(gb::Ref*, int event) {
@@ -63,11 +55,7 @@ void SoundSwitchPopup::playRemoveAnim() {
     if (m_closing) return;
     m_closing = true;
     stopAllActions();
-    m_widgetGroup->stopAllActions();
-    runAction(gb::FadeTo::create(0.1f, 0));
-    m_widgetGroup->runAction(
-        gb::Sequence::create(gb::ScaleTo::create(0.1f, 0.2f), gb::Hide::create(),
-                             gb::CallFunc::create([this] { removeAnimEnd(); }), nullptr));
+    playPopupClosing(this, m_widgetGroup, [this] { removeAnimEnd(); });
 }
 
 void SoundSwitchPopup::removeAnimEnd() {

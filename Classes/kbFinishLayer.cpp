@@ -9,7 +9,6 @@
 #include "kbGameLayer.h"
 #include "kbMainControl.h"
 #include "kbStartScene.h"
-#include "wmAutoFitControl.h"
 #include "wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
@@ -66,16 +65,9 @@ kbFinishLayer* kbFinishLayer::create() {
 
 bool kbFinishLayer::init() {
     if (!gb::LayerColor::init(gb::Color4B(0, 0, 0, 200), 0, 0)) return false;
-    m_container = gb::Node::create();
-    wmAutoFitControl* fit = control() ? control()->getAutoFit() : nullptr;
-    m_container->setPosition(fit ? fit->getScreenCenterOffset() : gb::Vec2());
-    addChild(m_container);
-    m_widgetGroup = PopupWidgetGroup::create(this);
-    m_widgetGroup->setTouchPriority(kPopupWidgetPriority);
-    m_container->addChild(m_widgetGroup);
-    setTouchMode(gb::TouchMode::OneByOne);
-    setTouchPriority(kPopupBlockerPriority);
-    setTouchEnabled(true);
+    PopupFrame frame = addPopupFrame(this);
+    m_container = frame.container;
+    m_widgetGroup = frame.widgetGroup;
     return true;
 }
 
@@ -84,13 +76,7 @@ kbFinishLayer::~kbFinishLayer() {
 }
 
 void kbFinishLayer::display() {
-    setOpacity(0);
-    runAction(gb::FadeTo::create(0.2f, 150));
-    m_widgetGroup->setScale(0.3f);
-    m_widgetGroup->setVisible(false);
-    m_widgetGroup->runAction(gb::Sequence::create(gb::DelayTime::create(0.1f), gb::Show::create(),
-                                                  gb::ScaleTo::create(0.1f, 1.1f),
-                                                  gb::ScaleTo::create(0.1f, 1.0f), nullptr));
+    playPopupOpening(this, m_widgetGroup);
 }
 
 void kbFinishLayer::playRemoveAnim() {
@@ -98,11 +84,7 @@ void kbFinishLayer::playRemoveAnim() {
     m_closing = true;
     unschedule("counter");
     stopAllActions();
-    runAction(gb::FadeTo::create(0.1f, 0));
-    m_widgetGroup->stopAllActions();
-    m_widgetGroup->runAction(
-        gb::Sequence::create(gb::ScaleTo::create(0.1f, 0.2f), gb::Hide::create(),
-                             gb::CallFunc::create([this] { removeFromParent(); }), nullptr));
+    playPopupClosing(this, m_widgetGroup, [this] { removeFromParent(); });
 }
 
 void kbFinishLayer::removeNow() {
