@@ -4,6 +4,7 @@
 // texel and blended with straight alpha, the same rules SDL's renderers follow, at several
 // times the speed of SDL's software triangles. Triangles are collected as they come and
 // filled by fill(), in horizontal bands on a few threads kept from frame to frame.
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -34,6 +35,12 @@ class SoftwareRaster {
     // Fills everything added since start().
     void fill();
 
+    // Pixels the last fill() covered, counted once per triangle that covered them.
+    uint64_t filledPixels() const { return m_filledPixels; }
+    // Tests: every pixel through the general per-pixel loop instead of the loops made for
+    // each kind of triangle, which must give the very same frame.
+    void setReferenceSpans(bool reference) { m_referenceSpans = reference; }
+
     // RGBA, rows top to bottom.
     const Image& frame() const { return m_frame; }
     // The threads that help fill (none before the first frame big enough to split).
@@ -48,13 +55,16 @@ class SoftwareRaster {
     };
     // Rows [rowBegin, rowEnd) only: bands of the frame are filled by separate threads,
     // each in submission order, so the picture does not depend on the thread count.
-    void fillTriangle(const Triangle& t, int rowBegin, int rowEnd);
+    // Returns the pixels it covered.
+    uint64_t fillTriangle(const Triangle& t, int rowBegin, int rowEnd);
 
     Image m_frame;
     std::vector<Triangle> m_triangles;
     bool m_clipped = false;
     PixelBox m_clip;
     std::unique_ptr<WorkerPool> m_workers;
+    uint64_t m_filledPixels = 0;
+    bool m_referenceSpans = false;
 };
 
 }  // namespace gb

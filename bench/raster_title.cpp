@@ -1,0 +1,140 @@
+// The software rasteriser filling boxes of a frame like the animated title's: an opaque
+// backdrop copied unscaled, a large soft-edged ray texture turning, sprites scaled down, a
+// fading tinted label, additive glows. Each case redraws one 436 x 532 box of a 480 x 800
+// frame, as the window's changed-box redraw does, on the calling thread alone.
+// "per_pixel" is the time per pixel filled (seconds, printed with an SI prefix: 1.5n is
+// 1.5 ns); "pixels" the pixels covered per frame, counted once per quad that covers them.
+// reference:1 fills every pixel through the general per-pixel loop, for comparison.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/SoftwareRaster.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+constexpr int kWidth = 480, kHeight = 800;
+const gb::PixelBox kBox{22, 0, 458, 532};
+
+gb::Image opaqueBackdrop() {
+    gb::Image image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t* p = image.at(x, y);
+            p[0] = uint8_t(90 + y / 8);
+            p[1] = uint8_t(160 + x / 8);
+            p[2] = 230;
+            p[3] = 255;
+        }
+    return image;
+}
+
+// Twelve soft rays from the centre: transparent between them, partly covered at their edges
+// and fading outwards.
+gb::Image rays() {
+    gb::Image image(512, 568);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const float dx = x - 256.0f, dy = y - 284.0f;
+            const float r = std::sqrt(dx * dx + dy * dy) / 284.0f;
+            const float ray = std::cos(std::atan2(dy, dx) * 12.0f);
+            const float a = r >= 1 ? 0 : std::max(0.0f, ray) * (1 - r);
+            uint8_t* p = image.at(x, y);
+            p[0] = 255;
+            p[1] = 250;
+            p[2] = 200;
+            p[3] = uint8_t(std::min(255.0f, a * 400.0f));
+        }
+    return image;
+}
+
+// Opaque discs with anti-aliased rims on a transparent sheet: animals, buttons, letters.
+gb::Image discs(int w, int h, int cell) {
+    gb::Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x % cell) - cell / 2.0f + 0.5f, dy = (y % cell) - cell / 2.0f + 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy) - (cell / 2.0f - 2);
+            uint8_t* p = image.at(x, y);
+            p[0] = uint8_t(x);
+            p[1] = uint8_t(y);
+            p[2] = 120;
+            p[3] = d <= 0 ? 255 : d < 1 ? uint8_t((1 - d) * 255) : 0;
+        }
+    return image;
+}
+
+struct Quad {
+    const gb::Texture2D* texture;
+    gb::BlendMode blend;
+    float cx, cy, w, h, degrees;  // centre and size in frame pixels, y up
+    gb::Color4B tint;
+};
+
+void addQuad(gb::SoftwareRaster& raster, const Quad& q) {
+    const float c = std::cos(q.degrees * 3.14159265f / 180),
+                s = std::sin(q.degrees * 3.14159265f / 180);
+    const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    std::vector<gb::QuadVertex> vertices(4);
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i][0] * q.w, y = corners[i][1] * q.h;
+        vertices[i].position = gb::Vec2(q.cx + x * c - y * s, q.cy + x * s + y * c);
+        vertices[i].texCoord = gb::Vec2(corners[i][0] + 0.5f, 0.5f - corners[i][1]);
+        vertices[i].color = q.tint;
+    }
+    static const std::vector<int> indices = {3, 0, 1, 1, 2, 3};
+    raster.add(q.texture, q.blend, vertices, indices);
+}
+
+// Indices into the cases below.
+enum Case { Title, OpaqueCopy, Rotated, Scaled, TintedFaded, Additive };
+
+void BM_TitleBox(benchmark::State& state) {
+    gb::Texture2D* backdrop = gb::Texture2D::createWithImage(opaqueBackdrop());
+    gb::Texture2D* rayTexture = gb::Texture2D::createWithImage(rays());
+    gb::Texture2D* sheet = gb::Texture2D::createWithImage(discs(512, 252, 84));
+    for (gb::Texture2D* t : {backdrop, rayTexture, sheet}) t->retain();
+    const gb::Color4B white(255, 255, 255, 255);
+    const Quad background{backdrop, gb::BlendMode::Normal, 240, 400, 480, 800, 0, white};
+    const Quad turning{rayTexture, gb::BlendMode::Normal, 240, 560, 450, 450, 40, white};
+    const Quad scaled{sheet, gb::BlendMode::Normal, 240, 420, 420, 200, 0, white};
+    const Quad faded{sheet, gb::BlendMode::Normal,          240, 300, 512, 252,
+                     0,     gb::Color4B(250, 240, 200, 218)};
+    const Quad glow{rayTexture, gb::BlendMode::Additive,        240, 350, 400, 400,
+                    15,         gb::Color4B(255, 200, 160, 180)};
+    const std::vector<Quad> cases[] = {{background, turning, scaled, faded, glow},
+                                       {background},
+                                       {turning},
+                                       {scaled},
+                                       {faded},
+                                       {glow}};
+    const std::vector<Quad>& quads = cases[state.range(0)];
+    gb::SoftwareRaster raster;
+    raster.setReferenceSpans(state.range(1) != 0);
+    raster.start(kWidth, kHeight, gb::Color4F(0, 0, 0, 1));
+    uint64_t pixels = 0;
+    for (auto _ : state) {
+        raster.startPart(kBox, gb::Color4F(0.2f, 0.3f, 0.4f, 1));
+        raster.setClip(&kBox);
+        for (const Quad& q : quads) addQuad(raster, q);
+        raster.fill();
+        pixels += raster.filledPixels();
+        benchmark::DoNotOptimize(raster.frame().pixels.data());
+    }
+    state.counters["pixels"] = double(raster.filledPixels());
+    state.counters["per_pixel"] = benchmark::Counter(
+        double(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (gb::Texture2D* t : {backdrop, rayTexture, sheet}) t->release();
+}
+
+BENCHMARK(BM_TitleBox)
+    ->ArgNames({"case", "reference"})
+    ->ArgsProduct({benchmark::CreateDenseRange(Title, Additive, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,310 @@
+#include "engine/render/RasterSpans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define GB_RASTER_SSE2 1
+#endif
+
+namespace gb {
+namespace {
+
+inline unsigned mul255(unsigned a, unsigned b) {
+    return (a * b + 127) / 255;
+}
+
+// The texel index under v (truncated), kept within [0, last].
+inline int texelWithin(float v, int last) {
+    if (!(v > 0)) return 0;
+    if (!(v < float(last))) return last;
+    return int(v);
+}
+
+// texelWithin() without branches: the comparisons become the processor's min and max, NaN
+// going to 0 as above, so the loops do not stall on a mispredicted edge.
+inline int texelClamped(float v, float last) {
+    const float low = v > 0.0f ? v : 0.0f;
+    return int(low < last ? low : last);
+}
+
+// The blends of fillSpanReference() in a form without branches that gives the same bytes: a
+// transparent source leaves (d * 255 + 127) / 255 = d, an opaque one gives
+// (s * 255 + 127) / 255 = s, and the alpha sa + (d * keep + 127) / 255 equals
+// (255 * sa + d * keep + 127) / 255, the colours' formula with a source of 255.
+//
+// One texel onto one frame pixel. Tinted: the tint's colour is not white; Faded: its alpha is
+// not opaque. A white or opaque tint multiplies by 255, which changes nothing.
+template <BlendMode Blend, bool Tinted, bool Faded>
+struct Painter {
+    // An opaque texel lands as it stands.
+    static constexpr bool copiesOpaque = Blend == BlendMode::Normal && !Tinted && !Faded;
+
+    unsigned tintR, tintG, tintB, tintA;
+#ifdef GB_RASTER_SSE2
+    __m128i scale;  // 16-bit lanes: two pixels of (r, g, b, a) multipliers
+#endif
+
+    explicit Painter(const Color4B& tint)
+        : tintR(Tinted ? tint.r : 255),
+          tintG(Tinted ? tint.g : 255),
+          tintB(Tinted ? tint.b : 255),
+          tintA(Faded ? tint.a : 255) {
+#ifdef GB_RASTER_SSE2
+        scale = _mm_setr_epi16(short(tintR), short(tintG), short(tintB), short(tintA), short(tintR),
+                               short(tintG), short(tintB), short(tintA));
+#endif
+    }
+
+    inline void operator()(uint8_t* dst, const uint8_t* t) const {
+        const unsigned sr = Tinted ? mul255(t[0], tintR) : t[0];
+        const unsigned sg = Tinted ? mul255(t[1], tintG) : t[1];
+        const unsigned sb = Tinted ? mul255(t[2], tintB) : t[2];
+        const unsigned sa = Faded ? mul255(t[3], tintA) : t[3];
+        if (Blend == BlendMode::Additive) {
+            dst[0] = uint8_t(std::min(255u, dst[0] + mul255(sr, sa)));
+            dst[1] = uint8_t(std::min(255u, dst[1] + mul255(sg, sa)));
+            dst[2] = uint8_t(std::min(255u, dst[2] + mul255(sb, sa)));
+        } else {
+            const unsigned keep = 255 - sa;
+            dst[0] = uint8_t((sr * sa + dst[0] * keep + 127) / 255);
+            dst[1] = uint8_t((sg * sa + dst[1] * keep + 127) / 255);
+            dst[2] = uint8_t((sb * sa + dst[2] * keep + 127) / 255);
+            dst[3] = uint8_t((255 * sa + dst[3] * keep + 127) / 255);
+        }
+    }
+
+#ifdef GB_RASTER_SSE2
+    // n / 255 in each 16-bit lane, exact for 0 <= n <= 255 * 255 + 127.
+    static inline __m128i div255(__m128i n) {
+        const __m128i one = _mm_set1_epi16(1);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+    }
+
+    // Two pixels in 16-bit lanes: texels `s` onto frame pixels `d`. Additive gives what
+    // is added to `d`.
+    inline __m128i blendTwo(__m128i s, __m128i d) const {
+        const __m128i round = _mm_set1_epi16(127);
+        const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+        if (Tinted || Faded) s = div255(_mm_add_epi16(_mm_mullo_epi16(s, scale), round));
+        const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        if (Blend == BlendMode::Additive) {
+            // The alpha lane adds (0 * sa + 127) / 255 = 0: the frame's alpha stays.
+            const __m128i colour = _mm_andnot_si128(alphaLanes, s);
+            return div255(_mm_add_epi16(_mm_mullo_epi16(colour, sa), round));
+        }
+        const __m128i source = _mm_or_si128(s, alphaLanes);  // alpha lanes 255
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), sa);
+        return div255(_mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(source, sa), _mm_mullo_epi16(d, keep)), round));
+    }
+
+    // Four texels (RGBA bytes) onto the four frame pixels at dst.
+    inline void four(uint8_t* dst, __m128i texels) const {
+        const __m128i zero = _mm_setzero_si128();
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) & 0x8888) == 0x8888)
+            return;  // all transparent: nothing changes
+        if (copiesOpaque &&
+            (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), texels);
+            return;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        const __m128i low = blendTwo(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = blendTwo(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(d, zero));
+        const __m128i out = _mm_packus_epi16(low, high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                         Blend == BlendMode::Additive ? _mm_adds_epu8(d, out) : out);
+    }
+#endif
+};
+
+#ifdef GB_RASTER_SSE2
+inline __m128i fourTexels(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d) {
+    uint32_t t[4];
+    std::memcpy(&t[0], a, 4);
+    std::memcpy(&t[1], b, 4);
+    std::memcpy(&t[2], c, 4);
+    std::memcpy(&t[3], d, 4);
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+}
+#endif
+
+// `count` pixels from dst, each painted with the texel that the next call of texel() gives.
+template <typename P, typename NextTexel>
+inline void paintEach(const P& painter, uint8_t* dst, int count, NextTexel& texel) {
+    int i = 0;
+#ifdef GB_RASTER_SSE2
+    for (; i + 4 <= count; i += 4, dst += 16) {
+        const uint8_t* a = texel();
+        const uint8_t* b = texel();
+        const uint8_t* c = texel();
+        painter.four(dst, fourTexels(a, b, c, texel()));
+    }
+#endif
+    for (; i < count; ++i, dst += 4) painter(dst, texel());
+}
+
+// Any step: both texel coordinates follow the additions.
+template <typename P>
+void steppedSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) {
+    const P painter(paint.tint);
+    const uint8_t* const texels = tex.texels;
+    const size_t width = size_t(tex.width);
+    const float lastX = float(tex.width - 1), lastY = float(tex.height - 1);
+    const float dux = s.dux, dvx = s.dvx;
+    float u = s.u, v = s.v;
+    auto texel = [&] {
+        const size_t tx = size_t(texelClamped(u, lastX)), ty = size_t(texelClamped(v, lastY));
+        u += dux;
+        v += dvx;
+        return texels + (ty * width + tx) * 4;
+    };
+    paintEach(painter, s.dst, s.count, texel);
+}
+
+// No vertical step (a sprite that is not rotated): v never changes, so one texture row serves.
+template <typename P>
+void rowSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) {
+    const P painter(paint.tint);
+    const uint8_t* const row =
+        tex.texels + size_t(texelWithin(s.v, tex.height - 1)) * size_t(tex.width) * 4;
+    const float lastX = float(tex.width - 1);
+    const float dux = s.dux;
+    float u = s.u;
+    auto texel = [&] {
+        const uint8_t* t = row + size_t(texelClamped(u, lastX)) * 4;
+        u += dux;
+        return t;
+    };
+    paintEach(painter, s.dst, s.count, texel);
+}
+
+// Whether adding 1 to u `steps` times is exact at every step: u is a multiple of some power
+// of two no greater than 1 (so every u + k is one too) and all of them are small enough for
+// a float to hold such a multiple. Then the k-th pixel samples at u + k exactly.
+bool unitStepsExact(float u, int steps) {
+    if (!std::isfinite(u)) return false;
+    if (u == 0) return steps < (1 << 24);
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(u), &exponent);  // |u| = fraction * 2^exponent
+    uint32_t mantissa = uint32_t(std::ldexp(fraction, 24));      // exact: 24 bits
+    int lowest = exponent - 24;                                  // u is a multiple of 2^lowest
+    while ((mantissa & 1u) == 0) mantissa >>= 1, ++lowest;
+    if (lowest > 0) return false;
+    const double largest = std::max(double(std::fabs(u)), std::fabs(double(u) + double(steps)));
+    return largest < std::ldexp(1.0, 24 + lowest);
+}
+
+// One texel per pixel rightwards along one texture row: pixel i samples texel floor(u) + i,
+// held at the texture's edges. The middle, where texels follow each other, is read four at
+// a time.
+template <typename P>
+void walkSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) {
+    if (!unitStepsExact(s.u, s.count)) return rowSpan<P>(s, tex, paint);
+    const P painter(paint.tint);
+    const int last = tex.width - 1;
+    const uint8_t* const row =
+        tex.texels + size_t(texelWithin(s.v, tex.height - 1)) * size_t(tex.width) * 4;
+    const int first = int(std::floor(s.u));
+    const int count = s.count;
+    const int leftEnd = std::clamp(-first, 0, count);
+    const int middleEnd = std::clamp(last - first + 1, leftEnd, count);
+    uint8_t* dst = s.dst;
+    int i = 0;
+    for (; i < leftEnd; ++i, dst += 4) painter(dst, row);
+    // Only formed when some pixel samples inside the row.
+    const uint8_t* src = i < middleEnd ? row + size_t(first + i) * 4 : row;
+#ifdef GB_RASTER_SSE2
+    for (; i + 4 <= middleEnd; i += 4, dst += 16, src += 16)
+        painter.four(dst, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src)));
+#endif
+    for (; i < middleEnd; ++i, dst += 4, src += 4) painter(dst, src);
+    const uint8_t* const edge = row + size_t(last) * 4;
+    for (; i < count; ++i, dst += 4) painter(dst, edge);
+}
+
+template <BlendMode Blend, bool Tinted, bool Faded>
+SpanFill chooseWalk(float dux, float dvx) {
+    using P = Painter<Blend, Tinted, Faded>;
+    if (dvx != 0.0f) return steppedSpan<P>;
+    return dux == 1.0f ? walkSpan<P> : rowSpan<P>;
+}
+
+template <BlendMode Blend>
+SpanFill choosePaint(const Color4B& tint, float dux, float dvx) {
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    const bool faded = tint.a != 255;
+    if (tinted)
+        return faded ? chooseWalk<Blend, true, true>(dux, dvx)
+                     : chooseWalk<Blend, true, false>(dux, dvx);
+    return faded ? chooseWalk<Blend, false, true>(dux, dvx)
+                 : chooseWalk<Blend, false, false>(dux, dvx);
+}
+
+}  // namespace
+
+void fillSpanReference(const Span& span, const SpanTexture& texture, const SpanPaint& paint) {
+    const uint8_t* const texels = texture.texels;
+    const int texW = texture.width, texH = texture.height;
+    const Color4B tint = paint.tint;
+    const BlendMode blend = paint.blend;
+    const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    const bool copyOpaque = plainTint && tint.a == 255 && blend == BlendMode::Normal;
+    const int tintR = tint.r, tintG = tint.g, tintB = tint.b, tintA = tint.a;
+    const float dux = span.dux, dvx = span.dvx;
+    float u = span.u, v = span.v;
+    uint8_t* dst = span.dst;
+    for (int col = 0; col < span.count; ++col, dst += 4, u += dux, v += dvx) {
+        int sr = tintR, sg = tintG, sb = tintB, sa = tintA;
+        if (texels) {
+            const int tx = texelWithin(u, texW - 1);
+            const int ty = texelWithin(v, texH - 1);
+            const uint8_t* t = texels + (size_t(ty) * size_t(texW) + size_t(tx)) * 4;
+            const int ta = t[3];
+            if (ta == 0) continue;
+            if (copyOpaque && ta == 255) {
+                std::memcpy(dst, t, 4);
+                continue;
+            }
+            if (plainTint) {
+                sr = t[0];
+                sg = t[1];
+                sb = t[2];
+            } else {
+                sr = int(mul255(t[0], tintR));
+                sg = int(mul255(t[1], tintG));
+                sb = int(mul255(t[2], tintB));
+            }
+            sa = tintA == 255 ? ta : int(mul255(ta, tintA));
+        }
+        if (sa == 0) continue;
+        if (blend == BlendMode::Additive) {
+            dst[0] = uint8_t(std::min(255, dst[0] + int(mul255(sr, sa))));
+            dst[1] = uint8_t(std::min(255, dst[1] + int(mul255(sg, sa))));
+            dst[2] = uint8_t(std::min(255, dst[2] + int(mul255(sb, sa))));
+        } else if (sa == 255) {
+            dst[0] = uint8_t(sr);
+            dst[1] = uint8_t(sg);
+            dst[2] = uint8_t(sb);
+            dst[3] = 255;
+        } else {
+            const int keep = 255 - sa;
+            dst[0] = uint8_t((sr * sa + dst[0] * keep + 127) / 255);
+            dst[1] = uint8_t((sg * sa + dst[1] * keep + 127) / 255);
+            dst[2] = uint8_t((sb * sa + dst[2] * keep + 127) / 255);
+            dst[3] = uint8_t(sa + (dst[3] * keep + 127) / 255);
+        }
+    }
+}
+
+SpanFill spanFillFor(const SpanTexture& texture, const SpanPaint& paint, float dux, float dvx) {
+    if (!texture.texels || texture.width <= 0 || texture.height <= 0) return fillSpanReference;
+    if (paint.blend == BlendMode::Additive)
+        return choosePaint<BlendMode::Additive>(paint.tint, dux, dvx);
+    return choosePaint<BlendMode::Normal>(paint.tint, dux, dvx);
+}
+
+}  // namespace gb

@@ -1,0 +1,175 @@
+// The loops the software rasteriser picks per triangle give exactly the pixels of its general
+// per-pixel loop: whole frames of random quads, and single spans at the edges of the cases.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Ref.h"
+#include "engine/render/RasterSpans.h"
+#include "engine/render/SoftwareRaster.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+int randomBelow(int n) {
+    return int(lrand48() % n);
+}
+
+float randomIn(float low, float high) {
+    return low + float(drand48()) * (high - low);
+}
+
+// Alphas mostly fully transparent or opaque, as in sprite art, with soft edges between.
+uint8_t randomAlpha() {
+    const int kind = randomBelow(4);
+    return kind == 0 ? 0 : kind == 1 ? 255 : uint8_t(randomBelow(256));
+}
+
+gb::Image randomImage(int w, int h, bool opaque) {
+    gb::Image image(w, h);
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) image.pixels[i + c] = uint8_t(randomBelow(256));
+        image.pixels[i + 3] = opaque ? 255 : randomAlpha();
+    }
+    return image;
+}
+
+gb::Color4B randomTint() {
+    switch (randomBelow(4)) {
+        case 0:
+            return gb::Color4B(255, 255, 255, 255);
+        case 1:
+            return gb::Color4B(255, 255, 255, uint8_t(randomBelow(256)));  // opacity only
+        case 2:
+            return gb::Color4B(uint8_t(randomBelow(256)), uint8_t(randomBelow(256)),
+                               uint8_t(randomBelow(256)), 255);
+        default:
+            return gb::Color4B(uint8_t(randomBelow(256)), uint8_t(randomBelow(256)),
+                               uint8_t(randomBelow(256)), uint8_t(randomBelow(256)));
+    }
+}
+
+struct Textures {
+    std::vector<gb::Texture2D*> list;
+    Textures() {
+        const int sizes[][2] = {{1, 1}, {3, 5}, {64, 64}, {512, 8}, {37, 91}, {480, 200}};
+        for (const auto& s : sizes)
+            for (bool opaque : {false, true}) {
+                gb::Texture2D* t = gb::Texture2D::createWithImage(randomImage(s[0], s[1], opaque));
+                t->retain();
+                list.push_back(t);
+            }
+    }
+    ~Textures() {
+        for (gb::Texture2D* t : list) t->release();
+    }
+};
+
+// A quad in one of the shapes the game draws: unscaled at whole or half pixels, scaled,
+// mirrored, turned, partly or wholly off the frame, tiny, or far out of range.
+void addRandomQuad(gb::SoftwareRaster& raster, const gb::Texture2D* texture, int frameW,
+                   int frameH) {
+    const int shape = randomBelow(7);
+    const float texW = texture ? float(texture->getImage().width) : 16;
+    const float texH = texture ? float(texture->getImage().height) : 16;
+    float w = texW, h = texH, degrees = 0;
+    float cx = float(randomBelow(frameW + 80) - 40), cy = float(randomBelow(frameH + 80) - 40);
+    if (shape == 1) cx += 0.5f, cy += 0.5f;
+    if (shape == 2) w *= randomIn(0.2f, 3), h *= randomIn(0.2f, 3);
+    if (shape == 3) w = -w;  // mirrored
+    if (shape == 4) degrees = randomIn(0, 360), w *= randomIn(0.5f, 2), h *= randomIn(0.5f, 2);
+    if (shape == 5) w = randomIn(0.1f, 3), h = randomIn(0.1f, 3), cx += randomIn(0, 1);
+    if (shape == 6) cx += randomIn(-3e7f, 3e7f), w *= randomIn(1, 1e6f);
+    const float c = std::cos(degrees * 3.14159265f / 180),
+                s = std::sin(degrees * 3.14159265f / 180);
+    // A sheet frame: a sub-rectangle of the texture.
+    const float u0 = float(randomBelow(4)) / 8, v0 = float(randomBelow(4)) / 8;
+    const float u1 = 1 - float(randomBelow(4)) / 8, v1 = 1 - float(randomBelow(4)) / 8;
+    const float corners[4][4] = {
+        {-0.5f, -0.5f, u0, v1}, {0.5f, -0.5f, u1, v1}, {0.5f, 0.5f, u1, v0}, {-0.5f, 0.5f, u0, v0}};
+    const gb::Color4B tint = randomTint();
+    std::vector<gb::QuadVertex> vertices(4);
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i][0] * w, y = corners[i][1] * h;
+        vertices[i].position = gb::Vec2(cx + x * c - y * s, cy + x * s + y * c);
+        vertices[i].texCoord = gb::Vec2(corners[i][2], corners[i][3]);
+        vertices[i].color = tint;
+    }
+    const gb::BlendMode blend =
+        randomBelow(3) == 0 ? gb::BlendMode::Additive : gb::BlendMode::Normal;
+    raster.add(texture, blend, vertices, {3, 0, 1, 1, 2, 3});
+}
+
+TEST(RasterSpans, RandomQuadFramesMatchTheGeneralLoopByteForByte) {
+    srand48(20261224);
+    Textures textures;
+    for (int frame = 0; frame < 40; ++frame) {
+        const int w = 64 + randomBelow(300), h = 64 + randomBelow(300);
+        const gb::Color4F clear(randomIn(0, 1), randomIn(0, 1), randomIn(0, 1), randomIn(0, 1));
+        // The same quads into both rasters: the draws are made once and replayed.
+        const long seed = lrand48();
+        gb::SoftwareRaster fast, reference;
+        reference.setReferenceSpans(true);
+        for (gb::SoftwareRaster* raster : {&fast, &reference}) {
+            srand48(seed);
+            raster->start(w, h, clear);
+            const int quads = 20 + randomBelow(100);  // some frames split into bands
+            for (int q = 0; q < quads; ++q) {
+                if (randomBelow(10) == 0) {
+                    const gb::PixelBox clip{randomBelow(w), randomBelow(h), randomBelow(w + 1),
+                                            randomBelow(h + 1)};
+                    raster->setClip(randomBelow(2) ? &clip : nullptr);
+                }
+                const int pick = randomBelow(int(textures.list.size()) + 1);
+                const gb::Texture2D* texture =
+                    pick == int(textures.list.size()) ? nullptr : textures.list[pick];
+                addRandomQuad(*raster, texture, w, h);
+            }
+            raster->fill();
+        }
+        ASSERT_EQ(fast.frame().pixels, reference.frame().pixels) << "frame " << frame;
+        ASSERT_EQ(fast.filledPixels(), reference.filledPixels());
+    }
+}
+
+// Steps at the edges of the special loops: exactly one texel a pixel (where adding 1 stays
+// exact and where it starts rounding), no vertical step of either sign, clamped ends,
+// values beyond a float's whole numbers, NaN; every blend and tint on random frame pixels.
+TEST(RasterSpans, SpansAtTheEdgesOfEachLoopMatchTheGeneralLoop) {
+    srand48(7);
+    const int texW = 300, texH = 7;
+    const gb::Image image = randomImage(texW, texH, false);
+    const gb::SpanTexture texture{image.pixels.data(), texW, texH};
+    const float starts[] = {0.0f,        0.5f,    -0.25f,     -3.75f,     17.0f,      299.5f,
+                            1e-30f,      -1e-30f, 2097151.9f, 4194303.5f, 8388607.5f, 16777215,
+                            -8388608.5f, 1e9f,    NAN,        INFINITY,   -250.3f};
+    const float steps[] = {1.0f, -1.0f, 0.5f, 0.999999f, 1.0000001f, 2.0f, 0.0f, -0.0f, 1e-8f};
+    const float rows[] = {0.0f, -0.0f, 3.5f, -2.0f, 6.99f, 100.0f, NAN};
+    const float rowSteps[] = {0.0f, -0.0f, 0.01f, -0.3f};
+    int cases = 0;
+    for (float u : starts)
+        for (float dux : steps)
+            for (float v : rows)
+                for (float dvx : rowSteps) {
+                    const int count = 1 + randomBelow(700);
+                    gb::SpanPaint paint{randomTint(), randomBelow(2) ? gb::BlendMode::Additive
+                                                                     : gb::BlendMode::Normal};
+                    std::vector<uint8_t> fast(size_t(count) * 4), reference;
+                    for (uint8_t& b : fast) b = uint8_t(randomBelow(256));
+                    reference = fast;
+                    const gb::Span span{fast.data(), count, u + randomBelow(3), v, dux, dvx};
+                    gb::Span same = span;
+                    same.dst = reference.data();
+                    gb::spanFillFor(texture, paint, dux, dvx)(span, texture, paint);
+                    gb::fillSpanReference(same, texture, paint);
+                    ASSERT_EQ(fast, reference) << "u " << span.u << " dux " << dux << " v " << v
+                                               << " dvx " << dvx << " count " << count;
+                    ++cases;
+                }
+    EXPECT_GT(cases, 4000);
+}
+
+}  // namespace
