@@ -30,6 +30,40 @@ inline int texelClamped(float v, float last) {
     return int(low < last ? low : last);
 }
 
+#ifdef GB_RASTER_SSE2
+inline __m128i fourTexels(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d) {
+    uint32_t t[4];
+    std::memcpy(&t[0], a, 4);
+    std::memcpy(&t[1], b, 4);
+    std::memcpy(&t[2], c, 4);
+    std::memcpy(&t[3], d, 4);
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+}
+
+inline __m128i loadFour(const uint8_t* texels) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+}
+
+// Whether all four texels of `four` are opaque.
+inline bool opaqueFour(__m128i four) {
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_set1_epi8(-1))) & 0x8888) == 0x8888;
+}
+
+// How many of the first `count` texels, in whole fours, are opaque one after the other.
+inline int opaqueRun(const uint8_t* texels, int count) {
+    int run = 0;
+    for (; run + 16 <= count; run += 16) {
+        const uint8_t* t = texels + size_t(run) * 4;
+        const __m128i all = _mm_and_si128(_mm_and_si128(loadFour(t), loadFour(t + 16)),
+                                          _mm_and_si128(loadFour(t + 32), loadFour(t + 48)));
+        if (!opaqueFour(all)) break;
+    }
+    for (; run + 4 <= count && opaqueFour(loadFour(texels + size_t(run) * 4)); run += 4) {
+    }
+    return run;
+}
+#endif
+
 // The blends of fillSpanReference() in a form without branches that gives the same bytes: a
 // transparent source leaves (d * 255 + 127) / 255 = d, an opaque one gives
 // (s * 255 + 127) / 255 = s, and the alpha sa + (d * keep + 127) / 255 equals
@@ -106,8 +140,7 @@ struct Painter {
         const __m128i zero = _mm_setzero_si128();
         if ((_mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) & 0x8888) == 0x8888)
             return;  // all transparent: nothing changes
-        if (copiesOpaque &&
-            (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) {
+        if (copiesOpaque && opaqueFour(texels)) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), texels);
             return;
         }
@@ -120,17 +153,6 @@ struct Painter {
     }
 #endif
 };
-
-#ifdef GB_RASTER_SSE2
-inline __m128i fourTexels(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d) {
-    uint32_t t[4];
-    std::memcpy(&t[0], a, 4);
-    std::memcpy(&t[1], b, 4);
-    std::memcpy(&t[2], c, 4);
-    std::memcpy(&t[3], d, 4);
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-}
-#endif
 
 // `count` pixels from dst, each painted with the texel that the next call of texel() gives.
 template <typename P, typename NextTexel>
@@ -152,6 +174,26 @@ template <typename P>
 void steppedSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) {
     const P painter(paint.tint);
     const uint8_t* const texels = tex.texels;
+#ifdef GB_RASTER_SSE2
+    // u and v side by side in one register: each addition rounds each of them as a float
+    // addition of its own would. The index is tx + ty * width on 16-bit halves.
+    if (tex.width <= 32767 && tex.height <= 32767) {
+        const __m128 step = _mm_setr_ps(s.dux, s.dvx, 0, 0);
+        const __m128 last = _mm_setr_ps(float(tex.width - 1), float(tex.height - 1), 0, 0);
+        const __m128 zero = _mm_setzero_ps();
+        const __m128i rowStride = _mm_setr_epi16(1, short(tex.width), 0, 0, 0, 0, 0, 0);
+        __m128 at = _mm_setr_ps(s.u, s.v, 0, 0);
+        auto texel = [&] {
+            // max(at, 0) is at > 0 ? at : 0, so NaN gives 0, as texelWithin() does.
+            const __m128i txy = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(at, zero), last));
+            const int index =
+                _mm_cvtsi128_si32(_mm_madd_epi16(_mm_packs_epi32(txy, txy), rowStride));
+            at = _mm_add_ps(at, step);
+            return texels + size_t(index) * 4;
+        };
+        return paintEach(painter, s.dst, s.count, texel);
+    }
+#endif
     const size_t width = size_t(tex.width);
     const float lastX = float(tex.width - 1), lastY = float(tex.height - 1);
     const float dux = s.dux, dvx = s.dvx;
@@ -161,23 +203,6 @@ void steppedSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) 
         u += dux;
         v += dvx;
         return texels + (ty * width + tx) * 4;
-    };
-    paintEach(painter, s.dst, s.count, texel);
-}
-
-// No vertical step (a sprite that is not rotated): v never changes, so one texture row serves.
-template <typename P>
-void rowSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) {
-    const P painter(paint.tint);
-    const uint8_t* const row =
-        tex.texels + size_t(texelWithin(s.v, tex.height - 1)) * size_t(tex.width) * 4;
-    const float lastX = float(tex.width - 1);
-    const float dux = s.dux;
-    float u = s.u;
-    auto texel = [&] {
-        const uint8_t* t = row + size_t(texelClamped(u, lastX)) * 4;
-        u += dux;
-        return t;
     };
     paintEach(painter, s.dst, s.count, texel);
 }
@@ -203,7 +228,7 @@ bool unitStepsExact(float u, int steps) {
 // a time.
 template <typename P>
 void walkSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) {
-    if (!unitStepsExact(s.u, s.count)) return rowSpan<P>(s, tex, paint);
+    if (!unitStepsExact(s.u, s.count)) return steppedSpan<P>(s, tex, paint);
     const P painter(paint.tint);
     const int last = tex.width - 1;
     const uint8_t* const row =
@@ -218,8 +243,20 @@ void walkSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) {
     // Only formed when some pixel samples inside the row.
     const uint8_t* src = i < middleEnd ? row + size_t(first + i) * 4 : row;
 #ifdef GB_RASTER_SSE2
-    for (; i + 4 <= middleEnd; i += 4, dst += 16, src += 16)
-        painter.four(dst, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src)));
+    if (P::copiesOpaque) {
+        // Backdrops and opaque art: runs of opaque texels are copied in one go.
+        while (i + 4 <= middleEnd) {
+            const int run = opaqueRun(src, middleEnd - i);
+            if (run > 0) {
+                std::memcpy(dst, src, size_t(run) * 4);
+                i += run, dst += size_t(run) * 4, src += size_t(run) * 4;
+                continue;
+            }
+            painter.four(dst, loadFour(src));
+            i += 4, dst += 16, src += 16;
+        }
+    }
+    for (; i + 4 <= middleEnd; i += 4, dst += 16, src += 16) painter.four(dst, loadFour(src));
 #endif
     for (; i < middleEnd; ++i, dst += 4, src += 4) painter(dst, src);
     const uint8_t* const edge = row + size_t(last) * 4;
@@ -229,8 +266,7 @@ void walkSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) {
 template <BlendMode Blend, bool Tinted, bool Faded>
 SpanFill chooseWalk(float dux, float dvx) {
     using P = Painter<Blend, Tinted, Faded>;
-    if (dvx != 0.0f) return steppedSpan<P>;
-    return dux == 1.0f ? walkSpan<P> : rowSpan<P>;
+    return dux == 1.0f && dvx == 0.0f ? walkSpan<P> : steppedSpan<P>;
 }
 
 template <BlendMode Blend>
