@@ -31,13 +31,15 @@ inline int texelClamped(float v, float last) {
 }
 
 #ifdef GB_RASTER_SSE2
+// In registers: four small stores read back as one would stall on store forwarding.
 inline __m128i fourTexels(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d) {
-    uint32_t t[4];
-    std::memcpy(&t[0], a, 4);
-    std::memcpy(&t[1], b, 4);
-    std::memcpy(&t[2], c, 4);
-    std::memcpy(&t[3], d, 4);
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    auto one = [](const uint8_t* t) {
+        int32_t value;
+        std::memcpy(&value, t, 4);
+        return _mm_cvtsi32_si128(value);
+    };
+    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(one(a), one(b)),
+                              _mm_unpacklo_epi32(one(c), one(d)));
 }
 
 inline __m128i loadFour(const uint8_t* texels) {
@@ -211,16 +213,22 @@ void steppedSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) 
 // of two no greater than 1 (so every u + k is one too) and all of them are small enough for
 // a float to hold such a multiple. Then the k-th pixel samples at u + k exactly.
 bool unitStepsExact(float u, int steps) {
-    if (!std::isfinite(u)) return false;
-    if (u == 0) return steps < (1 << 24);
-    int exponent = 0;
-    const float fraction = std::frexp(std::fabs(u), &exponent);  // |u| = fraction * 2^exponent
-    uint32_t mantissa = uint32_t(std::ldexp(fraction, 24));      // exact: 24 bits
-    int lowest = exponent - 24;                                  // u is a multiple of 2^lowest
+    uint32_t bits;
+    std::memcpy(&bits, &u, 4);
+    const int biased = int(bits >> 23) & 0xFF;
+    uint32_t mantissa = bits & 0x7FFFFFu;
+    if (biased == 0xFF) return false;                            // infinite or NaN
+    if (mantissa == 0 && biased == 0) return steps < (1 << 24);  // zero
+    int lowest = biased == 0 ? -149 : biased - 150;              // |u| = mantissa * 2^lowest
+    if (biased != 0) mantissa |= 0x800000u;
     while ((mantissa & 1u) == 0) mantissa >>= 1, ++lowest;
     if (lowest > 0) return false;
+    // Below 2^24 and steps below 2^31: these sums are exact in a double.
     const double largest = std::max(double(std::fabs(u)), std::fabs(double(u) + double(steps)));
-    return largest < std::ldexp(1.0, 24 + lowest);
+    const uint64_t limitBits = uint64_t(24 + lowest + 1023) << 52;  // 2^(24 + lowest)
+    double limit;
+    std::memcpy(&limit, &limitBits, 8);
+    return largest < limit;
 }
 
 // One texel per pixel rightwards along one texture row: pixel i samples texel floor(u) + i,
