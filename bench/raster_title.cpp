@@ -2,8 +2,9 @@
 // backdrop copied unscaled, a large soft-edged ray texture turning, sprites scaled down, a
 // fading tinted label, additive glows. Each case redraws one 436 x 532 box of a 480 x 800
 // frame, as the window's changed-box redraw does, on the calling thread alone.
-// "per_pixel" is the time per pixel filled (seconds, printed with an SI prefix: 1.5n is
-// 1.5 ns); "pixels" the pixels covered per frame, counted once per quad that covers them.
+// "per_pixel" is the CPU time per pixel filled, the box's clear included (seconds, printed
+// with an SI prefix: 1.5n is 1.5 ns); "pixels" the pixels covered per frame, counted once per
+// quad that covers them.
 // reference:1 fills every pixel through the general per-pixel loop, for comparison.
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,12 @@
 // The per-pixel part of the software rasteriser: one row's run of pixels, the texture sampled
 // at the nearest texel (clamped to the edges) and blended into the frame with straight alpha.
 //
-// spanFillFor() picks, once per triangle, a loop made for its blend mode, tint and opacity
-// and, where the texture is walked one texel per pixel along a row, one that reads the texels
-// in a row and copies opaque ones four at a time. Each gives exactly the pixels of
-// fillSpanReference(), the general loop that decides everything per pixel; that one still
-// fills what no special loop is made for (untextured triangles).
+// spanFillFor() picks, once per triangle, a loop made for its blend mode, tint and opacity,
+// which blends four pixels at a time without a branch per pixel, and, where the texture is
+// walked one texel per pixel along a row, one that reads the texels in a row and copies runs
+// of opaque ones at once. Each gives exactly the pixels of fillSpanReference(), the general
+// loop that decides everything per pixel; that one still fills what no special loop is made
+// for (untextured triangles).
 #include <cstdint>
 
 #include "engine/render/Renderer.h"

@@ -3,7 +3,8 @@
 // pixel-centre rule (shared edges are drawn once), the texture is sampled at the nearest
 // texel and blended with straight alpha, the same rules SDL's renderers follow, at several
 // times the speed of SDL's software triangles. Triangles are collected as they come and
-// filled by fill(), in horizontal bands on a few threads kept from frame to frame.
+// filled by fill(), in horizontal bands on a few threads kept from frame to frame; each row
+// of a triangle goes to the span loop chosen for it once (RasterSpans.h).
 #include <cstdint>
 #include <memory>
 #include <thread>
