@@ -126,6 +126,14 @@ uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEn
     const Point p[3] = {{a.position.x, H - a.position.y},
                         {b.position.x, H - b.position.y},
                         {c.position.x, H - c.position.y}};
+    // Each band sees every triangle: one whose rows all lie outside it costs no more here.
+    const PixelBox& clip = t.clip;
+    const int rowLow = std::max(rowBegin, clip.y0), rowHigh = std::min(rowEnd, clip.y1);
+    if (rowLow >= rowHigh) return 0;
+    const float top = std::min({p[0].y, p[1].y, p[2].y}),
+                bottom = std::max({p[0].y, p[1].y, p[2].y});
+    if (ceilWithin(top - 0.5f, rowLow, rowHigh) >= ceilWithin(bottom - 0.5f, rowLow, rowHigh))
+        return 0;
     const float det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
     if (std::fabs(det) < 1e-6f) return 0;  // no area (the spare half of a fan quad)
     if (!std::isfinite(det)) return 0;     // corners not finite, or too far apart to fill
@@ -149,9 +157,6 @@ uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEn
 
     Point s[3] = {p[0], p[1], p[2]};
     std::sort(s, s + 3, [](const Point& l, const Point& r) { return l.y < r.y; });
-    const PixelBox& clip = t.clip;
-    const int rowLow = std::max(rowBegin, clip.y0), rowHigh = std::min(rowEnd, clip.y1);
-    if (rowLow >= rowHigh) return 0;
     const int firstRow = ceilWithin(s[0].y - 0.5f, rowLow, rowHigh);
     const int lastRow = ceilWithin(s[2].y - 0.5f, rowLow, rowHigh);
     uint64_t filled = 0;
