@@ -11,6 +11,7 @@
 // behaviour lives with the features that own them).
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -21,12 +22,15 @@
 #include "BoardGeometry.h"
 #include "BubbleCodes.h"
 #include "OwnedBubble.h"
+#include "SkillTable.h"
 #include "TutorialData.h"
 #include "engine/base/Types.h"
 #include "kbGameLayer.h"
 
 namespace gb {
 class Animation;
+class Armature;
+class ProgressTimer;
 class Label;
 class LabelBMFont;
 class MenuItemSprite;
@@ -388,6 +392,57 @@ class GameLayer : public kbGameLayer {
     void showAnimalFillParticle(float dt);
     void showCombo(int kind);
     int getSkillCombinationState();
+
+    // ---- Animal skills: the four lanterns and the animal's power ----
+    struct SkillLantern {
+        gb::Widget* button = nullptr;
+        gb::ProgressTimer* bar = nullptr;
+        gb::Armature* lantern = nullptr;
+        gb::Widget* light = nullptr;
+        float fillPerBurst = 0.f;  // percentage points a crediting burst adds
+        // The energy, 0..100. The rules read it; the bar moves towards it.
+        float value = 0.f;
+    };
+    void buildSkillHud();
+    // Moves a bar to `percent` over `duration` (at once for 0); the newest
+    // request replaces one still running, so a bar ends where the rules say.
+    static void runBarTo(gb::ProgressTimer* bar, float duration, float percent, int tag = -1);
+    void fillRedSkill(float amount, float duration);
+    void fillBlueSkill(float amount, float duration);
+    void fillGreenSkill(float amount, float duration);
+    void fillYellowSkill(float amount, float duration);
+    void fillSkill(Skill_Color colour, float amount, float duration);
+    bool isSkillShown(Skill_Color colour) const;
+    float addSkillFullCycleFeffect(int index);
+    void shakeSkill(float duration, gb::Node* node);
+    void playSkillAnimation(gb::Armature* node, const std::string& movement);
+
+    void redTapCallback(gb::Ref* sender, int touchEvent);
+    void blueTapCallback(gb::Ref* sender, int touchEvent);
+    void greenTapCallback(gb::Ref* sender, int touchEvent);
+    void yellowTapCallback(gb::Ref* sender, int touchEvent);
+    void tapSkill(Skill_Color colour, int touchEvent);
+    void useSillDone(Skill_Color colour);
+
+    void useAnimalSkillCallback(gb::Ref* sender, int touchEvent);
+    void useAnimalSkill();
+    void playAnimalSkillSound();
+    float moveStarParticleTo(float delay, gb::Node* target);
+    void addSkillFullParticle(gb::Node* node);
+    // The animal button takes touches by the rules of the prop buttons' frame
+    // update (updatePropTouchable calls it).
+    void updateAnimalSkillTouchable();
+    bool isAnimalBarFull() const { return m_animalValue >= 100.f; }
+
+    std::array<SkillLantern, kSkillCount> m_lanterns;  // by Skill_Color
+    gb::ProgressTimer* m_animalBar = nullptr;
+    float m_animalValue = 0.f;        // 0..100, as a lantern's value
+    std::vector<int> m_chosenSkills;  // bubble codes for the coming shot (one at most)
+    int m_skillRequest = -1;          // Skill_Color of the last tap on a lantern not full
+    bool m_animalSkillUsable = false;
+    bool m_guideLoaded = false;
+    bool m_skillGuideShown = false;
+    float m_animalGlowTimer = 0.f;
 
   private:
     BoardSearch searchOver(std::vector<int>& list) const;

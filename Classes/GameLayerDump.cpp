@@ -64,6 +64,21 @@ Json::Value boardSection(const GameLayer& layer, const DumpFrame& frame) {
     return board;
 }
 
+Json::Value skillsSection(const GameLayer& layer) {
+    Json::Value skills(Json::objectValue);
+    for (int colour = 0; colour < kSkillCount; ++colour) {
+        Json::Value skill(Json::objectValue);
+        skill["shown"] = layer.isSkillShown(static_cast<Skill_Color>(colour));
+        skill["percent"] = rounded(layer.m_lanterns[colour].value);
+        skills[skillLook(colour).name] = skill;
+    }
+    Json::Value animal(Json::objectValue);
+    animal["percent"] = rounded(layer.m_animalValue);
+    animal["usable"] = layer.m_animalSkillUsable;
+    skills["animal"] = animal;
+    return skills;
+}
+
 Json::Value gameSection() {
     GameLayer* layer = GameLayer::getInstance();
     if (!layer || !layer->isRunning()) return Json::Value();
@@ -95,6 +110,10 @@ Json::Value gameSection() {
     for (const gb::Sprite* dot : layer->m_lineDots)
         if (dot->isVisible()) dots.append(frame.point(dot->getPosition()));
     game["aimDots"] = dots;
+    game["skills"] = skillsSection(*layer);
+    Json::Value chosen(Json::arrayValue);
+    for (int code : layer->m_chosenSkills) chosen.append(code);
+    game["chosen"] = chosen;
     game["board"] = boardSection(*layer, frame);
     return game;
 }

@@ -28,7 +28,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Animation.h"
-#include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteBatchNode.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -109,20 +108,6 @@ const char* const kPreloadedEffects[] = {
     "res/music/ogg/skill_fall.ogg",
 };
 
-// The skill buttons with their gauges and animations, in the order red,
-// green, yellow, blue (the order of the saved HUD positions).
-struct SkillButton {
-    const char* button;
-    const char* gauge;
-    const char* armature;
-};
-const SkillButton kSkillButtons[] = {
-    {"Button_red_lantern", "youxizhong-jinenghong.png", "red"},
-    {"Button_green_lantern", "youxizhong-jinenglv.png", "purple"},
-    {"Button_yellow_lantern", "youxizhong-jinenghuang.png", "yellow"},
-    {"Button_blue_lantern", "youxizhong-jinenglan.png", "blue"},
-};
-
 const char* const kPropIcons[] = {"Image_miaozhunxiaotubiao", "Image_caixingtubiao",
                                   "Image_caiseqiu", "Image_special"};
 
@@ -130,11 +115,6 @@ constexpr int kAnimalTag = 6000;
 
 void playEffect(const char* file) {
     wmGameSound::getInst()->playEffect(file);
-}
-
-gb::Sprite* frameSpriteIfLoaded(const char* name) {
-    if (!gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return nullptr;
-    return gb::Sprite::createWithSpriteFrameName(name);
 }
 
 }  // namespace
@@ -196,33 +176,7 @@ void GameLayer::buildLevelLayer() {
     for (const auto& [name, text] : costs)
         if (auto* label = dynamic_cast<gb::UITextWidget*>(findWidget(name))) label->setText(text);
 
-    for (const SkillButton& skill : kSkillButtons) {
-        gb::Widget* button = findWidget(skill.button);
-        if (!button) continue;
-        if (gb::Sprite* gauge = frameSpriteIfLoaded(skill.gauge)) {
-            gb::ProgressTimer* progress = gb::ProgressTimer::create(gauge);
-            progress->setPosition(button->getContentSize().width / 2,
-                                  button->getContentSize().height / 2);
-            button->addChild(progress, 480);
-        }
-        if (gb::Armature* armature = gb::Armature::create(skill.armature)) {
-            armature->setScale(0.85f);
-            armature->setPosition(button->getContentSize().width / 2,
-                                  button->getContentSize().height / 2);
-            button->addChild(armature);
-        }
-    }
-    if (gb::Widget* barBg = findWidget("Image_animal_skill_bar_bg")) {
-        if (gb::Sprite* fill = frameSpriteIfLoaded("youxizhongjinengjindutiaojindu.png")) {
-            gb::ProgressTimer* bar = gb::ProgressTimer::create(fill);
-            bar->setType(gb::ProgressTimer::Bar);
-            bar->setMidpoint(gb::Vec2{0.f, 0.f});
-            bar->setBarChangeRate(gb::Vec2{1.f, 0.f});
-            bar->setPercentage(100.f);
-            bar->setPosition(barBg->getContentSize().width / 2, barBg->getContentSize().height / 2);
-            barBg->addChild(bar);
-        }
-    }
+    buildSkillHud();
 
     schedule([this](float) { popTools(); }, 1.6f, "popTools");
     for (const char* name : {"Button_line_use", "Button_super_bubble_use", "Button_sixColor_use"}) {

@@ -1,9 +1,7 @@
 // Hooks the board and the bubbles call into features built on top of them:
-// the skill burst animations, scoring, moves, skill energy, the level end and
-// the cats. None of these is built yet. Each hook logs that it was called
-// ("... not built yet") so a level that reaches one shows it in the log
-// instead of passing silently; the skill bursts still answer with the lengths
-// of their animations, so a burst waits as long as it will, and the scores
+// scoring, moves, the level end and the cats. None of these is built yet.
+// Each hook logs that it was called ("... not built yet") so a level that
+// reaches one shows it in the log instead of passing silently; the scores
 // answer 0.
 // The feature that builds a hook replaces its definition here.
 #include "GameLayer.h"
@@ -15,11 +13,6 @@
 #include <string>
 
 namespace {
-
-float pendingSkill(const char* name, float x, float y, float length) {
-    gb::log("bubble::%s(%.1f, %.1f): burst animation not built yet", name, x, y);
-    return length;
-}
 
 void pending(const char* name) {
     gb::log("GameLayer::%s: not built yet", name);
@@ -33,30 +26,11 @@ void pendingOnce(const char* name) {
 
 }  // namespace
 
-float bubble::skillRed(float x, float y, gb::Node*) {
-    return pendingSkill("skillRed", x, y, 2.f);
-}
-float bubble::skillBlue(float x, float y, gb::Node*) {
-    return pendingSkill("skillBlue", x, y, 2.f);
-}
-float bubble::skillGreen(float x, float y, gb::Node*) {
-    return pendingSkill("skillGreen", x, y, 5.f);
-}
-float bubble::skillYellow(float x, float y, gb::Node*) {
-    return pendingSkill("skillYellow", x, y, 5.f);
-}
-
 void GameLayer::showReduceMoves(gb::Vec2, float) {
     pending("showReduceMoves");
 }
 void GameLayer::showAddMoves(gb::Vec2, float) {
     pending("showAddMoves");
-}
-void GameLayer::addEnergy(gb::Vec2, float, int) {
-    pending("addEnergy");
-}
-void GameLayer::emptyEnergy(gb::Vec2, float) {
-    pending("emptyEnergy");
 }
 void GameLayer::dead(gb::Vec2, float) {
     pending("dead");
@@ -75,12 +49,6 @@ int GameLayer::getDropBubbleScore(int, bool) {
 void GameLayer::getRemoveBubbleNum(int&, int&, int&, int&) {
     pending("getRemoveBubbleNum");
 }
-void GameLayer::getSillEnergy() {
-    pending("getSillEnergy");
-}
-void GameLayer::addAnimalSkillPower(int) {
-    pending("addAnimalSkillPower");
-}
 void GameLayer::removeCatByMapKey(int key, float) {
     // Only a cell with a cat misses anything.
     for (const auto& cat : m_hangingCats) {
@@ -95,27 +63,17 @@ void GameLayer::littleCatAction(int) {
 void GameLayer::loadFinishLseData() {
     pending("loadFinishLseData");
 }
-void GameLayer::setGuideLoaded() {
-    pending("setGuideLoaded");
-}
 void GameLayer::popTools() {
     pendingOnce("popTools");
 }
 bool GameLayer::isPropOffered(int) const {
     return false;
 }
-void GameLayer::showAnimalSkillPhoto() {
-    pending("showAnimalSkillPhoto");
-}
-void GameLayer::clearChosenSkills() {}
 void GameLayer::showThisLevelProp() {
     pending("showThisLevelProp");
 }
 void GameLayer::readScoreFactor() {
     pending("readScoreFactor");
-}
-void GameLayer::resetSkills() {
-    pending("resetSkills");
 }
 void GameLayer::showLevelScores() {
     pending("showLevelScores");
@@ -138,9 +96,6 @@ bool GameLayer::haveThisTutorial(int) const {
 void GameLayer::warningLastBubble() {
     pending("warningLastBubble");
 }
-void GameLayer::updateEnergyBar(float) {
-    pendingOnce("updateEnergyBar");
-}
 void GameLayer::updateLittleCats(float) {
     pendingOnce("updateLittleCats");
 }
@@ -155,17 +110,9 @@ void GameLayer::updatePropNumber() {
 }
 void GameLayer::updatePropTouchable() {
     pendingOnce("updatePropTouchable");
-}
-void GameLayer::updateSkillButtonLight() {
-    pendingOnce("updateSkillButtonLight");
-}
-void GameLayer::showAnimalFillParticle(float) {
-    pendingOnce("showAnimalFillParticle");
+    // The animal button's rule is the skills'; the prop buttons add theirs.
+    updateAnimalSkillTouchable();
 }
 void GameLayer::showCombo(int) {
     pendingOnce("showCombo");
-}
-int GameLayer::getSkillCombinationState() {
-    pending("getSkillCombinationState");
-    return 0;
 }

@@ -80,6 +80,14 @@ class bubble : public gb::Ref {
     float skillBlue(float x, float y, gb::Node* parent);
     float skillGreen(float x, float y, gb::Node* parent);
     float skillYellow(float x, float y, gb::Node* parent);
+    // Step i (0..6) of the column's ice, one row further up each step.
+    void skillGreenDown(float x, float y, gb::Node* parent, int i);
+    // Effects the burst animations set off on their own nodes (static for
+    // the same reason as the callbacks below).
+    static void greenSkillEffects(gb::Node* node);
+    static void greenSkillEffects2(float x, float y, gb::Node* parent);
+    static void yellowSkillEffects(gb::Node* node);
+    static void buleSkillEffects(gb::Node* node);
 
     // Action callbacks, run on the bubble's sprite. They are static because a
     // bursting or falling bubble is deleted while its sprite still animates:
