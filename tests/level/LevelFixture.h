@@ -21,6 +21,8 @@ class LevelTest : public ::testing::Test {
         int moves = 20;
         int forcedFirst = 0;
         int forcedSecond = 0;
+        // Percent a burst adds to the red, blue, green, yellow lantern, / 100.
+        float fills[4] = {0.f, 0.f, 0.f, 0.f};
     };
     static std::vector<int> fullRow(int code) { return std::vector<int>(kColumns, code); }
 
@@ -40,9 +42,13 @@ class LevelTest : public ::testing::Test {
         text << R"({"col": 12, "bubbleRadius": 20, "level": [{"targetbubble": )" << level.moves
              << R"(, "totalLineNum": )" << level.rows.size() << R"(, "forcedFirstBubble": )"
              << level.forcedFirst << R"(, "forcedSecondBubble": )" << level.forcedSecond
+             << R"(, "bombFill": )" << level.fills[0] << R"(, "horzFill": )" << level.fills[1]
+             << R"(, "snakeFill": )" << level.fills[2] << R"(, "fireFill": )" << level.fills[3]
              << R"(, "targetGrids": [)" << grid.str() << "]}]}";
         assets.write("res/config", text.str());
-        stage.useAssets({assets.path()});
+        std::vector<std::string> roots = {assets.path()};
+        roots.insert(roots.end(), moreAssetRoots.begin(), moreAssetRoots.end());
+        stage.useAssets(roots);
         ASSERT_EQ(stage.config->getCol(), kColumns);
         layer = stage.enter(0);
         frame(2);  // the scene enters in the first frame, the layer's update runs from the second
@@ -61,6 +67,9 @@ class LevelTest : public ::testing::Test {
     static int key(int row, int column) { return row * kColumns + column; }
     LevelStage stage;
     TempDir assets;
+    // Searched after the test's configuration: the built art and HUD, for
+    // tests of what the HUD shows.
+    std::vector<std::string> moreAssetRoots;
     gb::Director* director = gb::Director::getInstance();
     GameLayer* layer = nullptr;
 };

@@ -1,0 +1,235 @@
+// The animal's lanterns, the animal bar and the animal's power.
+#include <vector>
+
+#include "GlobalData.h"
+#include "LevelFixture.h"
+#include "backends/sdl/SdlCodecs.h"
+#include "engine/sprites/ProgressTimer.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+class SkillTest : public LevelTest {
+  protected:
+    void SetUp() override {
+        gb::sdl::installCodecs();  // the lanterns' bars are cut from the HUD sheet
+        moreAssetRoots = {GB_ASSET_DIR};
+        LevelTest::SetUp();
+        chooseAnimal(ANIMAL_PENGUIN);
+    }
+    void TearDown() override {
+        chooseAnimal(ANIMAL_PENGUIN);  // the profile outlives the test's store
+        LevelTest::TearDown();
+    }
+    static void chooseAnimal(ANIMAL_KINDS animal) {
+        GlobalData::setAnimalOwn(animal, true, SUIT_PLAIN);
+        GlobalData::getSingleton().setSelectedAnimal(animal, SUIT_PLAIN);
+    }
+    // A board of one row of blue with every lantern at `fill` per burst
+    // (0 hides a lantern).
+    void playWithFills(float red, float blue, float green, float yellow) {
+        Level level;
+        level.rows = {fullRow(5), fullRow(5)};
+        const float fills[4] = {red, blue, green, yellow};
+        for (int i = 0; i < 4; ++i) level.fills[i] = fills[i];
+        play(level);
+    }
+    float energy(Skill_Color colour) const { return layer->m_lanterns[colour].value; }
+    void fillAll() {
+        for (int colour = 0; colour < kSkillCount; ++colour)
+            layer->fillSkill(static_cast<Skill_Color>(colour), 100.f, 0.f);
+    }
+    void tap(Skill_Color colour) { layer->tapSkill(colour, 2); }
+};
+
+}  // namespace
+
+// Which lanterns one batch credits: each colour present once, whatever its
+// count; a special in the batch (other than six-colour and random-colour
+// bubbles) stops the count and nothing is credited.
+TEST_F(SkillTest, ABatchCreditsEachColourItHoldsOnceUnlessASpecialIsInIt) {
+    struct Case {
+        const char* name;
+        std::vector<int> codes;
+        int randomShows;  // current colour of any code-30 bubble
+        float red, blue, green, yellow;
+    };
+    const Case cases[] = {
+        {"three reds and a stone", {2, 2, 2, 10}, 0, 0, 0, 0, 0},
+        {"a stone before the reds", {10, 2, 2, 2}, 0, 0, 0, 0, 0},
+        {"reds with a random bubble showing red", {2, 30, 2}, 2, 20, 0, 0, 0},
+        {"a random bubble showing blue credits no lantern", {5, 30, 5}, 5, 0, 20, 0, 0},
+        {"reds and greens with a six-colour bubble", {2, 2, 14, 1, 1}, 0, 20, 0, 20, 0},
+        {"a bomb in the batch", {3, 3, 13, 3}, 0, 0, 0, 0, 0},
+        {"five yellows", {3, 3, 3, 3, 3}, 0, 0, 0, 0, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        playWithFills(0.2f, 0.2f, 0.2f, 0.2f);
+        layer->m_eraseList.clear();
+        for (size_t i = 0; i < c.codes.size(); ++i) {
+            bubble* b = cell(static_cast<int>(i));
+            b->state = c.codes[i];
+            b->m_currentColour = c.randomShows;
+            layer->m_eraseList.push_back(static_cast<int>(i));
+        }
+        layer->getSillEnergy();
+        EXPECT_FLOAT_EQ(energy(SKILL_RED), c.red);
+        EXPECT_FLOAT_EQ(energy(SKILL_BLUE), c.blue);
+        EXPECT_FLOAT_EQ(energy(SKILL_GREEN), c.green);
+        EXPECT_FLOAT_EQ(energy(SKILL_YELLOW), c.yellow);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A real turn: a blue shot into a blue row bursts three and credits blue.
+TEST_F(SkillTest, AMatchingShotFillsItsLanternAndTheAnimalBar) {
+    Level level;
+    level.rows = {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}};
+    level.fills[1] = 0.3f;
+    level.forcedFirst = 5;
+    play(level);
+    layer->m_shootTarget = {240.f, 700.f};
+    ASSERT_TRUE(layer->shoot());
+    for (int i = 0; i < 200 && layer->m_isShooting; ++i) frame();
+    EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 30.f);
+    EXPECT_FLOAT_EQ(layer->m_animalValue, 0.f) << "the penguin needs red or green shown";
+}
+
+TEST_F(SkillTest, AHiddenLanternStaysEmptyWhateverFillsIt) {
+    chooseAnimal(ANIMAL_LION);
+    playWithFills(0.f, 0.f, 0.f, 0.3f);  // only yellow shown
+    EXPECT_FALSE(layer->isSkillShown(SKILL_BLUE));
+    EXPECT_FALSE(layer->m_lanterns[SKILL_BLUE].button->isTouchEnabled());
+    EXPECT_TRUE(layer->m_animalSkillUsable);
+    layer->addEnergy({}, 0.25f, 5);  // an add-energy bubble of blue
+    EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 0.f);
+    layer->useAnimalSkill();  // the lion's power: blue and yellow
+    EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 0.f);
+    EXPECT_FLOAT_EQ(energy(SKILL_YELLOW), 75.f);
+    layer->addEnergy({}, 0.25f, 3);
+    EXPECT_FLOAT_EQ(energy(SKILL_YELLOW), 100.f) << "clamped at full";
+}
+
+TEST_F(SkillTest, OneSkillAShotTheOthersIgnoreTapsUntilItIsFired) {
+    playWithFills(0.2f, 0.2f, 0.2f, 0.2f);
+    fillAll();
+    tap(SKILL_RED);
+    EXPECT_EQ(layer->m_chosenSkills, std::vector<int>{BUBBLE_BOMB});
+    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_BOMB);
+    EXPECT_FLOAT_EQ(energy(SKILL_RED), 0.f);
+    for (Skill_Color other : {SKILL_BLUE, SKILL_GREEN, SKILL_YELLOW, SKILL_RED}) tap(other);
+    EXPECT_EQ(layer->m_chosenSkills, std::vector<int>{BUBBLE_BOMB});
+    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_BOMB);
+    EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 100.f);
+
+    layer->m_shootTarget = {240.f, 700.f};
+    ASSERT_TRUE(layer->shoot());
+    EXPECT_TRUE(layer->m_chosenSkills.empty());
+    for (int i = 0; i < 400 && layer->m_isShooting; ++i) frame();
+    tap(SKILL_BLUE);
+    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_ROW);
+    EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 0.f);
+}
+
+TEST_F(SkillTest, ATapOnALanternNotFullOnlyRecordsTheRequest) {
+    playWithFills(0.2f, 0.2f, 0.2f, 0.2f);
+    layer->fillSkill(SKILL_GREEN, 99.f, 0.f);
+    const int gun = layer->m_shootBubble->state;
+    tap(SKILL_GREEN);
+    EXPECT_EQ(layer->m_skillRequest, SKILL_GREEN);
+    EXPECT_EQ(layer->m_shootBubble->state, gun);
+    EXPECT_TRUE(layer->m_chosenSkills.empty());
+    layer->m_gameStep = 1;  // ready-go: no tap counts
+    layer->fillSkill(SKILL_GREEN, 1.f, 0.f);
+    tap(SKILL_GREEN);
+    EXPECT_TRUE(layer->m_chosenSkills.empty());
+}
+
+TEST_F(SkillTest, ADrainEmptiesEveryLanternTakingDecorationsAndLightAway) {
+    playWithFills(0.2f, 0.2f, 0.2f, 0.2f);
+    layer->fillSkill(SKILL_RED, 100.f, 0.f);
+    layer->fillSkill(SKILL_BLUE, 100.f, 0.f);
+    layer->fillSkill(SKILL_GREEN, 30.f, 0.f);
+    gb::Widget* red = layer->m_lanterns[SKILL_RED].button;
+    EXPECT_NE(red->getChildByTag(2015), nullptr);
+    EXPECT_NE(red->getChildByTag(2017), nullptr);
+    frame();
+    EXPECT_TRUE(layer->m_lanterns[SKILL_RED].light->isVisible());
+    EXPECT_TRUE(layer->m_lanterns[SKILL_BLUE].light->isVisible());
+    EXPECT_FALSE(layer->m_lanterns[SKILL_GREEN].light->isVisible());
+
+    layer->emptyEnergy({}, 0.25f);
+    frame(20);
+    for (int colour = 0; colour < kSkillCount; ++colour) {
+        SCOPED_TRACE(colour);
+        EXPECT_FLOAT_EQ(layer->m_lanterns[colour].value, 0.f);
+        EXPECT_FLOAT_EQ(layer->m_lanterns[colour].bar->getPercentage(), 0.f);
+        EXPECT_FALSE(layer->m_lanterns[colour].light->isVisible());
+    }
+    EXPECT_EQ(red->getChildByTag(2015), nullptr);
+    EXPECT_EQ(red->getChildByTag(2017), nullptr);
+}
+
+TEST_F(SkillTest, FifteenGoodBurstsFillTheAnimalBar) {
+    playWithFills(0.2f, 0.f, 0.f, 0.f);
+    for (int i = 0; i < 14; ++i) layer->addAnimalSkillPower(0);
+    EXPECT_NEAR(layer->m_animalValue, 14 * 6.7f, 1e-3);
+    EXPECT_EQ(layer->m_animalBar->getActionByTag(10088), nullptr);
+    layer->addAnimalSkillPower(0);
+    EXPECT_FLOAT_EQ(layer->m_animalValue, 100.f);
+    EXPECT_NE(layer->m_animalBar->getActionByTag(10088), nullptr);
+    frame(30);
+    EXPECT_FLOAT_EQ(layer->m_animalBar->getPercentage(), 100.f);
+    EXPECT_TRUE(layer->findWidget("Button_animal_skill")->isTouchEnabled());
+    EXPECT_NE(layer->findWidget("Image_animal_skill_bar_bg")->getChildByTag(2005), nullptr);
+}
+
+TEST_F(SkillTest, ThePenguinsPowerIsNothingWithoutRedOrGreen) {
+    playWithFills(0.f, 0.2f, 0.f, 0.2f);
+    EXPECT_FALSE(layer->m_animalSkillUsable);
+    layer->addAnimalSkillPower(100);
+    EXPECT_FLOAT_EQ(layer->m_animalValue, 0.f);
+}
+
+// The power waits for the stars to land (0.5 s delay, 1 s flight, 0.2 s
+// fade), then gives the cat's three moves, even with none left.
+TEST_F(SkillTest, TheCatsPowerAddsThreeMovesEvenAtZero) {
+    chooseAnimal(ANIMAL_CAT);
+    playWithFills(0.f, 0.f, 0.f, 0.f);
+    EXPECT_TRUE(layer->m_animalSkillUsable);
+    layer->addAnimalSkillPower(100);
+    layer->m_movesLeft = 0;
+    layer->useAnimalSkillCallback(nullptr, 2);
+    ASSERT_NE(layer->getChildByTag(9527), nullptr);
+    EXPECT_FLOAT_EQ(layer->m_animalValue, 0.f);
+    layer->m_movesLeft = 0;  // the frames must not see a lost level first
+    frame(static_cast<int>(1.9f * 60) - 2);
+    EXPECT_EQ(layer->m_movesLeft, 0);
+    frame(4);
+    EXPECT_EQ(layer->m_movesLeft, 3);
+    frame(40);
+    EXPECT_EQ(layer->getChildByTag(9527), nullptr) << "the dark overlay is gone";
+}
+
+TEST_F(SkillTest, TheSkillTutorialShowsOnceAndGuide15OnlyAfterTheFirstShot) {
+    struct Case {
+        int guideId, step;
+        bool shown;
+    };
+    for (const Case& c : {Case{15, 5, false}, Case{15, 3, true}, Case{18, 5, true}}) {
+        SCOPED_TRACE(c.guideId * 100 + c.step);
+        playWithFills(0.2f, 0.f, 0.f, 0.f);
+        TutorialData record;
+        record.GuideID = c.guideId;
+        record.Level = 1;
+        record.tutorialAppear = TUTORIAL_APPEAR_SKILL_TAP;
+        layer->m_levelTutorials = {record};
+        layer->m_gameStep = c.step;
+        layer->useSillDone(SKILL_RED);
+        EXPECT_EQ(layer->m_skillGuideShown, c.shown);
+        TearDown();
+        SetUp();
+    }
+}
