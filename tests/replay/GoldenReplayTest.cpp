@@ -265,4 +265,6 @@ TEST_P(GoldenReplay, AScriptOneFrameOffIsNoticed) {
     EXPECT_NE(report(want, other.dumps).find(".frame: expected"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay, ::testing::Values("title_map_ad", "level_shots"));
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay,
+                         ::testing::Values("title_map_ad", "level_shots", "skill_red",
+                                           "skill_whirlwind", "skill_row_column"));
