@@ -83,7 +83,9 @@ void GameLayer::showAnimalFillParticle(float dt) {
     if (barBg && !barBg->getChildByTag(kSlotTag)) {
         if (gb::Armature* slot = gb::Armature::create("slot")) {
             slot->getAnimation()->play("slot");
-            slot->setPosition(0.f, barBg->getContentSize().height);
+            // Over the bar's middle, one bar height above it.
+            const gb::Size size = barBg->getContentSize();
+            slot->setPosition(size.width / 2, size.height * 1.5f);
             barBg->addChild(slot, 100, kSlotTag);
         }
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../services/TempDir.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -64,14 +65,37 @@ struct GameRun {
     std::string error;
 };
 
+// Writes the settings of a profile file (a JSON object of integer and bool
+// values) into a fresh store in `data`.
+bool seedProfile(const std::string& file, const std::string& data, std::string& error) {
+    Json::Value profile;
+    if (!readJson(file, profile, error)) return false;
+    gb::SettingsStore store;
+    if (!store.open(data)) {
+        error = "cannot open a store in " + data;
+        return false;
+    }
+    for (const std::string& key : profile.getMemberNames()) {
+        if (profile[key].isBool())
+            store.setBool(key, profile[key].asBool());
+        else
+            store.setInt(key, profile[key].asInt());
+    }
+    store.close();
+    return true;
+}
+
 // Runs the script with the work folder as the working directory (the scripts
 // name their dumps relative to it) and collects every dump it wrote. A folder
-// of assets, when given, is searched before the built-in ones (a test level).
-GameRun play(const std::string& script, const std::string& assets = "") {
+// of assets, when given, is searched before the built-in ones (a test level);
+// a profile, when given, is the player's settings when the game starts.
+GameRun play(const std::string& script, const std::string& assets = "",
+             const std::string& profile = "") {
     GameRun run;
     TempDir work;
     const std::string errFile = work / "stderr.txt";
     const std::string data = work / "data";
+    if (!profile.empty() && !seedProfile(profile, data, run.error)) return run;
     pid_t child = fork();
     if (child == 0) {
         if (chdir(work.path().c_str()) != 0) _exit(127);
@@ -190,6 +214,12 @@ class GoldenReplay : public ::testing::TestWithParam<std::string> {
         return fs::is_directory(dir) ? dir : "";
     }
 
+    // profiles/<script>.json, when the script starts with a player's settings.
+    std::string profile() const {
+        const std::string file = kReplayDir + "/profiles/" + GetParam() + ".json";
+        return fs::exists(file) ? file : "";
+    }
+
     Dumps expected(std::string& error) const {
         Dumps dumps;
         if (!fs::is_directory(expectedDir())) {
@@ -219,11 +249,11 @@ std::string runFailure(const GameRun& run) {
 }  // namespace
 
 TEST_P(GoldenReplay, DumpsMatchTheCommittedFilesAndASecondRun) {
-    const GameRun first = play(script(), assets());
+    const GameRun first = play(script(), assets(), profile());
     ASSERT_TRUE(first.error.empty() && first.status == 0) << runFailure(first);
     ASSERT_FALSE(first.dumps.empty()) << "the script wrote no dumps";
 
-    const GameRun second = play(script(), assets());
+    const GameRun second = play(script(), assets(), profile());
     ASSERT_TRUE(second.error.empty() && second.status == 0) << runFailure(second);
     const std::string rerun = report(first.dumps, second.dumps);
     EXPECT_TRUE(rerun.empty()) << "the same script played twice gave different dumps:\n" << rerun;
@@ -260,11 +290,13 @@ TEST_P(GoldenReplay, AScriptOneFrameOffIsNoticed) {
     ASSERT_TRUE(steps[first].isMember("frames"));
     steps[first]["frames"] = steps[first]["frames"].asInt() + 1;
     TempDir shifted;
-    const GameRun other = play(shifted.write("shifted.json", writeJson(steps)), assets());
+    const GameRun other =
+        play(shifted.write("shifted.json", writeJson(steps)), assets(), profile());
     ASSERT_TRUE(other.error.empty() && other.status == 0) << runFailure(other);
     EXPECT_NE(report(want, other.dumps).find(".frame: expected"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay,
                          ::testing::Values("title_map_ad", "level_shots", "skill_red",
-                                           "skill_whirlwind", "skill_row_column"));
+                                           "skill_whirlwind", "skill_row_column", "animal_penguin",
+                                           "animal_lion", "animal_cat"));
