@@ -4,6 +4,7 @@
 #include "Palette.h"
 #include "UiKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -139,18 +140,45 @@ void addGameUi(Generator& gen) {
              drawIcon(cr, Icon::ArrowRight, w / 2, h / 2, w * 0.9, {1, 0.85, 0.2});
          }},
         glowImage("green_skill_blink.png", 24, {0.6, 0.4, 1.0}),
+        // The column's ice: a faceted block of violet-blue ice with a frosty rim
+        // and a snowflake frozen inside.
         {"green_skill_purple.png", 48, 48,
          [](cairo_t* cr, double w, double h) {
-             cairo_arc(cr, w / 2, h / 2, w / 2 - 2, 0, 2 * M_PI);
-             cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 2, w / 2, h / 2, w / 2);
-             cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.85, 1, 1);
-             cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.2, 0.9, 0.6);
+             const double cx = w / 2, cy = h / 2, r = w / 2 - 2;
+             cairo_new_path(cr);
+             for (int k = 0; k < 6; ++k) {
+                 const double a = M_PI / 6 + k * M_PI / 3;
+                 cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+             }
+             cairo_close_path(cr);
+             cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
+             cairo_pattern_add_color_stop_rgba(p, 0, 0.92, 0.97, 1, 0.95);
+             cairo_pattern_add_color_stop_rgba(p, 0.5, 0.6, 0.7, 1, 0.85);
+             cairo_pattern_add_color_stop_rgba(p, 1, 0.55, 0.35, 0.95, 0.9);
              cairo_set_source(cr, p);
-             cairo_fill(cr);
+             cairo_fill_preserve(cr);
              cairo_pattern_destroy(p);
-             starPath(cr, w / 2, h / 2, w * 0.35, w * 0.1, 6);
-             cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-             cairo_fill(cr);
+             cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+             cairo_set_line_width(cr, 2.5);
+             cairo_stroke(cr);
+             // Facets from the centre to every other corner.
+             for (int k = 0; k < 6; k += 2) {
+                 const double a = M_PI / 6 + k * M_PI / 3;
+                 cairo_move_to(cr, cx, cy);
+                 cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+             }
+             cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+             cairo_set_line_width(cr, 1.5);
+             cairo_stroke(cr);
+             for (int k = 0; k < 3; ++k) {
+                 const double a = k * M_PI / 3;
+                 cairo_move_to(cr, cx - r * 0.5 * std::cos(a), cy - r * 0.5 * std::sin(a));
+                 cairo_line_to(cr, cx + r * 0.5 * std::cos(a), cy + r * 0.5 * std::sin(a));
+             }
+             cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+             cairo_set_line_width(cr, 2.5);
+             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+             cairo_stroke(cr);
          }},
         iconImage("tilitubiao.png", 48, Icon::Power, {1.0, 0.85, 0.15}),
         {"youxizhongweijiesuodaojue.png", 56, 56,
@@ -166,28 +194,53 @@ void addGameUi(Generator& gen) {
     };
     gen.sheet("res/game_ui.plist", ui, "res/");
 
-    // The red skill's blast: 26 frames of a growing, fading fireball.
+    // The red skill's blast: 26 frames of a fireball that flashes white-hot,
+    // swells over the bomb's two rings of cells with a shock ring running
+    // ahead of it, throws sparks and burns out into smoke.
     std::vector<ImageDef> explode;
     for (int i = 1; i <= 26; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "red_explode_%02d.png", i);
         explode.push_back(
-            {name, 160, 160, [i](cairo_t* cr, double w, double h) {
-                 const double t = (i - 1) / 25.0;
-                 const double r = w * (0.12 + 0.36 * std::sqrt(t));
-                 cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, r);
-                 cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.8, 1 - t);
-                 cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.55, 0.1, (1 - t) * 0.9);
-                 cairo_pattern_add_color_stop_rgba(p, 1, 0.8, 0.1, 0.05, 0);
+            {name, 256, 256, [i](cairo_t* cr, double w, double h) {
+                 const double t = (i - 1) / 25.0, cx = w / 2, cy = h / 2;
+                 const double fire = std::min(1.0, t * 4), fade = 1 - t;
+                 const double r = w * (0.14 + 0.34 * std::sqrt(fire));
+                 cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+                 cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.85, fade);
+                 cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 0.8, 0.2, fade);
+                 cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 0.35, 0.05, fade * 0.85);
+                 cairo_pattern_add_color_stop_rgba(p, 1, 0.6, 0.05, 0.02, 0);
                  cairo_set_source(cr, p);
                  cairo_paint(cr);
                  cairo_pattern_destroy(p);
-                 for (int k = 0; k < 10; ++k) {
-                     const double a = k * 0.628 + t, d = r * (0.6 + 0.5 * t);
-                     cairo_arc(cr, w / 2 + d * std::cos(a), h / 2 + d * std::sin(a),
-                               4 * (1 - t) + 1, 0, 2 * M_PI);
-                     cairo_set_source_rgba(cr, 1, 0.8, 0.3, 1 - t);
-                     cairo_fill(cr);
+                 // Smoke gathering as the fire dies.
+                 if (t > 0.4) {
+                     cairo_pattern_t* smoke =
+                         cairo_pattern_create_radial(cx, cy, r * 0.3, cx, cy, r);
+                     cairo_pattern_add_color_stop_rgba(smoke, 0, 0.25, 0.2, 0.2, 0);
+                     cairo_pattern_add_color_stop_rgba(smoke, 0.7, 0.3, 0.25, 0.25,
+                                                       (t - 0.4) * fade);
+                     cairo_pattern_add_color_stop_rgba(smoke, 1, 0.3, 0.25, 0.25, 0);
+                     cairo_set_source(cr, smoke);
+                     cairo_paint(cr);
+                     cairo_pattern_destroy(smoke);
+                 }
+                 // The shock ring runs out fast and thins.
+                 const double ring = w * (0.12 + 0.36 * std::sqrt(std::min(1.0, t * 2.5)));
+                 cairo_arc(cr, cx, cy, ring, 0, 2 * M_PI);
+                 cairo_set_source_rgba(cr, 1, 0.95, 0.7, std::max(0.0, 1 - t * 2.2));
+                 cairo_set_line_width(cr, 10 * (1 - t) + 2);
+                 cairo_stroke(cr);
+                 for (int k = 0; k < 16; ++k) {
+                     const double a = k * (2 * M_PI / 16) + 0.3 * (k % 3), d = r * (0.5 + 0.7 * t);
+                     const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
+                     cairo_move_to(cr, x, y);
+                     cairo_line_to(cr, x + 14 * fade * std::cos(a), y + 14 * fade * std::sin(a));
+                     cairo_set_source_rgba(cr, 1, 0.85, 0.35, fade);
+                     cairo_set_line_width(cr, 4 * fade + 1);
+                     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                     cairo_stroke(cr);
                  }
              }});
     }
