@@ -264,7 +264,8 @@ void addEffects(Generator& gen) {
         burst("res/chimney.plist", M, kBlue, kWhite, 100, 16, 0.9),
         burst("res/ice.plist", F, kIce, kWhite, 160, 14),
         burst("res/fog.plist", M, kIce, kWhite, 60, 10, 1.0),
-        burst("res/wind.plist", M, kYellow, kWhite, 180, 24, 1.0),
+        // The whirlwind's gust: bright puffs thrown out over its ring of cells.
+        burst("res/wind.plist", D, kWhite, kYellow, 160, 40, 1.0),
         burst("res/effect_minssion/xin.plist", S, kPink, kYellow, 200, 30),
         burst("res/skill_ready_red_star.plist", S, kRed, kYellow, 180, 24),
         burst("res/skill_ready_blue_star.plist", S, kBlue, kWhite, 180, 24),

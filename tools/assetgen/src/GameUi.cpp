@@ -260,8 +260,23 @@ void addGameUi(Generator& gen) {
     });
     gen.image("res/yellow_skill_bubble.png", 48, 48,
               [](cairo_t* cr, double w, double h) { drawBubble(cr, 17, w / 2, h / 2, w / 2 - 2); });
-    gen.image("res/yellow_skill_mask.png", 48, 48, [](cairo_t* cr, double w, double h) {
-        glowImage("", 48, {1, 0.85, 0.2}).paint(cr, w, h);
+    // The whirlwind's gust over each cell it sweeps: three white arms of wind
+    // curling into the middle over a warm glow.
+    gen.image("res/yellow_skill_mask.png", 64, 64, [](cairo_t* cr, double w, double h) {
+        glowImage("", 64, {1, 0.85, 0.3}).paint(cr, w, h);
+        const double cx = w / 2, cy = h / 2;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int arm = 0; arm < 3; ++arm) {
+            const double turn = arm * 2 * M_PI / 3;
+            cairo_new_path(cr);
+            for (int k = 0; k <= 40; ++k) {
+                const double u = k / 40.0, a = turn + u * 1.6 * M_PI, r = 4 + u * (w / 2 - 8);
+                cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+            }
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+            cairo_set_line_width(cr, 3.5);
+            cairo_stroke(cr);
+        }
     });
 
     // HUD sheet and layout.
