@@ -27,10 +27,18 @@ ImageDef lantern(const std::string& name, int colour, Icon icon) {
 // The gauge drawn over a lantern as it fills from the bottom.
 ImageDef gauge(const std::string& name, int colour) {
     return {name, 72, 72, [colour](cairo_t* cr, double w, double h) {
+                // Glowing liquid, clear in the middle so the lantern's spirit
+                // shows through as it fills.
                 cairo_arc(cr, w / 2, h / 2, w / 2 - 3, 0, 2 * M_PI);
                 const Rgb c = bubbleColour(colour);
-                cairo_set_source_rgba(cr, c.r, c.g, c.b, 0.75);
+                cairo_pattern_t* p =
+                    cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2 - 3);
+                cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.2);
+                cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, 0.45);
+                cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.85);
+                cairo_set_source(cr, p);
                 cairo_fill(cr);
+                cairo_pattern_destroy(p);
                 cairo_arc(cr, w / 2, h / 2, w / 2 - 3, 0, 2 * M_PI);
                 cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
                 cairo_set_line_width(cr, 3);
