@@ -3,7 +3,9 @@
 // concern: GameLayerPhysics.cpp (world, walls, stepping), GameLayerBoard.cpp
 // (building the board, snapping), GameLayerBoardQueries.cpp (queries and
 // neighbours), GameLayerChains.cpp (locks and chain pieces), GameLayerShot.cpp
-// (firing, flight, landing and the end of a turn), GameLayerLifecycle.cpp
+// (firing, flight, landing and the end of a turn), GameLayerScore.cpp,
+// GameLayerCombo.cpp and GameLayerStars.cpp (points, combos, the star bar),
+// GameLayerCats.cpp (the little cats), GameLayerLifecycle.cpp
 // (construction, HUD, starting a level, pause), GameLayerLoop.cpp (the frame,
 // scrolling, the game steps), GameLayerAim.cpp (touches and the aim line),
 // GameLayerQueue.cpp (the cannon and the next bubble), GameLayerDump.cpp (the
@@ -257,9 +259,42 @@ class GameLayer : public kbGameLayer {
     bool m_comboKept = false;
     int m_shotsFired = 0;
 
-    // ---- Scoring counters (their rules come with scoring) ----
+    // ---- Scoring, combos and stars ----
+    // GameLayerScore.cpp gives the points and shows them, GameLayerCombo.cpp
+    // rewards turns in a row, GameLayerStars.cpp drives the star bar and the
+    // gold label.
+    void showCombo(int unused);
+    void addComboEffect();
+    void removeComboEffect();
+    void playComboSound();
+    void setStarPosition();
+    int getCurrenStarPercentage(int score);
+    int getFinalStar() const;
+    void showGoldNum();
+    // The points `points` are worth with the worn suit, as the score counts them.
+    int scoredPoints(int points) const;
     int m_score = 0;
+    float m_scoreFactor = 1.f;
     int m_comboCount = 0;
+    int m_lastPraise = 0;
+    gb::Node* m_comboGlow = nullptr;
+    gb::Node* m_comboSideLeft = nullptr;
+    gb::Node* m_comboSideRight = nullptr;
+    gb::Node* m_comboCrown = nullptr;
+    gb::Sprite* m_comboBackground = nullptr;
+
+    // ---- Little cats (GameLayerCats.cpp) ----
+    void updateSaveCats(float dt);
+    void updateSavedCatNum();
+    void playSavedSound();
+    void playSavedPartivle();
+    // Freed cats in the order they were freed; they stay on the ground.
+    std::vector<std::unique_ptr<LittleCat>> m_savedCats;
+    // Ground spots a freed cat has taken (free ones are m_catSpots).
+    std::vector<gb::Vec2> m_usedCatSpots;
+    int m_savedCatCount = 0;
+    bool m_saveSoundLock = false;
+    bool m_catsCelebrate = false;
 
     // ---- Headless dump ----
     static void registerDumpSection();
@@ -358,6 +393,7 @@ class GameLayer : public kbGameLayer {
     void removeCatByMapKey(int key, float delay);
     void playCatAnim(const std::string& movement);
     void littleCatAction(int kind);
+    void updateLittleCats(float dt);
 
     // ---- The player's animal ----
     void loadCat(gb::Vec2 gunPoint);
@@ -383,14 +419,16 @@ class GameLayer : public kbGameLayer {
     bool haveThisTutorial(int id) const;
     void warningLastBubble();
     void updateEnergyBar(float dt);
-    void updateLittleCats(float dt);
-    void showGoldNum();
+    // In play with no cat left and no shot under way: the banner; once the
+    // banner is over: the final drop.
+    void advanceWinOnceCatsFreed();
+    void showRainbow();
+    void finalDrop();
     void checkLevelEnd(float dt);
     void updatePropNumber();
     void updatePropTouchable();
     void updateSkillButtonLight();
     void showAnimalFillParticle(float dt);
-    void showCombo(int kind);
     int getSkillCombinationState();
 
     // ---- Animal skills: the four lanterns and the animal's power ----

@@ -224,8 +224,12 @@ void GameLayer::buildLevelLayer() {
     const gb::Rect visible = VisibleRect::getVisibleRect();
     if (gb::Widget* top = findWidget("Image_youxizhongshangkuang")) {
         top->setPosition(top->getPositionX(), visible.getMaxY() - top->getContentSize().height / 2);
-        if (gb::Widget* icon = findWidget("Image_yinjiudechongwu"))
-            m_savedCatTarget = icon->getPosition() + top->getPosition();
+        // Where the icon is drawn, in the HUD layer the freed cats' icons fly
+        // in: layout children are placed from their parent's corner.
+        gb::Widget* icon = findWidget("Image_yinjiudechongwu");
+        if (icon && icon->getParent() && m_uiLayer)
+            m_savedCatTarget = m_uiLayer->convertToNodeSpace(
+                icon->getParent()->convertToWorldSpace(icon->getPosition()));
     }
 
     gb::ArmatureDataManager::getInstance()->addArmatureFile("pet_012/pet_012.ExportJson");
@@ -257,9 +261,10 @@ void GameLayer::buildLevelLayer() {
         m_bubbleBatch->setPosition(0.f, 0.f);
         addChild(m_bubbleBatch, 1);
     }
-    if (gb::Sprite* combo = kbAutoFitBgLayer::getScreenBgSpriteN("bg_combo.jpg")) {
-        combo->setOpacity(0);
-        addChild(combo, -60);
+    m_comboBackground = kbAutoFitBgLayer::getScreenBgSpriteN("bg_combo.jpg");
+    if (m_comboBackground) {
+        m_comboBackground->setOpacity(0);
+        addChild(m_comboBackground, -60);
     }
 }
 

@@ -1,11 +1,9 @@
 // Hooks the board and the bubbles call into features built on top of them:
-// scoring, moves, the level end and the cats. None of these is built yet.
+// moves, the level end, props and tutorials. None of these is built yet.
 // Each hook logs that it was called ("... not built yet") so a level that
-// reaches one shows it in the log instead of passing silently; the scores
-// answer 0.
+// reaches one shows it in the log instead of passing silently.
 // The feature that builds a hook replaces its definition here.
 #include "GameLayer.h"
-#include "LittleCat.h"
 #include "bubble.h"
 #include "engine/base/Log.h"
 
@@ -35,29 +33,6 @@ void GameLayer::showAddMoves(gb::Vec2, float) {
 void GameLayer::dead(gb::Vec2, float) {
     pending("dead");
 }
-void GameLayer::addScore(int, gb::Vec2, float, int) {
-    pending("addScore");
-}
-int GameLayer::getRemoveBubbleScore(int, bool) {
-    pending("getRemoveBubbleScore");
-    return 0;
-}
-int GameLayer::getDropBubbleScore(int, bool) {
-    pending("getDropBubbleScore");
-    return 0;
-}
-void GameLayer::getRemoveBubbleNum(int&, int&, int&, int&) {
-    pending("getRemoveBubbleNum");
-}
-void GameLayer::removeCatByMapKey(int key, float) {
-    // Only a cell with a cat misses anything.
-    for (const auto& cat : m_hangingCats) {
-        if (cat->m_key == key) return pending("removeCatByMapKey");
-    }
-}
-void GameLayer::littleCatAction(int) {
-    pending("littleCatAction");
-}
 
 // ---- HUD, skills, props, tutorials, level end ----
 void GameLayer::loadFinishLseData() {
@@ -72,16 +47,6 @@ bool GameLayer::isPropOffered(int) const {
 void GameLayer::showThisLevelProp() {
     pending("showThisLevelProp");
 }
-void GameLayer::readScoreFactor() {
-    pending("readScoreFactor");
-}
-void GameLayer::showLevelScores() {
-    pending("showLevelScores");
-}
-void GameLayer::resetLevelCounters() {}
-void GameLayer::showSavedCats() {
-    pending("showSavedCats");
-}
 // Without the tutorials the step after ready-go goes straight on to play.
 void GameLayer::guideAfterReadyGo() {
     pending("guideAfterReadyGo");
@@ -93,14 +58,27 @@ void GameLayer::guideAfterFirstShoot() {
 bool GameLayer::haveThisTutorial(int) const {
     return false;
 }
+// Until the level end is built, the win only moves through its steps: the
+// banner once no cat hangs and no shot is under way, then the final drop.
+void GameLayer::advanceWinOnceCatsFreed() {
+    if (!m_hangingCats.empty() || m_isShooting) return;
+    if (m_gameStep == 5) {
+        setGameStep(6);
+        scheduleOnce([this](float) { showRainbow(); }, 1.f, "showRainbow");
+    } else if (m_gameStep == 7) {
+        finalDrop();
+    }
+}
+void GameLayer::showRainbow() {
+    pending("showRainbow");
+}
+void GameLayer::finalDrop() {
+    pending("finalDrop");
+    playCatAnim("win");
+    setGameStep(8);
+}
 void GameLayer::warningLastBubble() {
     pending("warningLastBubble");
-}
-void GameLayer::updateLittleCats(float) {
-    pendingOnce("updateLittleCats");
-}
-void GameLayer::showGoldNum() {
-    pendingOnce("showGoldNum");
 }
 void GameLayer::checkLevelEnd(float) {
     pendingOnce("checkLevelEnd");
@@ -112,7 +90,4 @@ void GameLayer::updatePropTouchable() {
     pendingOnce("updatePropTouchable");
     // The animal button's rule is the skills'; the prop buttons add theirs.
     updateAnimalSkillTouchable();
-}
-void GameLayer::showCombo(int) {
-    pendingOnce("showCombo");
 }

@@ -7,9 +7,11 @@
 
 namespace {
 
+// Twelve rows; a cat keeps the level in play.
 LevelTest::Level tallLevel() {
     LevelTest::Level level;
     level.rows.assign(12, LevelTest::fullRow(1));
+    level.rows[0][0] = 51;
     return level;
 }
 

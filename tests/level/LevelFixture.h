@@ -49,6 +49,7 @@ class LevelTest : public ::testing::Test {
         std::vector<std::string> roots = {assets.path()};
         roots.insert(roots.end(), moreAssetRoots.begin(), moreAssetRoots.end());
         stage.useAssets(roots);
+        afterAssets();
         ASSERT_EQ(stage.config->getCol(), kColumns);
         layer = stage.enter(0);
         frame(2);  // the scene enters in the first frame, the layer's update runs from the second
@@ -62,6 +63,8 @@ class LevelTest : public ::testing::Test {
     }
 
     void frame(int n = 1) { stage.frame(n); }
+    // Runs once the asset roots are in place, before the level scene is built.
+    virtual void afterAssets() {}
 
     bubble* cell(int key) { return layer->m_bubbleStaticMap.at(key); }
     static int key(int row, int column) { return row * kColumns + column; }

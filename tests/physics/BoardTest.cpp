@@ -2,6 +2,7 @@
 
 #include "BoardFixture.h"
 #include "LittleCat.h"
+#include "engine/animation/ArmatureDataManager.h"
 
 TEST_F(BoardTest, RowCountIsEvenAndHomesFollowTheShift) {
     build({{1}}, 4);  // 1 + 4 rows round up to 6
@@ -132,9 +133,13 @@ TEST_F(BoardTest, ChainPiecesFollowTheirLockLine) {
 }
 
 TEST_F(BoardTest, CatsHangAtTheirDepth) {
-    // 21 cats on the top two rows; the n-th cat's depth depends on n.
+    // 24 cats on the top two rows; the n-th cat's depth depends on n.
     std::vector<std::vector<int>> grid(2, std::vector<int>(kColumns, 51));
+    const char* const catFile = "pet_012/pet_012.ExportJson";
+    gb::FileUtils::instance().addRoot(GB_ASSET_DIR);
+    ASSERT_TRUE(gb::ArmatureDataManager::getInstance()->addArmatureFile(catFile));
     build(grid, 4);
+    gb::ArmatureDataManager::getInstance()->removeArmatureFile(catFile);
     ASSERT_EQ(layer->m_catCount, 24);
     auto zOf = [&](int n) {  // n counts from 1
         gb::Node* node = layer->getChildByTag(layer->m_hangingCats[n - 1]->m_key + 10000);

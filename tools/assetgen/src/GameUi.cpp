@@ -334,12 +334,12 @@ void addGameUi(Generator& gen) {
         iconImage("hud_prop_special.png", 44, Icon::Gift, {0.9, 0.3, 0.6}),
         tagImage("hud_cost_bg.png", 52, 20, kGold),
         tagImage("hud_have_bg.png", 30, 20, {0.3, 0.75, 0.3}),
-        {"hud_star_bar_bg.png", 170, 18,
+        {"hud_star_bar_bg.png", 128, 18,
          [](cairo_t* cr, double w, double h) {
              roundedRect(cr, 1, 1, w - 2, h - 2, h / 2);
              fillWithOutline(cr, {0.1, 0.15, 0.3}, {0.9, 0.9, 1}, 2);
          }},
-        barImage("hud_star_bar_fill.png", 166, 14, kGold),
+        barImage("hud_star_bar_fill.png", 120, 14, kGold),
         iconImage("hud_star.png", 26, Icon::Star, kGold),
         {"hud_star_marker.png", 6, 22,
          [](cairo_t* cr, double w, double h) {
@@ -371,16 +371,20 @@ void addGameUi(Generator& gen) {
     Widget starBar = Widget("LoadingBar", "ProgressBar_currentStarHp")
                          .frame("texture", "hud_star_bar_fill.png")
                          .set("percent", 0)
-                         .at(85, 9);
-    Widget starBg = image("Image_star_bar_bg", "hud_star_bar_bg.png", 200, 30).add(starBar);
+                         .at(64, 9);
+    // The game places the markers and stars by x from the bar's centre, 60
+    // points to either side: the holder's origin is that centre.
+    Widget marks = panel("Panel_star_marks", 64, 9, 0, 0);
     for (int i = 0; i < 3; ++i) {
-        starBg.add(
-            image("Image_star_marker" + std::to_string(i), "hud_star_marker.png", 56 + 50 * i, 9)
+        marks.add(
+            image("Image_star_marker" + std::to_string(i), "hud_star_marker.png", -20 + 40 * i, 0)
                 .tag(200 + i));
-        starBg.add(image("Image_star" + std::to_string(i), "hud_star.png", 56 + 50 * i, 28)
-                       .tag(100 + i)
-                       .hidden());
+        marks.add(image("Image_star" + std::to_string(i), "hud_star.png", -20 + 40 * i, 19)
+                      .tag(100 + i)
+                      .hidden());
     }
+    Widget starBg =
+        image("Image_star_bar_bg", "hud_star_bar_bg.png", 200, 30).add(starBar).add(marks);
     Widget top = image("Image_youxizhongshangkuang", "hud_top_frame.png", 240, 758)
                      .add(button("pause_button", "hud_pause.png", 440, 42))
                      .add(image("Image_coin", "hud_coin.png", 320, 42))
