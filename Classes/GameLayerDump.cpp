@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameLayer.h"
+#include "LittleCat.h"
 #include "bubble.h"
 #include "engine/director/Director.h"
 #include "engine/platform/StateDump.h"
@@ -115,6 +116,13 @@ Json::Value gameSection() {
     for (int code : layer->m_chosenSkills) chosen.append(code);
     game["chosen"] = chosen;
     game["board"] = boardSection(*layer, frame);
+    Json::Value cats(Json::objectValue);
+    Json::Value hanging(Json::arrayValue);
+    for (const auto& cat : layer->m_hangingCats) hanging.append(cat->m_key);
+    cats["hanging"] = hanging;
+    cats["saved"] = layer->m_savedCatCount;
+    game["cats"] = cats;
+    game["stars"] = layer->getFinalStar();
     return game;
 }
 

@@ -244,7 +244,7 @@ class LevelShotsHash : public ::testing::Test {
 
 // Changes when the level, the shots, their landing or the physics change on
 // purpose; the failure prints the new value.
-constexpr uint64_t kLevelShotsHash = 0xeacf32a40afb031cull;
+constexpr uint64_t kLevelShotsHash = 0x25cb2932443f7952ull;
 
 }  // namespace
 
