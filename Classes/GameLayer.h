@@ -9,8 +9,10 @@
 // (construction, HUD, starting a level, pause), GameLayerLoop.cpp (the frame,
 // scrolling, the game steps), GameLayerAim.cpp (touches and the aim line),
 // GameLayerQueue.cpp (the cannon and the next bubble), GameLayerDump.cpp (the
-// headless dump's "game" member), GameLayerPending.cpp (hooks whose real
-// behaviour lives with the features that own them).
+// headless dump's "game" member), GameLayerMoves.cpp, GameLayerEndChecks.cpp,
+// GameLayerWinSequence.cpp, GameLayerFinish.cpp and GameLayerContinue.cpp (the
+// moves and the level end), GameLayerPending.cpp (hooks whose real behaviour
+// lives with the features that own them).
 #include <box2d/box2d.h>
 
 #include <array>
@@ -273,6 +275,7 @@ class GameLayer : public kbGameLayer {
     void showGoldNum();
     // The points `points` are worth with the worn suit, as the score counts them.
     int scoredPoints(int points) const;
+    void addScore(int score, gb::Vec2 position, float delay, int kind);
     int m_score = 0;
     float m_scoreFactor = 1.f;
     int m_comboCount = 0;
@@ -299,13 +302,48 @@ class GameLayer : public kbGameLayer {
     // ---- Headless dump ----
     static void registerDumpSection();
 
-    // ---- Hooks answered by the skills, scoring and level-end features ----
-    void showReduceMoves(gb::Vec2 position, float delay);
-    void showAddMoves(gb::Vec2 position, float delay);
+    // ---- Hooks answered by the skills feature ----
     void addEnergy(gb::Vec2 position, float delay, int colour);
     void emptyEnergy(gb::Vec2 position, float delay);
+
+    // ---- Moves ----
+    // GameLayerMoves.cpp: the moves label and the bubbles that change it.
+    void showLastBubble(int moves);
+    void addMoves();
+    void reduceMoves();
+    void showAddMoves(gb::Vec2 position, float delay);
+    void showReduceMoves(gb::Vec2 position, float delay);
+    void warningLastBubble();
+
+    // ---- The level end ----
+    // GameLayerEndChecks.cpp decides each frame whether the level is won or
+    // lost, GameLayerWinSequence.cpp plays the banner, the final drop and the
+    // bonus of the moves left over, GameLayerFinish.cpp opens the level-end
+    // popup, GameLayerContinue.cpp answers the popup's continue offers.
+    void checkLevelEnd(float dt);
     void dead(gb::Vec2 position, float delay);
-    void addScore(int score, gb::Vec2 position, float delay, int kind);
+    // In play with no cat left and no shot under way: the banner; once the
+    // banner is over: the final drop.
+    void advanceWinOnceCatsFreed();
+    void finalDrop();
+    void showRainbow();
+    void showRainbow2();
+    bool updateEraseLastBubble(float dt);
+    void eraseLastBubble();
+    void launchBonusBubbles();
+    void finishLevel(float dt);
+    void closeGoOn() override;
+    void hitDead() override;
+    void revive() override;
+    void addedBubbleGoOn() override;
+    void loadFinishWinData();
+    void loadFinishLseData();
+
+    // The bonus shots of the win; the layer owns them until they burst.
+    std::vector<std::unique_ptr<bubble>> m_bonusBubbles;
+    float m_dropWait = 0.f;
+    gb::Sprite* m_finishBanner = nullptr;
+    int m_loseSheetsLoaded = 0;
 
     // ---- Matching, bursting and falling ----
     // GameLayerMatch.cpp decides what a landed shot bursts (the searches
@@ -400,8 +438,7 @@ class GameLayer : public kbGameLayer {
     bool isAnimalTossing() const { return m_isTossing; }
     bool m_isTossing = false;
 
-    // ---- Hooks answered by the HUD, skills, props, tutorials and level end ----
-    void loadFinishLseData();
+    // ---- Hooks answered by the HUD, skills, props and tutorials ----
     void setGuideLoaded();
     void popTools();
     bool isPropOffered(int kind) const;
@@ -411,20 +448,12 @@ class GameLayer : public kbGameLayer {
     void readScoreFactor();
     void resetSkills();
     void showLevelScores();
-    void showLastBubble(int moves);
     void resetLevelCounters();
     void showSavedCats();
     void guideAfterReadyGo();
     void guideAfterFirstShoot();
     bool haveThisTutorial(int id) const;
-    void warningLastBubble();
     void updateEnergyBar(float dt);
-    // In play with no cat left and no shot under way: the banner; once the
-    // banner is over: the final drop.
-    void advanceWinOnceCatsFreed();
-    void showRainbow();
-    void finalDrop();
-    void checkLevelEnd(float dt);
     void updatePropNumber();
     void updatePropTouchable();
     void updateSkillButtonLight();
@@ -495,6 +524,14 @@ class GameLayer : public kbGameLayer {
     void hangVisibleCells();
     bool haveTutorialAt(int appear) const;
     int tutorialIdAt(int appear) const;
+    // The level's first tutorial record for that appearance point, or null.
+    const TutorialData* tutorialAt(int appear) const;
+    // Marks the level as ending and shows the popup of `kind` after `delay`.
+    void scheduleFinish(int kind, float delay);
+    // Turns a queued bubble into a bonus shot.
+    void makeBonusShot(std::unique_ptr<bubble> b);
+    // Back to play after a continue offer was taken.
+    void goOnPlaying();
     int stateAt(int key) const;
     void shakeScene();
     void restorePropButton(const char* name);

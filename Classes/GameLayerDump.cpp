@@ -80,6 +80,16 @@ Json::Value skillsSection(const GameLayer& layer) {
     return skills;
 }
 
+// A bubble in the air: {code, x, y}.
+Json::Value shotEntry(const bubble& b, const DumpFrame& frame) {
+    const gb::Vec2 at = frame.toScript(b.m_position);
+    Json::Value shot(Json::objectValue);
+    shot["code"] = b.state;
+    shot["x"] = rounded(at.x);
+    shot["y"] = rounded(at.y);
+    return shot;
+}
+
 Json::Value gameSection() {
     GameLayer* layer = GameLayer::getInstance();
     if (!layer || !layer->isRunning()) return Json::Value();
@@ -98,15 +108,11 @@ Json::Value gameSection() {
     game["gun"] = codeOf(layer->m_shootBubble.get());
     game["next"] = codeOf(layer->m_nextBubble.get());
     Json::Value flying(Json::arrayValue);
-    for (const bubble* b : layer->m_flyingBubbles) {
-        const gb::Vec2 at = frame.toScript(b->m_position);
-        Json::Value shot(Json::objectValue);
-        shot["code"] = b->state;
-        shot["x"] = rounded(at.x);
-        shot["y"] = rounded(at.y);
-        flying.append(shot);
-    }
+    for (const bubble* b : layer->m_flyingBubbles) flying.append(shotEntry(*b, frame));
     game["flying"] = flying;
+    Json::Value bonus(Json::arrayValue);
+    for (const auto& b : layer->m_bonusBubbles) bonus.append(shotEntry(*b, frame));
+    game["bonus"] = bonus;
     Json::Value dots(Json::arrayValue);
     for (const gb::Sprite* dot : layer->m_lineDots)
         if (dot->isVisible()) dots.append(frame.point(dot->getPosition()));

@@ -506,7 +506,3 @@ void GameLayer::startGame() {
     playCatAnim("idle");
     hideUI();
 }
-
-void GameLayer::showLastBubble(int moves) {
-    if (m_movesLabel) m_movesLabel->setString(std::to_string(moves));
-}

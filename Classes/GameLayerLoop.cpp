@@ -181,7 +181,12 @@ bool GameLayer::haveTutorialAt(int appear) const {
 }
 
 int GameLayer::tutorialIdAt(int appear) const {
+    const TutorialData* t = tutorialAt(appear);
+    return t ? t->GuideID : 0;
+}
+
+const TutorialData* GameLayer::tutorialAt(int appear) const {
     for (const TutorialData& t : m_levelTutorials)
-        if (static_cast<int>(t.tutorialAppear) == appear) return t.GuideID;
-    return 0;
+        if (static_cast<int>(t.tutorialAppear) == appear) return &t;
+    return nullptr;
 }

@@ -1,5 +1,5 @@
 // Hooks the board and the bubbles call into features built on top of them:
-// moves, the level end, props and tutorials. None of these is built yet.
+// props and tutorials. None of these is built yet.
 // Each hook logs that it was called ("... not built yet") so a level that
 // reaches one shows it in the log instead of passing silently.
 // The feature that builds a hook replaces its definition here.
@@ -24,20 +24,7 @@ void pendingOnce(const char* name) {
 
 }  // namespace
 
-void GameLayer::showReduceMoves(gb::Vec2, float) {
-    pending("showReduceMoves");
-}
-void GameLayer::showAddMoves(gb::Vec2, float) {
-    pending("showAddMoves");
-}
-void GameLayer::dead(gb::Vec2, float) {
-    pending("dead");
-}
-
-// ---- HUD, skills, props, tutorials, level end ----
-void GameLayer::loadFinishLseData() {
-    pending("loadFinishLseData");
-}
+// ---- HUD, props, tutorials ----
 void GameLayer::popTools() {
     pendingOnce("popTools");
 }
@@ -57,31 +44,6 @@ void GameLayer::guideAfterFirstShoot() {
 }
 bool GameLayer::haveThisTutorial(int) const {
     return false;
-}
-// Until the level end is built, the win only moves through its steps: the
-// banner once no cat hangs and no shot is under way, then the final drop.
-void GameLayer::advanceWinOnceCatsFreed() {
-    if (!m_hangingCats.empty() || m_isShooting) return;
-    if (m_gameStep == 5) {
-        setGameStep(6);
-        scheduleOnce([this](float) { showRainbow(); }, 1.f, "showRainbow");
-    } else if (m_gameStep == 7) {
-        finalDrop();
-    }
-}
-void GameLayer::showRainbow() {
-    pending("showRainbow");
-}
-void GameLayer::finalDrop() {
-    pending("finalDrop");
-    playCatAnim("win");
-    setGameStep(8);
-}
-void GameLayer::warningLastBubble() {
-    pending("warningLastBubble");
-}
-void GameLayer::checkLevelEnd(float) {
-    pendingOnce("checkLevelEnd");
 }
 void GameLayer::updatePropNumber() {
     pendingOnce("updatePropNumber");

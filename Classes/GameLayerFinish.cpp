@@ -1,0 +1,73 @@
+// The end of a level: the level-end popup with the view the finish kind asks
+// for, the result stored and handed to it, the level's frame stopped.
+#include "BubbleEffects.h"
+#include "GameConfig.h"
+#include "GameLayer.h"
+#include "TutorialData.h"
+#include "kbFinishLayer.h"
+#include "kbMainControl.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/menu/MenuItem.h"
+
+namespace {
+
+enum FinishKind { kWon = 1, kLost = 2, kOutOfMoves = 3, kDeathBubbleHit = 4 };
+constexpr int kWinTutorial = 4;
+constexpr int kLoseTutorial = 5;
+
+kbFinishLayer* addFinishLayer(GameLayer* level) {
+    kbMainControl* control = kbMainControl::getInst();
+    kbFinishLayer* popup = control ? control->addFinishLayer() : nullptr;
+    if (!popup) {
+        gb::log("finishLevel: no level-end popup could be added");
+        return nullptr;
+    }
+    popup->setGameLayer(level);
+    return popup;
+}
+
+}  // namespace
+
+void GameLayer::finishLevel(float) {
+    removeComboEffect();
+    gb::AudioEngine::getInstance()->pauseBackgroundMusic();
+    m_isFinished = true;
+
+    const bool won = m_finishKind == kWon;
+    if (m_finishKind == kOutOfMoves || m_finishKind == kDeathBubbleHit) {
+        playGameEffect("res/music/ogg/Penguin_Miss1.ogg");
+        if (kbFinishLayer* popup = addFinishLayer(this)) {
+            if (m_finishKind == kOutOfMoves)
+                popup->loadGoOnView();
+            else
+                popup->loadDeadBubbleHittedView();
+        }
+    } else {
+        if (!won) {
+            playGameEffect("res/music/ogg/lose.ogg");
+            runAction(gb::Sequence::create(gb::DelayTime::create(2.f), gb::CallFunc::create([] {
+                                               playGameEffect("res/music/ogg/Penguin_Miss3.ogg");
+                                           }),
+                                           nullptr));
+        }
+        if (m_swapButton) m_swapButton->setEnabled(false);
+        const int stars = won ? getFinalStar() : 0;
+        if (won)
+            if (GameConfig* config = GameConfig::getInst())
+                config->setPassedData(m_levelIndex, m_score, stars, true);
+        if (kbFinishLayer* popup = addFinishLayer(this)) {
+            if (won)
+                popup->loadWinView();
+            else
+                popup->loadLoseView();
+            if (const TutorialData* t = tutorialAt(won ? kWinTutorial : kLoseTutorial))
+                popup->setTutorial(*t);
+            const int freedCats = m_catCount - static_cast<int>(m_hangingCats.size());
+            popup->setData(won, m_levelIndex, m_score, stars, won ? m_levelIndex : freedCats);
+        }
+    }
+    m_updateScheduled = false;
+    unscheduleUpdate();
+}
