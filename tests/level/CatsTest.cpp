@@ -103,7 +103,7 @@ TEST_F(ShippedArtLevelTest, CatsBeyondTheTwelveSpotsLandBesideATakenOne) {
 }
 
 TEST_F(ShippedArtLevelTest, FreedCatsReactOnlyOnceLandedAndJumpWhileTheComboIsHigh) {
-    play({{{51, 1, 1}, fullRow(2)}});
+    play({{{51, 1, 1, 51}, fullRow(2)}});  // the second cat keeps the level in play
     layer->removeCatByMapKey(0, 0.f);
     LittleCat& cat = *layer->m_savedCats.front();
     layer->littleCatAction(1);
@@ -122,6 +122,7 @@ TEST_F(ShippedArtLevelTest, FreedCatsReactOnlyOnceLandedAndJumpWhileTheComboIsHi
     EXPECT_FALSE(cat.m_high);
     EXPECT_EQ(movementOf(cat), "idle2");
     // The final drop of the win: they jump whatever the combo.
+    layer->removeCatByMapKey(3, 0.f);
     layer->m_gameStep = 7;
     frame(2);
     EXPECT_EQ(layer->m_gameStep, 8);

@@ -25,12 +25,12 @@ class SkillTest : public LevelTest {
         GlobalData::setAnimalOwn(animal, true, SUIT_PLAIN);
         GlobalData::getSingleton().setSelectedAnimal(animal, SUIT_PLAIN);
     }
-    // A board of two rows of blue with every lantern at `fill` per burst
-    // (0 hides a lantern); a cat in the corner keeps the level in play.
+    // A board of one row of blue with every lantern at `fill` per burst
+    // (0 hides a lantern).
     void playWithFills(float red, float blue, float green, float yellow) {
         Level level;
         level.rows = {fullRow(5), fullRow(5)};
-        level.rows[0][0] = 55;
+        level.rows[0][0] = 55;  // a cat keeps the level in play
         const float fills[4] = {red, blue, green, yellow};
         for (int i = 0; i < 4; ++i) level.fills[i] = fills[i];
         play(level);

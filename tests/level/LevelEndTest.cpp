@@ -1,0 +1,347 @@
+// Winning and losing a level: the moves, the end tests of each frame, the win
+// with its bonus, the level-end popup's views and its continue offers.
+#include <functional>
+#include <string>
+
+#include "GameMainControl.h"
+#include "GlobalData.h"
+#include "LevelFixture.h"
+#include "LittleCat.h"
+#include "PopupTags.h"
+#include "kbFinishLayer.h"
+#include "wmAutoFitControl.h"
+#include "wmGameSound.h"
+#include "backends/sdl/SdlCodecs.h"
+#include "engine/labels/LabelBMFont.h"
+#include "engine/platform/HostCall.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrameCache.h"
+
+namespace {
+
+// The controller without its configuration: the level's own is the current one.
+struct TestControl : GameMainControl {
+    TestControl() {
+        m_autoFit = std::make_unique<wmAutoFitControl>();
+        m_autoFit->setMode(1);
+    }
+};
+
+// Colours 1 and 2 taking turns: no shot straight up finds a group of three.
+std::vector<int> alternatingRow() {
+    std::vector<int> row;
+    for (int c = 0; c < LevelTest::kColumns; ++c) row.push_back(c % 2 + 1);
+    return row;
+}
+
+// A cat on the first bubble of the top row.
+std::vector<int> rowWithCat() {
+    std::vector<int> row = alternatingRow();
+    row[0] = 51;
+    return row;
+}
+
+}  // namespace
+
+class LevelEndTest : public LevelTest {
+  protected:
+    void SetUp() override {
+        moreAssetRoots = {GB_ASSET_DIR};  // the popup's layouts and the level's art
+        gb::sdl::installCodecs();
+        LevelTest::SetUp();
+        kbMainControl::setInst(&control);
+    }
+    void TearDown() override {
+        LevelTest::TearDown();
+        kbMainControl::setInst(nullptr);
+    }
+    void afterAssets() override {
+        GlobalData::resetSingletonForTesting();
+        GlobalData::getSingleton().loadUserData();
+        wmGameSound::getInst()->reloadSwitches();
+    }
+
+    static Level levelOf(std::vector<int> row, int moves) {
+        Level level;
+        level.rows = {std::move(row)};
+        level.moves = moves;
+        return level;
+    }
+
+    kbFinishLayer* popup() const {
+        gb::Scene* scene = director->getRunningScene();
+        return scene ? dynamic_cast<kbFinishLayer*>(scene->getChildByTag(kFinishLayerTag))
+                     : nullptr;
+    }
+    // The popup's view, "" without a popup.
+    std::string view() const {
+        kbFinishLayer* p = popup();
+        return p && !p->isClosing() ? finishViewName(p->getView()) : "";
+    }
+    // Runs frames until `done` holds; the frames it took, or -1 after `limit`.
+    int framesUntil(const std::function<bool()>& done, int limit = 1200) {
+        for (int n = 1; n <= limit; ++n) {
+            frame();
+            if (done()) return n;
+        }
+        return -1;
+    }
+    // A shot straight up; it lands under the top row between columns 5 and 6.
+    void fireUp() {
+        layer->m_shootTarget = {240.f, 700.f};
+        ASSERT_TRUE(layer->shoot());
+    }
+    void finishTurn() {
+        ASSERT_GT(framesUntil([&] { return !layer->m_isShooting; }, 400), 0);
+    }
+    void freeAllCats() { layer->m_hangingCats.clear(); }
+    // Two moves, two shots, a cat left: the out-of-moves offer opens.
+    void runOutOfMoves() {
+        play(levelOf(rowWithCat(), 2));
+        fireUp();
+        finishTurn();
+        fireUp();
+        ASSERT_GT(framesUntil([&] { return layer->m_finishKind == 3; }), 0);
+        ASSERT_GT(framesUntil([&] { return view() == "goOn"; }), 0);
+    }
+
+    TestControl control;
+};
+
+TEST_F(LevelEndTest, ALevelWithoutCatsIsWonAsSoonAsPlayStartsAndPlaysTheWholeWin) {
+    play(levelOf(alternatingRow(), 5));
+    frame();
+    EXPECT_EQ(layer->m_gameStep, 6);
+
+    // The banner comes after 1 s and lasts 1.2 s; then every bubble drops.
+    const int banner = framesUntil([&] { return layer->m_gameStep == 8; });
+    EXPECT_NEAR(banner, (1.f + 0.3f + 0.4f + 0.5f) * 60, 2);
+    EXPECT_EQ(layer->getBubblesNumber(FILTER_ANY), 0);
+    EXPECT_TRUE(layer->m_bonusBubbles.empty());
+
+    // Nothing burst this level, so the drop wait is its 1.5 s alone.
+    EXPECT_NEAR(framesUntil([&] { return layer->m_gameStep == 9; }), 90, 1);
+    EXPECT_EQ(layer->m_bonusMarker, 0);
+    EXPECT_FLOAT_EQ(layer->getWorld()->GetGravity().y, -20.f);
+    // The cannon, the next bubble and three more: one bubble a move.
+    ASSERT_EQ(layer->m_bonusBubbles.size(), 5u);
+    EXPECT_EQ(layer->m_shootBubble, nullptr);
+    EXPECT_EQ(layer->m_nextBubble, nullptr);
+    for (const auto& b : layer->m_bonusBubbles) {
+        EXPECT_EQ(b->m_phase, 5);
+        EXPECT_GE(b->m_bonusBurstTime, 0.75f);
+        EXPECT_LT(b->m_bonusBurstTime, 1.5f);
+        EXPECT_GT(b->m_body->GetLinearVelocity().y, 0.f) << "launched upwards";
+    }
+
+    // The last burst at most 1.5 s later; the win view 0.75 s after it.
+    EXPECT_LE(framesUntil([&] { return layer->m_bonusBubbles.empty(); }), 90);
+    EXPECT_EQ(layer->m_finishKind, 1);
+    EXPECT_TRUE(layer->m_isFinished);
+    EXPECT_FALSE(layer->isTouchEnabled());
+    EXPECT_NEAR(framesUntil([&] { return view() == "win"; }), 45, 1);
+    EXPECT_FALSE(layer->m_updateScheduled);
+    EXPECT_EQ(stage.config->getMaxLevel(), 1) << "the next level opens";
+}
+
+TEST_F(LevelEndTest, TheLastCatFreedWhileAShotResolvesWaitsForTheShot) {
+    play(levelOf(rowWithCat(), 10));
+    fireUp();
+    freeAllCats();
+    frame(5);
+    EXPECT_TRUE(layer->m_isShooting);
+    EXPECT_EQ(layer->m_gameStep, 5);
+    finishTurn();
+    frame();
+    EXPECT_EQ(layer->m_gameStep, 6);
+}
+
+struct BonusCase {
+    const char* what;
+    bool catsFreedByTheLastShot;
+    size_t bonusBubbles;
+};
+
+class WinBonusTest : public LevelEndTest, public ::testing::WithParamInterface<BonusCase> {};
+
+// Each move left is one bonus bubble, the one in the cannon included; a win on
+// the last shot leaves the cannon empty and gives none.
+TEST_P(WinBonusTest, TheBonusHoldsTheMovesLeftInTheCannon) {
+    const BonusCase& c = GetParam();
+    play(levelOf(rowWithCat(), 2));
+    fireUp();
+    finishTurn();
+    if (c.catsFreedByTheLastShot) {
+        fireUp();
+        freeAllCats();
+        finishTurn();
+    } else {
+        freeAllCats();
+    }
+    EXPECT_EQ(layer->m_movesLeft, c.catsFreedByTheLastShot ? 0 : 1);
+    ASSERT_GT(framesUntil([&] { return layer->m_gameStep == 9; }), 0);
+    EXPECT_EQ(layer->m_bonusBubbles.size(), c.bonusBubbles);
+    EXPECT_GT(framesUntil([&] { return view() == "win"; }), 0);
+    EXPECT_EQ(layer->m_finishKind, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelEnd, WinBonusTest,
+                         ::testing::Values(BonusCase{"one move left", false, 1},
+                                           BonusCase{"won by the last shot", true, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.catsFreedByTheLastShot ? "LastShot"
+                                                                                  : "OneMoveLeft");
+                         });
+
+TEST_F(LevelEndTest, TheWarningShowsOnceEachTimeTheMovesCrossTen) {
+    play(levelOf(rowWithCat(), 20));
+    gb::SpriteFrame* warning =
+        gb::SpriteFrameCache::getInstance()->getSpriteFrameByName("only_10_bubbles.png");
+    ASSERT_NE(warning, nullptr);
+    auto warnings = [&] {
+        int n = 0;
+        for (gb::Node* child : layer->getChildren()) {
+            auto* sprite = dynamic_cast<gb::Sprite*>(child);
+            if (sprite && sprite->isFrameDisplayed(warning)) ++n;
+        }
+        return n;
+    };
+    layer->m_movesLeft = 12;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int moves;
+        int warnings;
+    } steps[] = {
+        {"a shot to 11", [&] { layer->resetShoot(); }, 11, 0},
+        {"a shot to 10", [&] { layer->resetShoot(); }, 10, 1},
+        {"a shot to 9", [&] { layer->resetShoot(); }, 9, 1},
+        {"an add-moves bubble",
+         [&] {
+             layer->showAddMoves({200.f, 500.f}, 0.f);
+         },
+         11, 1},
+        {"a shot to 10 again", [&] { layer->resetShoot(); }, 10, 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(layer->m_movesLeft, s.moves);
+        EXPECT_EQ(warnings(), s.warnings);
+    }
+}
+
+// The count changes when the bubble bursts; the label when its number has
+// flown there. No move count goes below 0.
+TEST_F(LevelEndTest, MovesBubblesChangeTheCountAtOnceAndTheLabelOnArrival) {
+    play(levelOf(rowWithCat(), 20));
+    layer->unscheduleUpdate();  // no end test for the counts set here
+    struct Case {
+        const char* what;
+        bool add;
+        int from, to;
+    } cases[] = {
+        {"add at 9", true, 9, 11},
+        {"reduce at 3", false, 3, 1},
+        {"reduce at 1", false, 1, 0},
+        {"reduce at 0", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->m_movesLeft = c.from;
+        layer->showLastBubble(c.from);
+        if (c.add)
+            layer->showAddMoves({200.f, 500.f}, 0.25f);
+        else
+            layer->showReduceMoves({200.f, 500.f}, 0.25f);
+        EXPECT_EQ(layer->m_movesLeft, c.to);
+        EXPECT_EQ(layer->m_movesLabel->getString(), std::to_string(c.from));
+        frame(static_cast<int>((0.25f + 0.2f + 0.2f + 0.3f + 0.5f + 0.3f + 0.2f) * 60) + 2);
+        EXPECT_EQ(layer->m_movesLabel->getString(), std::to_string(c.to));
+    }
+}
+
+TEST_F(LevelEndTest, OutOfMovesOffersEightMoreAndOffersThemAgainWhenTheyRunOut) {
+    play(levelOf(rowWithCat(), 2));
+    ASSERT_TRUE(GlobalData::getSingleton().addGold(2000));
+    fireUp();
+    finishTurn();
+    fireUp();
+    ASSERT_GT(framesUntil([&] { return layer->m_finishKind == 3; }), 0);
+    EXPECT_EQ(layer->m_gameStep, 10);
+    EXPECT_TRUE(layer->m_isFinished);
+    EXPECT_FALSE(layer->isTouchEnabled());
+    EXPECT_NEAR(framesUntil([&] { return view() == "goOn"; }), 30, 1);
+    EXPECT_FALSE(layer->m_updateScheduled);
+
+    gb::HostCall::takeRecorded();
+    popup()->addBubbleGoOnCallback(nullptr, 2);
+    EXPECT_EQ(layer->m_movesLeft, 8);
+    EXPECT_EQ(layer->m_movesLabel->getString(), "8");
+    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(layer->m_finishKind, 0);
+    EXPECT_FALSE(layer->m_isFinished);
+    EXPECT_TRUE(layer->m_updateScheduled);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    EXPECT_NE(layer->m_shootBubble, nullptr);
+    EXPECT_NE(layer->m_nextBubble, nullptr);
+    const auto calls = gb::HostCall::takeRecorded();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "ExtrasEvents");
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"level_continue", "1"}));
+
+    // Running out again offers the same again: nothing counts the continues.
+    frame(3);
+    EXPECT_EQ(layer->m_gameStep, 5);
+    layer->m_movesLeft = 1;
+    fireUp();
+    ASSERT_GT(framesUntil([&] { return layer->m_finishKind == 3; }), 0);
+    EXPECT_EQ(layer->m_gameStep, 10);
+    EXPECT_GT(framesUntil([&] { return view() == "goOn"; }), 0);
+}
+
+TEST_F(LevelEndTest, ADeathBubbleBurstWhileCatsHangOffersTheReviveAfterOneAndAHalfSeconds) {
+    std::vector<int> row = rowWithCat();
+    row[5] = row[6] = 20;  // the shot straight up touches both
+    play(levelOf(row, 20));
+    ASSERT_TRUE(GlobalData::getSingleton().addGold(500));
+    fireUp();
+    ASSERT_GT(framesUntil([&] { return layer->m_gameStep == 12; }), 0);
+    EXPECT_EQ(layer->getBubblesNumber(FILTER_ANY), 10) << "both death bubbles burst";
+    ASSERT_GT(framesUntil([&] { return layer->m_finishKind == 4; }, 2), 0);
+    EXPECT_NEAR(framesUntil([&] { return view() == "dead"; }), 90, 1);
+
+    finishTurn();
+    const int moves = layer->m_movesLeft;
+    popup()->reviveCallback(nullptr, 2);
+    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(layer->m_finishKind, 0);
+    EXPECT_EQ(layer->m_movesLeft, moves);
+    EXPECT_FALSE(layer->m_isFinished);
+    EXPECT_TRUE(gb::HostCall::takeRecorded().empty()) << "a revive sends no event";
+    frame(120);
+    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(view(), "");
+}
+
+TEST_F(LevelEndTest, ADeathBubbleWithNoCatLeftChangesNothing) {
+    play(levelOf(rowWithCat(), 20));
+    freeAllCats();
+    layer->dead({240.f, 600.f}, 0.5f);
+    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(layer->m_finishKind, 0);
+}
+
+TEST_F(LevelEndTest, TheCountdownRunningOutShowsTheLoseViewAndStoresNothing) {
+    runOutOfMoves();
+    gb::HostCall::takeRecorded();
+    // Ten ticks of a second; the level ends as lost half a second later.
+    ASSERT_GT(framesUntil([&] { return layer->m_gameStep == 11; }, 11 * 60), 9 * 60);
+    EXPECT_EQ(layer->m_finishKind, 2);
+    EXPECT_NEAR(framesUntil([&] { return view() == "lose"; }), 30, 1);
+    const auto calls = gb::HostCall::takeRecorded();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"level_result", "12"}));
+    EXPECT_EQ(stage.config->getMaxLevel(), 0);
+    EXPECT_EQ(stage.config->getLevelData(0)->star, 0);
+}
