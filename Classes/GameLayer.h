@@ -168,6 +168,13 @@ class GameLayer : public kbGameLayer {
     int m_levelIndex = 0;
     std::vector<TutorialData> m_levelTutorials;
     int m_movesLeft = 0;
+    // How the level ends (m_finishKind); 0 while it plays.
+    enum FinishKind {
+        kFinishWon = 1,
+        kFinishLost = 2,
+        kFinishOutOfMoves = 3,   // the continue with more moves is offered
+        kFinishDeathBubble = 4,  // the revive is offered
+    };
     int m_finishKind = 0;
     int m_deadLineState = 3;
     float m_lowestBubbleY = 8000.f;

@@ -44,7 +44,7 @@ void GameLayer::revive() {
 void GameLayer::closeGoOn() {
     m_gameStep = 11;
     playCatAnim("lose");
-    scheduleFinish(2, kDeclinedDelay);
+    scheduleFinish(kFinishLost, kDeclinedDelay);
 }
 
 void GameLayer::hitDead() {

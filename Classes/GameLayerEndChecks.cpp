@@ -14,7 +14,7 @@ void GameLayer::checkLevelEnd(float dt) {
     if (getBubblesNumber(FILTER_ANY) < 1) {
         // An empty board is the end of the win sequence once its bonus is over.
         if (updateEraseLastBubble(dt) && !m_isFinished) {
-            scheduleFinish(1, kWinDelay);
+            scheduleFinish(kFinishWon, kWinDelay);
             retain();  // the texture may arrive after the layer is gone
             gb::TextureCache::getInstance()->addImageAsync("shengliUi/shengliUi0.png",
                                                            [this](gb::Texture2D*) {
@@ -28,12 +28,12 @@ void GameLayer::checkLevelEnd(float dt) {
     if (m_gameStep == 12) {
         if (m_finishKind != 0) return;
         playCatAnim("lose");
-        scheduleFinish(4, kDeathBubbleDelay);
+        scheduleFinish(kFinishDeathBubble, kDeathBubbleDelay);
         return;
     }
     m_gameStep = 10;
     playCatAnim("lose");
-    scheduleFinish(3, kOutOfMovesDelay);
+    scheduleFinish(kFinishOutOfMoves, kOutOfMovesDelay);
 }
 
 void GameLayer::scheduleFinish(int kind, float delay) {

@@ -13,11 +13,10 @@
 
 namespace {
 
-enum FinishKind { kWon = 1, kLost = 2, kOutOfMoves = 3, kDeathBubbleHit = 4 };
 constexpr int kWinTutorial = 4;
 constexpr int kLoseTutorial = 5;
 
-kbFinishLayer* addFinishLayer(GameLayer* level) {
+kbFinishLayer* openFinishPopup(GameLayer* level) {
     kbMainControl* control = kbMainControl::getInst();
     kbFinishLayer* popup = control ? control->addFinishLayer() : nullptr;
     if (!popup) {
@@ -35,11 +34,11 @@ void GameLayer::finishLevel(float) {
     gb::AudioEngine::getInstance()->pauseBackgroundMusic();
     m_isFinished = true;
 
-    const bool won = m_finishKind == kWon;
-    if (m_finishKind == kOutOfMoves || m_finishKind == kDeathBubbleHit) {
+    const bool won = m_finishKind == kFinishWon;
+    if (m_finishKind == kFinishOutOfMoves || m_finishKind == kFinishDeathBubble) {
         playGameEffect("res/music/ogg/Penguin_Miss1.ogg");
-        if (kbFinishLayer* popup = addFinishLayer(this)) {
-            if (m_finishKind == kOutOfMoves)
+        if (kbFinishLayer* popup = openFinishPopup(this)) {
+            if (m_finishKind == kFinishOutOfMoves)
                 popup->loadGoOnView();
             else
                 popup->loadDeadBubbleHittedView();
@@ -54,16 +53,16 @@ void GameLayer::finishLevel(float) {
         }
         if (m_swapButton) m_swapButton->setEnabled(false);
         const int stars = won ? getFinalStar() : 0;
-        if (won)
-            if (GameConfig* config = GameConfig::getInst())
-                config->setPassedData(m_levelIndex, m_score, stars, true);
-        if (kbFinishLayer* popup = addFinishLayer(this)) {
+        if (GameConfig* config = GameConfig::getInst(); won && config)
+            config->setPassedData(m_levelIndex, m_score, stars, true);
+        if (kbFinishLayer* popup = openFinishPopup(this)) {
             if (won)
                 popup->loadWinView();
             else
                 popup->loadLoseView();
             if (const TutorialData* t = tutorialAt(won ? kWinTutorial : kLoseTutorial))
                 popup->setTutorial(*t);
+            // Until the cats count their arrivals, the cats no longer hanging.
             const int freedCats = m_catCount - static_cast<int>(m_hangingCats.size());
             popup->setData(won, m_levelIndex, m_score, stars, won ? m_levelIndex : freedCats);
         }
