@@ -179,10 +179,14 @@ TEST_P(WinBonusTest, TheBonusHoldsTheMovesLeftInTheCannon) {
         freeAllCats();
     }
     EXPECT_EQ(layer->m_movesLeft, c.catsFreedByTheLastShot ? 0 : 1);
+    layer->m_scoreFactor = 1.1f;
     ASSERT_GT(framesUntil([&] { return layer->m_gameStep == 9; }), 0);
     EXPECT_EQ(layer->m_bonusBubbles.size(), c.bonusBubbles);
+    const int before = layer->m_score;
     EXPECT_GT(framesUntil([&] { return view() == "win"; }), 0);
     EXPECT_EQ(layer->m_finishKind, 1);
+    EXPECT_EQ(layer->m_score - before, static_cast<int>(550 * c.bonusBubbles))
+        << "500 a bubble, times the factor";
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelEnd, WinBonusTest,
