@@ -62,9 +62,7 @@ void GameLayer::finishLevel(float) {
                 popup->loadLoseView();
             if (const TutorialData* t = tutorialAt(won ? kWinTutorial : kLoseTutorial))
                 popup->setTutorial(*t);
-            // Until the cats count their arrivals, the cats no longer hanging.
-            const int freedCats = m_catCount - static_cast<int>(m_hangingCats.size());
-            popup->setData(won, m_levelIndex, m_score, stars, won ? m_levelIndex : freedCats);
+            popup->setData(won, m_levelIndex, m_score, stars, won ? m_levelIndex : m_savedCatCount);
         }
     }
     m_updateScheduled = false;
