@@ -50,6 +50,20 @@ unsigned usableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// Whether a triangle's corners (frame pixels, y up) lie wholly beyond one side of `box`
+// (rows down from the top), so that it cannot cover any pixel there: a changed box redraws
+// a few of a frame's triangles, and the rest go no further. Rows are found from the corners
+// themselves, so a pixel of margin is plenty; columns from edges crossing rows, whose
+// rounding grows with the triangle's width, and the margin with it. NaN corners are kept,
+// and left to the fill.
+bool outsideBox(const Vec2& a, const Vec2& b, const Vec2& c, const PixelBox& box, float H) {
+    const float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+    const float top = H - std::max({a.y, b.y, c.y}), bottom = H - std::min({a.y, b.y, c.y});
+    const float across = 1 + (right - left) * 1e-5f;
+    return bottom < float(box.y0) - 1 || top > float(box.y1) + 1 ||
+           right < float(box.x0) - across || left > float(box.x1) + across;
+}
+
 }  // namespace
 
 SoftwareRaster::SoftwareRaster() = default;
@@ -64,6 +78,7 @@ void SoftwareRaster::start(int pixelWidth, int pixelHeight, const Color4F& clear
 void SoftwareRaster::startPart(const PixelBox& part, const Color4F& clear) {
     m_triangles.clear();
     const PixelBox box = part.intersect(PixelBox{0, 0, m_frame.width, m_frame.height});
+    m_area = box;
     if (box.empty()) return;
     const uint8_t c[4] = {to8(clear.r), to8(clear.g), to8(clear.b), to8(clear.a)};
     // One row pixel by pixel, the others copied from it.
@@ -75,12 +90,15 @@ void SoftwareRaster::startPart(const PixelBox& part, const Color4F& clear) {
 
 void SoftwareRaster::add(const Texture2D* texture, BlendMode blend,
                          const std::vector<QuadVertex>& vertices, const std::vector<int>& indices) {
-    const PixelBox whole{0, 0, m_frame.width, m_frame.height};
-    const PixelBox clip = m_clipped ? m_clip.intersect(whole) : whole;
+    const PixelBox clip = m_clipped ? m_clip.intersect(m_area) : m_area;
     if (clip.empty()) return;
-    for (size_t i = 0; i + 2 < indices.size(); i += 3)
-        m_triangles.push_back(Triangle{texture, blend, clip, vertices[indices[i]],
-                                       vertices[indices[i + 1]], vertices[indices[i + 2]]});
+    const float H = float(m_frame.height);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const QuadVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
+                         &c = vertices[indices[i + 2]];
+        if (outsideBox(a.position, b.position, c.position, clip, H)) continue;
+        m_triangles.push_back(Triangle{texture, blend, clip, a, b, c});
+    }
 }
 
 void SoftwareRaster::setClip(const PixelBox* clip) {
@@ -89,16 +107,22 @@ void SoftwareRaster::setClip(const PixelBox* clip) {
 }
 
 void SoftwareRaster::fill() {
-    const int H = m_frame.height;
-    unsigned bands = std::min(kMaxBands, usableCores());
-    if (m_triangles.size() < 64 || H < 64) bands = 1;
+    const int areaTop = m_area.y0, rows = std::max(0, m_area.y1 - m_area.y0);
+    const unsigned most = std::min(kMaxBands, usableCores());
+    const uint64_t pixels = uint64_t(rows) * uint64_t(std::max(0, m_area.x1 - m_area.x0));
+    unsigned bands = unsigned(std::min<uint64_t>(most, pixels / m_bandPixels));
+    bands = std::min(bands, unsigned(rows));
+    if (m_triangles.size() < 64 || bands < 1) bands = 1;
     // Made on the first frame that is worth splitting, then kept: starting threads every
     // frame cost more than a small frame takes to fill.
-    if (bands > 1 && !m_workers) m_workers = std::make_unique<WorkerPool>(bands - 1);
+    if (bands > 1 && !m_workers) m_workers = std::make_unique<WorkerPool>(most - 1);
     if (m_workers) bands = std::min(bands, m_workers->helpers() + 1);
+    m_lastBands = bands;
     uint64_t bandPixels[kMaxBands] = {};
-    const std::function<void(unsigned)> fillBand = [this, H, bands, &bandPixels](unsigned band) {
-        const int begin = int(H * band / bands), end = int(H * (band + 1) / bands);
+    const std::function<void(unsigned)> fillBand = [this, areaTop, rows, bands,
+                                                    &bandPixels](unsigned band) {
+        const int begin = areaTop + int(int64_t(rows) * band / bands),
+                  end = areaTop + int(int64_t(rows) * (band + 1) / bands);
         uint64_t filled = 0;
         for (const Triangle& t : m_triangles) filled += fillTriangle(t, begin, end);
         bandPixels[band] = filled;

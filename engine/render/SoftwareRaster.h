@@ -3,8 +3,11 @@
 // pixel-centre rule (shared edges are drawn once), the texture is sampled at the nearest
 // texel and blended with straight alpha, the same rules SDL's renderers follow, at several
 // times the speed of SDL's software triangles. Triangles are collected as they come and
-// filled by fill(), in horizontal bands on a few threads kept from frame to frame; each row
-// of a triangle goes to the span loop chosen for it once (RasterSpans.h).
+// filled by fill(), in horizontal bands of the area being drawn on a few threads kept from
+// frame to frame (as many as its pixels are worth: a small changed box is filled on the
+// calling thread alone); each row of a triangle goes to the span loop chosen for it once
+// (RasterSpans.h).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -19,6 +22,9 @@ namespace gb {
 class SoftwareRaster {
   public:
     static constexpr unsigned kMaxBands = 8;
+    // Pixels an area needs per band before it is split further: below this, waking a thread
+    // and setting every triangle up once more costs more than the band's pixels take.
+    static constexpr uint64_t kBandPixels = 16384;
 
     SoftwareRaster();
     ~SoftwareRaster();
@@ -41,6 +47,11 @@ class SoftwareRaster {
     // Tests: every pixel through the general per-pixel loop instead of the loops made for
     // each kind of triangle, which must give the very same frame.
     void setReferenceSpans(bool reference) { m_referenceSpans = reference; }
+    // Tests: the pixels per band that fill() requires (kBandPixels unless set), so that a
+    // small area can be split as finely as a large one.
+    void setBandPixels(uint64_t pixels) { m_bandPixels = std::max<uint64_t>(1, pixels); }
+    // The bands the last fill() used.
+    unsigned lastBands() const { return m_lastBands; }
 
     // RGBA, rows top to bottom.
     const Image& frame() const { return m_frame; }
@@ -60,12 +71,15 @@ class SoftwareRaster {
     uint64_t fillTriangle(const Triangle& t, int rowBegin, int rowEnd);
 
     Image m_frame;
+    PixelBox m_area;  // what start() or startPart() opened, within the frame
     std::vector<Triangle> m_triangles;
     bool m_clipped = false;
     PixelBox m_clip;
     std::unique_ptr<WorkerPool> m_workers;
     uint64_t m_filledPixels = 0;
     bool m_referenceSpans = false;
+    uint64_t m_bandPixels = kBandPixels;
+    unsigned m_lastBands = 0;
 };
 
 }  // namespace gb

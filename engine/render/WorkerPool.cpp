@@ -6,6 +6,8 @@ namespace gb {
 
 WorkerPool::WorkerPool(unsigned helpers) {
     m_threads.reserve(helpers);
+    for (unsigned i = 0; i < helpers; ++i)
+        m_start.push_back(std::make_unique<std::condition_variable>());
     for (unsigned i = 0; i < helpers; ++i) m_threads.emplace_back([this, i] { helperLoop(i + 1); });
 }
 
@@ -14,7 +16,7 @@ WorkerPool::~WorkerPool() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
-    m_start.notify_all();
+    for (auto& start : m_start) start->notify_one();
     for (std::thread& t : m_threads) t.join();
 }
 
@@ -25,10 +27,10 @@ void WorkerPool::run(unsigned parts, const std::function<void(unsigned)>& part) 
         std::lock_guard<std::mutex> lock(m_mutex);
         m_part = &part;
         m_parts = helped + 1;
-        m_running = helpers();
+        m_running = helped;
         ++m_job;
     }
-    if (helped > 0) m_start.notify_all();
+    for (unsigned i = 0; i < helped; ++i) m_start[i]->notify_one();
     part(0);
     if (helped == 0) return;
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -40,13 +42,14 @@ void WorkerPool::helperLoop(unsigned index) {
     uint64_t seen = 0;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_start.wait(lock, [&] { return m_stop || m_job != seen; });
+        // A job without a part for this helper passes it by; it counts only in m_job.
+        m_start[index - 1]->wait(lock,
+                                 [&] { return m_stop || (m_job != seen && index < m_parts); });
         if (m_stop) return;
         seen = m_job;
         const std::function<void(unsigned)>* part = m_part;
-        const bool mine = index < m_parts;
         lock.unlock();
-        if (mine) (*part)(index);
+        (*part)(index);
         lock.lock();
         if (--m_running == 0) m_done.notify_one();
     }

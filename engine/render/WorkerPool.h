@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,11 +31,12 @@ class WorkerPool {
 
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
-    std::condition_variable m_start;
+    // One per helper: a job of few parts wakes only the helpers it has parts for.
+    std::vector<std::unique_ptr<std::condition_variable>> m_start;
     std::condition_variable m_done;
     const std::function<void(unsigned)>* m_part = nullptr;
     unsigned m_parts = 0;
-    unsigned m_running = 0;  // helpers still busy with the current job
+    unsigned m_running = 0;  // helpers still busy with the current job's parts
     uint64_t m_job = 0;      // jobs handed out so far
     bool m_stop = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,14 +70,19 @@ struct Textures {
 };
 
 // A quad in one of the shapes the game draws: unscaled at whole or half pixels, scaled,
-// mirrored, turned, partly or wholly off the frame, tiny, or far out of range.
-void addRandomQuad(gb::SoftwareRaster& raster, const gb::Texture2D* texture, int frameW,
-                   int frameH) {
+// mirrored, turned, partly or wholly off the frame, tiny, or far out of range. Centred in
+// `around` (frame pixels, rows down) when one is given.
+void addRandomQuad(gb::SoftwareRaster& raster, const gb::Texture2D* texture, int frameW, int frameH,
+                   const gb::PixelBox* around = nullptr) {
     const int shape = randomBelow(7);
     const float texW = texture ? float(texture->getImage().width) : 16;
     const float texH = texture ? float(texture->getImage().height) : 16;
     float w = texW, h = texH, degrees = 0;
     float cx = float(randomBelow(frameW + 80) - 40), cy = float(randomBelow(frameH + 80) - 40);
+    if (around) {
+        cx = float(around->x0 + randomBelow(around->x1 - around->x0));
+        cy = float(frameH - around->y0 - randomBelow(around->y1 - around->y0));
+    }
     if (shape == 1) cx += 0.5f, cy += 0.5f;
     if (shape == 2) w *= randomIn(0.2f, 3), h *= randomIn(0.2f, 3);
     if (shape == 3) w = -w;  // mirrored
@@ -132,6 +138,66 @@ TEST(RasterSpans, RandomQuadFramesMatchTheGeneralLoopByteForByte) {
         }
         ASSERT_EQ(fast.frame().pixels, reference.frame().pixels) << "frame " << frame;
         ASSERT_EQ(fast.filledPixels(), reference.filledPixels());
+    }
+}
+
+// A small changed box is filled on the calling thread alone, and only the triangles that can
+// reach it are kept. Filled on one band or split as finely as a large area, it gets the same
+// pixels, and nothing outside it changes. Its solid quads (whose pixels do not depend on
+// where a clipped span starts stepping through a texture) are those of the whole frame.
+TEST(RasterSpans, ABoxRedrawnOnOneBandOrManyMatchesTheWholeFrame) {
+    srand48(424242);
+    Textures textures;
+    for (int frame = 0; frame < 40; ++frame) {
+        const bool solid = frame % 2 == 1;
+        const int w = 200 + randomBelow(300), h = 200 + randomBelow(300);
+        const gb::Color4F clear(randomIn(0, 1), randomIn(0, 1), randomIn(0, 1), 1);
+        const int bw = 1 + randomBelow(120), bh = 1 + randomBelow(120);
+        const int bx = randomBelow(w - bw), by = randomBelow(h - bh);
+        const gb::PixelBox box{bx, by, bx + bw, by + bh};
+        const long seed = lrand48();
+        // The frame's draws, made alike for each raster: spread over the frame, some clipped,
+        // and enough over the box for it to be worth splitting when asked to.
+        auto draw = [&](gb::SoftwareRaster& raster) {
+            srand48(seed);
+            for (int q = 0; q < 160; ++q) {
+                const bool clipped = randomBelow(12) == 0;
+                const gb::PixelBox clip{randomBelow(w), randomBelow(h), randomBelow(w + 1),
+                                        randomBelow(h + 1)};
+                if (clipped) raster.setClip(&clip);
+                const int pick = randomBelow(int(textures.list.size()) + 1);
+                const gb::Texture2D* texture =
+                    solid || pick == int(textures.list.size()) ? nullptr : textures.list[pick];
+                addRandomQuad(raster, texture, w, h, q % 3 ? &box : nullptr);
+                if (clipped) raster.setClip(nullptr);
+            }
+            raster.fill();
+        };
+        gb::SoftwareRaster whole, oneBand, manyBands;
+        manyBands.setBandPixels(1);
+        whole.start(w, h, clear);
+        draw(whole);
+        for (gb::SoftwareRaster* part : {&oneBand, &manyBands}) {
+            part->start(w, h, gb::Color4F(1, 0, 1, 1));
+            part->fill();
+            part->startPart(box, clear);
+            draw(*part);
+        }
+        EXPECT_EQ(oneBand.lastBands(), 1u) << "frame " << frame;
+        if (std::thread::hardware_concurrency() > 1 && bh > 8) {
+            EXPECT_GT(manyBands.lastBands(), 1u) << "frame " << frame;
+        }
+        ASSERT_EQ(oneBand.frame().pixels, manyBands.frame().pixels) << "frame " << frame;
+        ASSERT_EQ(oneBand.filledPixels(), manyBands.filledPixels());
+        const uint8_t magenta[4] = {255, 0, 255, 255};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+                if (inside && !solid) continue;
+                const uint8_t* want = inside ? whole.frame().at(x, y) : magenta;
+                ASSERT_EQ(0, std::memcmp(oneBand.frame().at(x, y), want, 4))
+                    << "frame " << frame << " pixel " << x << "," << y;
+            }
     }
 }
 
