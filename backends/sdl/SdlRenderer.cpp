@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backends/sdl/SdlCodecs.h"
+#include "backends/sdl/SurfaceCopy.h"
 #include "engine/base/Log.h"
 #include "engine/render/ImageCodec.h"
 
@@ -162,12 +163,7 @@ void SdlRenderer::showOnWindowSurface(const PixelBox& part) {
         PixelBox{0, 0, std::min(surface->w, frame.width), std::min(surface->h, frame.height)});
     if (box.empty()) return;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const int bytes = surface->format->BytesPerPixel;
-    SDL_ConvertPixels(
-        box.x1 - box.x0, box.y1 - box.y0, SDL_PIXELFORMAT_RGBA32, frame.at(box.x0, box.y0),
-        frame.width * 4, surface->format->format,
-        static_cast<uint8_t*>(surface->pixels) + box.y0 * surface->pitch + box.x0 * bytes,
-        surface->pitch);
+    copyToSurface(frame, box, surface);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     if (SDL_UpdateWindowSurfaceRects(m_window, &rect, 1) != 0) redrawNextFrame();
