@@ -113,6 +113,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::startTarget(int width, int height, const Color4F& clear) {
     if (m_raster) {
+        m_inParts = false;
         m_raster->start(width, height, clear);
         m_part = PixelBox{0, 0, m_raster->frame().width, m_raster->frame().height};
         return;
@@ -145,7 +146,20 @@ bool SdlRenderer::startTargetPart(int width, int height, const Color4F& clear,
     if (frame.width != width || frame.height != height) return false;
     m_raster->startPart(part, clear);
     m_part = part;
+    m_inParts = true;
     return true;
+}
+
+void SdlRenderer::finishParts() {
+    m_inParts = false;
+    updateWindow();
+}
+
+void SdlRenderer::updateWindow() {
+    if (m_unshown.empty()) return;
+    if (SDL_UpdateWindowSurfaceRects(m_window, m_unshown.data(), int(m_unshown.size())) != 0)
+        redrawNextFrame();
+    m_unshown.clear();
 }
 
 void SdlRenderer::showOnWindowSurface(const PixelBox& part) {
@@ -165,8 +179,8 @@ void SdlRenderer::showOnWindowSurface(const PixelBox& part) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     copyToSurface(frame, box, surface);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
-    if (SDL_UpdateWindowSurfaceRects(m_window, &rect, 1) != 0) redrawNextFrame();
+    m_unshown.push_back(SDL_Rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+    if (!m_inParts) updateWindow();
 }
 
 void SdlRenderer::submit(const Texture2D* texture, BlendMode blend,

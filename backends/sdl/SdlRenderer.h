@@ -5,6 +5,7 @@
 // Windows skip frames that would draw what they already show.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -59,11 +60,13 @@ class SdlRenderer : public BatchRenderer {
     bool frameWanted() const override { return m_present || !m_capturePath.empty(); }
     bool startTargetPart(int width, int height, const Color4F& clear,
                          const PixelBox& part) override;
+    void finishParts() override;
 
   private:
     SdlRenderer() = default;
     bool openWindowSurface(SDL_Window* window);
     void showOnWindowSurface(const PixelBox& part);
+    void updateWindow();
 
     SDL_Surface* m_surface = nullptr;    // offscreen only, owned
     SDL_Renderer* m_renderer = nullptr;  // owned when offscreen or made for a window
@@ -73,6 +76,10 @@ class SdlRenderer : public BatchRenderer {
     std::unique_ptr<SoftwareRaster> m_raster;
     bool m_surfaceFailed = false;
     PixelBox m_part;  // of the frame being drawn into the window surface
+    // Boxes copied to the window surface and not yet shown: each update of the window waits
+    // for the X server, so the parts of a frame are shown together.
+    std::vector<SDL_Rect> m_unshown;
+    bool m_inParts = false;
     std::string m_capturePath;
     bool m_captureOk = false;
     bool m_present = true;

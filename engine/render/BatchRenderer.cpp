@@ -53,6 +53,7 @@ void BatchRenderer::endFrame() {
                                 m_parts[i]);
             playRecord(&m_parts[i]);
         }
+        finishParts();
     } else {
         setClip(nullptr);
         startTarget(m_frame.width(), m_frame.height(), m_frame.clearColor());

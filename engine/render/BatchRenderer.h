@@ -57,6 +57,9 @@ class BatchRenderer : public Renderer {
                                  const PixelBox& part) {
         return false;
     }
+    // After the last part of a frame drawn in parts has been finished: a device that shows
+    // each part as it is finished can show them all at once here instead.
+    virtual void finishParts() {}
 
   private:
     void deliver(const Texture2D* texture, BlendMode blend, const std::vector<QuadVertex>& vertices,

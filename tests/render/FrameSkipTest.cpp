@@ -23,7 +23,7 @@ class CountingDevice : public gb::BatchRenderer {
     explicit CountingDevice(bool keepsPicture = false) : m_keepsPicture(keepsPicture) {
         setSkipUnchangedFrames(true);
     }
-    int starts = 0, finishes = 0, submissions = 0;
+    int starts = 0, finishes = 0, submissions = 0, partFrames = 0;
     std::vector<gb::PixelBox> parts;
     bool wanted = true;
 
@@ -39,6 +39,7 @@ class CountingDevice : public gb::BatchRenderer {
         ++submissions;
     }
     void finishTarget() override { ++finishes; }
+    void finishParts() override { ++partFrames; }
     bool frameWanted() const override { return wanted; }
 
   private:
@@ -203,6 +204,17 @@ TEST(FrameSkip, ADeviceThatKeepsItsPictureRedrawsOnlyTheChangedBoxes) {
     EXPECT_GE(part.y1, 80);
     EXPECT_LE(part.x1, 44) << "the clipped quad to the right did not change";
     EXPECT_EQ(device.starts, 1);
+    EXPECT_EQ(device.partFrames, 1);
+    // Two changes apart: two parts, each finished, and the frame's parts shown once.
+    device.parts.clear();
+    Scene both = moved;
+    both.spriteX = 10;
+    both.clippedX = 72;
+    const int finishes = device.finishes;
+    draw(device, both);
+    ASSERT_EQ(device.parts.size(), 2u);
+    EXPECT_EQ(device.finishes, finishes + 2);
+    EXPECT_EQ(device.partFrames, 2);
     // A different make-up (a quad more) is drawn whole.
     device.parts.clear();
     device.beginFrame(120, 100, base.clear);
