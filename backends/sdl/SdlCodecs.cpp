@@ -5,6 +5,10 @@
 #include <memory>
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -120,7 +124,12 @@ class SdlTextRasterizer : public TextRasterizer {
 }  // namespace
 
 bool imageFromSurface(SDL_Surface* surface, Image& out) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // Decoders give most art as RGBA already: copied straight, with no third copy of the
+    // pixels alive meanwhile. A colour key would turn pixels transparent in the conversion.
+    const bool rgbaAlready =
+        surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(surface);
+    SDL_Surface* rgba =
+        rgbaAlready ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return false;
     out = Image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
@@ -128,7 +137,7 @@ bool imageFromSurface(SDL_Surface* surface, Image& out) {
         std::memcpy(out.at(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (rgba != surface) SDL_FreeSurface(rgba);
     return true;
 }
 
@@ -145,6 +154,12 @@ SDL_Surface* surfaceViewOf(const Image& image) {
 void installCodecs() {
     static std::once_flag once;
     std::call_once(once, [] {
+#ifdef __GLIBC__
+        // Decoded images are large and mostly freed by another thread than the one that made
+        // them (the loader's); above this size they get pages of their own, given back when
+        // freed, instead of leaving the heap of a thread that never uses it again grown.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
         // Loading the decoders up front keeps worker-thread decodes free of lazy set-up.
         int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
         if ((IMG_Init(wanted) & wanted) != wanted) gb::log("IMG_Init: %s", IMG_GetError());

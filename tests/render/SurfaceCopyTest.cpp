@@ -1,5 +1,6 @@
 // Frame pixels reach a window surface byte for byte as SDL_ConvertPixels would put them,
-// only inside the box copied, for the layouts copied by hand and one left to SDL.
+// only inside the box copied, for the layouts copied by hand and one left to SDL; decoded
+// surfaces become images as SDL's conversion to RGBA makes them.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -8,12 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/sdl/SdlCodecs.h"
 #include "backends/sdl/SurfaceCopy.h"
 
 namespace {
 
 SDL_Surface* randomSurface(int w, int h, uint32_t format) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, SDL_BITSPERPIXEL(format), format);
     if (!s) return nullptr;
     auto* bytes = static_cast<uint8_t*>(s->pixels);
     for (int i = 0; i < s->pitch * h; ++i) bytes[i] = uint8_t(lrand48());
@@ -49,6 +51,41 @@ TEST(SurfaceCopy, EveryLayoutGetsTheBytesSdlWouldWriteAndOnlyInTheBox) {
             SDL_FreeSurface(ours);
             SDL_FreeSurface(sdls);
         }
+}
+
+TEST(SurfaceCopy, DecodedSurfacesBecomeTheImagesSdlConversionGives) {
+    srand48(5);
+    struct Case {
+        uint32_t format;
+        bool colourKey;
+    };
+    const Case cases[] = {{SDL_PIXELFORMAT_RGBA32, false},
+                          {SDL_PIXELFORMAT_RGBA32, true},
+                          {SDL_PIXELFORMAT_ARGB8888, false},
+                          {SDL_PIXELFORMAT_RGB24, false}};
+    for (const Case& c : cases) {
+        SDL_Surface* decoded = randomSurface(13, 7, c.format);  // rows padded for RGB24
+        ASSERT_NE(decoded, nullptr) << SDL_GetError();
+        if (c.colourKey) {
+            const uint8_t* first = static_cast<uint8_t*>(decoded->pixels);
+            uint32_t key;
+            std::memcpy(&key, first, 4);
+            SDL_SetColorKey(decoded, SDL_TRUE, key);
+        }
+        SDL_Surface* want = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        ASSERT_NE(want, nullptr);
+        gb::Image image;
+        ASSERT_TRUE(gb::sdl::imageFromSurface(decoded, image));
+        ASSERT_EQ(image.width, 13);
+        ASSERT_EQ(image.height, 7);
+        for (int y = 0; y < 7; ++y)
+            EXPECT_EQ(0, std::memcmp(image.at(0, y),
+                                     static_cast<uint8_t*>(want->pixels) + y * want->pitch, 13 * 4))
+                << SDL_GetPixelFormatName(c.format) << (c.colourKey ? " keyed" : "") << " row "
+                << y;
+        SDL_FreeSurface(want);
+        SDL_FreeSurface(decoded);
+    }
 }
 
 }  // namespace
