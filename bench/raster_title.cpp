@@ -136,6 +136,46 @@ BENCHMARK(BM_TitleBox)
     ->ArgsProduct({benchmark::CreateDenseRange(Title, Additive, 1), {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// A map-like frame, a backdrop under 150 sprites of 40 x 40 (a third of them heaped at one
+// spot), with one small changed box there (a bobbing arrow's, 56 x 56) redrawn. bands:0 lets the
+// raster choose (the calling thread alone for a box this small); bands:1 splits it as finely as a
+// whole frame, every band waking a thread and setting up every triangle that reaches the box once
+// more. The box's rows from the top: 300..356 is frame y 444..500 up.
+void BM_SmallChangedBox(benchmark::State& state) {
+    gb::Texture2D* backdrop = gb::Texture2D::createWithImage(opaqueBackdrop());
+    gb::Texture2D* sheet = gb::Texture2D::createWithImage(discs(512, 252, 42));
+    for (gb::Texture2D* t : {backdrop, sheet}) t->retain();
+    const gb::Color4B white(255, 255, 255, 255);
+    std::vector<Quad> quads{{backdrop, gb::BlendMode::Normal, 240, 400, 480, 800, 0, white}};
+    for (int i = 0; i < 100; ++i)
+        quads.push_back({sheet, gb::BlendMode::Normal, float(20 + (i * 37) % 440),
+                         float(20 + (i * 53) % 760), 40, 40, 0, white});
+    for (int i = 0; i < 50; ++i)  // heaped where the arrow bobs
+        quads.push_back({sheet, gb::BlendMode::Normal, float(400 + (i * 7) % 60),
+                         float(440 + (i * 11) % 60), 40, 40, 0, white});
+    const gb::PixelBox box{400, 300, 456, 356};
+    gb::SoftwareRaster raster;
+    if (state.range(0) != 0) raster.setBandPixels(1);
+    raster.start(kWidth, kHeight, gb::Color4F(0, 0, 0, 1));
+    for (auto _ : state) {
+        raster.startPart(box, gb::Color4F(0.2f, 0.3f, 0.4f, 1));
+        raster.setClip(&box);
+        for (const Quad& q : quads) addQuad(raster, q);
+        raster.fill();
+        benchmark::DoNotOptimize(raster.frame().pixels.data());
+    }
+    state.counters["bands"] = double(raster.lastBands());
+    for (gb::Texture2D* t : {backdrop, sheet}) t->release();
+}
+
+// CPU time of the whole process: the helpers' share counts too.
+BENCHMARK(BM_SmallChangedBox)
+    ->ArgName("bands")
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
