@@ -11,7 +11,8 @@
 // GameLayerQueue.cpp (the cannon and the next bubble), GameLayerDump.cpp (the
 // headless dump's "game" member), GameLayerMoves.cpp, GameLayerEndChecks.cpp,
 // GameLayerWinSequence.cpp, GameLayerFinish.cpp and GameLayerContinue.cpp (the
-// moves and the level end), GameLayerPending.cpp (hooks whose real behaviour
+// moves and the level end), GameLayerPropButtons.cpp and GameLayerProps.cpp
+// (the four props), GameLayerPending.cpp (hooks whose real behaviour
 // lives with the features that own them).
 #include <box2d/box2d.h>
 
@@ -447,11 +448,8 @@ class GameLayer : public kbGameLayer {
 
     // ---- Hooks answered by the HUD, skills, props and tutorials ----
     void setGuideLoaded();
-    void popTools();
-    bool isPropOffered(int kind) const;
     void showAnimalSkillPhoto();
     void clearChosenSkills();
-    void showThisLevelProp();
     void readScoreFactor();
     void resetSkills();
     void showLevelScores();
@@ -461,11 +459,46 @@ class GameLayer : public kbGameLayer {
     void guideAfterFirstShoot();
     bool haveThisTutorial(int id) const;
     void updateEnergyBar(float dt);
-    void updatePropNumber();
-    void updatePropTouchable();
     void updateSkillButtonLight();
     void showAnimalFillParticle(float dt);
     int getSkillCombinationState();
+    // The tutorials' rules for the prop buttons while a tutorial step runs.
+    void updateLineGuideTouch();
+    void updateSuperBubbleGuideTouch();
+    void updateSixBubbleGuideTouch();
+    void updateSpecailGuideTouch();
+
+    // ---- Props: the aim line, the super bubble, the six-colour bubble and the special ----
+    // GameLayerPropButtons.cpp builds the buttons and keeps them up to date,
+    // GameLayerProps.cpp buys and uses the props (kinds as in PropTable.h).
+    void buildPropButtons();
+    void showThisLevelProp();
+    void updatePropNumber();
+    void updatePropTouchable();
+    void popTools();
+    bool isPropOffered(int kind) const;
+    bool isPropUnlocked(int kind) const;
+    int propPrice(int kind) const;
+    gb::Widget* propButton(int kind) const;
+    void useLineCallback(gb::Ref* sender, int touchEvent);
+    void useSuperBubbleCallback(gb::Ref* sender, int touchEvent);
+    void useSixColorCallback(gb::Ref* sender, int touchEvent);
+    void useSpecialCallback(gb::Ref* sender, int touchEvent);
+    void statisticsPropUse();
+    void statisticsPropBuy(int kind);
+    // A tap on a prop button: buys the prop when none is owned, then uses it.
+    void useProp(int kind, int touchEvent);
+    void applyProp(int kind);
+    // The super or six-colour bubble has been fired: its button is free again.
+    void restorePropButton(int kind);
+
+    bool m_lineUnlocked = false;
+    bool m_superUnlocked = false;
+    bool m_sixUnlocked = false;
+    int m_specialType = 0;  // the level's: 0 none, 1 reduce-moves, 2 death, 3 drain
+    // By kind: the prop was used and its effect still holds (the aim line and
+    // the special for the rest of the level, the two bubbles until fired).
+    bool m_propInUse[4] = {false, false, false, false};
 
     // ---- Animal skills: the four lanterns and the animal's power ----
     struct SkillLantern {
@@ -541,7 +574,6 @@ class GameLayer : public kbGameLayer {
     void goOnPlaying();
     int stateAt(int key) const;
     void shakeScene();
-    void restorePropButton(const char* name);
     // The level's forced code the first time, a drawn colour after that.
     int forcedOrRandom(bool& forcedUsed, int forcedCode);
     BoardGeometry geometry() const;

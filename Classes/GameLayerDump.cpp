@@ -4,10 +4,13 @@
 
 #include "GameLayer.h"
 #include "LittleCat.h"
+#include "GlobalData.h"
+#include "PropTable.h"
 #include "bubble.h"
 #include "engine/director/Director.h"
 #include "engine/platform/StateDump.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -90,6 +93,23 @@ Json::Value shotEntry(const bubble& b, const DumpFrame& frame) {
     return shot;
 }
 
+// The four props by their dump names: what the player owns, what one costs,
+// whether the button takes a tap now and whether the prop is in use.
+Json::Value propsSection(const GameLayer& layer) {
+    Json::Value props(Json::objectValue);
+    for (int kind = 0; kind < kPropKinds; ++kind) {
+        const PropInfo& info = propInfo(kind);
+        const gb::Widget* button = layer.propButton(kind);
+        Json::Value prop(Json::objectValue);
+        prop["owned"] = GlobalData::getSingleton().getPropNumber(info.countKey);
+        prop["price"] = layer.propPrice(kind);
+        prop["touchable"] = button && button->isTouchEnabled();
+        prop["inUse"] = layer.m_propInUse[kind];
+        props[info.dumpName] = prop;
+    }
+    return props;
+}
+
 Json::Value gameSection() {
     GameLayer* layer = GameLayer::getInstance();
     if (!layer || !layer->isRunning()) return Json::Value();
@@ -129,6 +149,8 @@ Json::Value gameSection() {
     cats["saved"] = layer->m_savedCatCount;
     game["cats"] = cats;
     game["stars"] = layer->getFinalStar();
+    game["props"] = propsSection(*layer);
+    game["lineBounce"] = layer->m_lineBounce;
     return game;
 }
 

@@ -33,7 +33,6 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UILayoutReader.h"
-#include "engine/ui/UITextWidget.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -170,24 +169,10 @@ void GameLayer::buildLevelLayer() {
     if (gb::Widget* pauseButton = findWidget("pause_button"))
         pauseButton->addTouchEventListener(
             [this](gb::Ref* sender, int event) { pause(sender, event); });
-    const std::pair<const char*, const char*> costs[] = {{"BitmapLabel_lineCost", "600"},
-                                                         {"BitmapLabel_superCost", "600"},
-                                                         {"BitmapLabel_sixBubbleCost", "400"}};
-    for (const auto& [name, text] : costs)
-        if (auto* label = dynamic_cast<gb::UITextWidget*>(findWidget(name))) label->setText(text);
+    buildPropButtons();
 
     buildSkillHud();
 
-    schedule([this](float) { popTools(); }, 1.6f, "popTools");
-    for (const char* name : {"Button_line_use", "Button_super_bubble_use", "Button_sixColor_use"}) {
-        gb::Widget* button = findWidget(name);
-        if (!button) continue;
-        if (gb::ParticleSystem* stars = gb::ParticleSystem::create("prop_star.plist")) {
-            stars->setPosition(button->getContentSize().width / 2,
-                               button->getContentSize().height / 2);
-            button->addChild(stars);
-        }
-    }
     for (const char* name : {"Image_red", "Image_yellow", "Image_blue", "Image_pruple"})
         if (gb::Widget* image = findWidget(name)) kbUtil::jellyAction(image, 0.5f, 0.9f, 0.96f);
 

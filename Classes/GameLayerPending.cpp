@@ -1,11 +1,11 @@
-// Hooks the board and the bubbles call into features built on top of them:
-// props and tutorials. None of these is built yet.
+// Hooks the level calls into the in-level tutorials, which are not built yet.
 // Each hook logs that it was called ("... not built yet") so a level that
 // reaches one shows it in the log instead of passing silently.
 // The feature that builds a hook replaces its definition here.
 #include "GameLayer.h"
 #include "bubble.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Widget.h"
 
 #include <set>
 #include <string>
@@ -24,16 +24,6 @@ void pendingOnce(const char* name) {
 
 }  // namespace
 
-// ---- HUD, props, tutorials ----
-void GameLayer::popTools() {
-    pendingOnce("popTools");
-}
-bool GameLayer::isPropOffered(int) const {
-    return false;
-}
-void GameLayer::showThisLevelProp() {
-    pending("showThisLevelProp");
-}
 // Without the tutorials the step after ready-go goes straight on to play.
 void GameLayer::guideAfterReadyGo() {
     pending("guideAfterReadyGo");
@@ -45,11 +35,21 @@ void GameLayer::guideAfterFirstShoot() {
 bool GameLayer::haveThisTutorial(int) const {
     return false;
 }
-void GameLayer::updatePropNumber() {
-    pendingOnce("updatePropNumber");
+// Until the tutorials set them, a prop button takes no touches during a
+// tutorial step.
+void GameLayer::updateLineGuideTouch() {
+    pendingOnce("updateLineGuideTouch");
+    if (gb::Widget* button = findWidget("Button_line_use")) button->setTouchEnabled(false);
 }
-void GameLayer::updatePropTouchable() {
-    pendingOnce("updatePropTouchable");
-    // The animal button's rule is the skills'; the prop buttons add theirs.
-    updateAnimalSkillTouchable();
+void GameLayer::updateSuperBubbleGuideTouch() {
+    pendingOnce("updateSuperBubbleGuideTouch");
+    if (gb::Widget* button = findWidget("Button_super_bubble_use")) button->setTouchEnabled(false);
+}
+void GameLayer::updateSixBubbleGuideTouch() {
+    pendingOnce("updateSixBubbleGuideTouch");
+    if (gb::Widget* button = findWidget("Button_sixColor_use")) button->setTouchEnabled(false);
+}
+void GameLayer::updateSpecailGuideTouch() {
+    pendingOnce("updateSpecailGuideTouch");
+    if (gb::Widget* button = findWidget("Button_special_use")) button->setTouchEnabled(false);
 }

@@ -3,6 +3,7 @@
 
 #include "BubbleEffects.h"
 #include "GameLayer.h"
+#include "PropTable.h"
 #include "ShakeAction.h"
 #include "bubble.h"
 #include "engine/actions/Actions.h"
@@ -58,8 +59,8 @@ bool GameLayer::shoot() {
     // Both particle systems of a super or six-colour bubble carry tag 1000.
     while (shot->m_sprite && shot->m_sprite->getChildByTag(1000))
         removeParticle(shot->m_sprite, 1000);
-    if (code == BUBBLE_SUPER) restorePropButton("Button_super_bubble_use");
-    if (code == BUBBLE_SIX_COLOUR) restorePropButton("Button_sixColor_use");
+    if (code == BUBBLE_SUPER) restorePropButton(PROP_KIND_SUPER);
+    if (code == BUBBLE_SIX_COLOUR) restorePropButton(PROP_KIND_SIX);
     if (code <= 7)
         playGameEffect("res/music/ogg/Shot.ogg");
     else if (code != BUBBLE_COLUMN)
@@ -246,12 +247,4 @@ int GameLayer::stateAt(int key) const {
 void GameLayer::shakeScene() {
     if (gb::Scene* scene = gb::Director::getInstance()->getRunningScene())
         scene->runAction(ShakeAction::create(0.2f, 3.3f, 0.1f));
-}
-
-void GameLayer::restorePropButton(const char* name) {
-    gb::Widget* button = findWidget(name);
-    if (!button) return;
-    button->setTouchEnabled(true);
-    button->setBright(true);
-    button->removeChildByTag(2016);
 }

@@ -326,6 +326,7 @@ void addGameUi(Generator& gen) {
         glowImage("youxizhongshizitubiao.png", 80, {1.0, 0.75, 0.2}),
         glowImage("youxizhongjinengtubiaoqqq.png", 80, {1.0, 0.5, 0.75}),
         socket("hud_prop_socket.png", {0.3, 0.5, 0.8}),
+        socket("hud_prop_socket_used.png", {0.42, 0.44, 0.48}),
         iconImage("hud_prop_line.png", 44, Icon::Aim, {1, 1, 1}),
         {"hud_prop_super.png", 44, 44,
          [](cairo_t* cr, double w, double h) { drawBubble(cr, 12, w / 2, h / 2, w / 2 - 2); }},
@@ -362,11 +363,12 @@ void addGameUi(Generator& gen) {
                          const std::string& haveLabel, const std::string& costBg,
                          const std::string& costLabel, double x) {
         return button(name, "hud_prop_socket.png", x, 40)
+            .frame("disabled", "hud_prop_socket_used.png")
             .add(image(icon, iconFrame, 28, 28))
             .add(image(haveBg, "hud_have_bg.png", 48, 48).add(bmLabel(haveLabel, "0", 15, 10)))
             .add(image(costBg, "hud_cost_bg.png", 28, -4)
                      .hidden()
-                     .add(bmLabel(costLabel, "0", 26, 10)));
+                     .add(bmLabel(costLabel, "0", 26, 10).set("scaleX", 0.7).set("scaleY", 0.7)));
     };
     Widget starBar = Widget("LoadingBar", "ProgressBar_currentStarHp")
                          .frame("texture", "hud_star_bar_fill.png")
