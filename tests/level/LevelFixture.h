@@ -23,6 +23,7 @@ class LevelTest : public ::testing::Test {
         int forcedSecond = 0;
         // Percent a burst adds to the red, blue, green, yellow lantern, / 100.
         float fills[4] = {0.f, 0.f, 0.f, 0.f};
+        int specialType = 0;
     };
     static std::vector<int> fullRow(int code) { return std::vector<int>(kColumns, code); }
 
@@ -44,7 +45,8 @@ class LevelTest : public ::testing::Test {
              << level.forcedFirst << R"(, "forcedSecondBubble": )" << level.forcedSecond
              << R"(, "bombFill": )" << level.fills[0] << R"(, "horzFill": )" << level.fills[1]
              << R"(, "snakeFill": )" << level.fills[2] << R"(, "fireFill": )" << level.fills[3]
-             << R"(, "targetGrids": [)" << grid.str() << "]}]}";
+             << R"(, "specialType": )" << level.specialType << R"(, "targetGrids": [)" << grid.str()
+             << "]}]}";
         assets.write("res/config", text.str());
         std::vector<std::string> roots = {assets.path()};
         roots.insert(roots.end(), moreAssetRoots.begin(), moreAssetRoots.end());
