@@ -299,4 +299,5 @@ TEST_P(GoldenReplay, AScriptOneFrameOffIsNoticed) {
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay,
                          ::testing::Values("title_map_ad", "level_shots", "skill_red",
                                            "skill_whirlwind", "skill_row_column", "animal_penguin",
-                                           "animal_lion", "animal_cat", "level_lose", "level_win"));
+                                           "animal_lion", "animal_cat", "level_lose", "level_win",
+                                           "props"));
