@@ -199,3 +199,29 @@ TEST_F(PropTest, TheSpecialPropTurnsEveryDeathBubbleBlank) {
     EXPECT_FALSE(widget("Button_special_use")->isTouchEnabled());
     EXPECT_EQ(takeEvents(), (Events{{"prop_use", "1"}}));
 }
+
+// Every 1.6 s of play the icon of each prop the player may use wobbles; a
+// locked prop's icon stays hidden, and a used aim line stops asking.
+TEST_F(PropTest, TheUsableIconsPopEvery1point6Seconds) {
+    profile().setUnlockProp("PROP_UNLOCK_LINE");
+    profile().addPropNumber("PROP_LINE", 1);
+    play({{fullRow(2)}});
+    gb::Widget* line = widget("Image_miaozhunxiaotubiao");
+    gb::Widget* six = widget("Image_caiseqiu");
+    ASSERT_TRUE(line && six);
+    auto popsWithin = [&](gb::Widget* icon, int frames) {
+        icon->stopAllActions();
+        for (int i = 0; i < frames; ++i) {
+            frame();
+            if (icon->getNumberOfRunningActions() > 0) return i + 1;
+        }
+        return 0;
+    };
+    EXPECT_GT(popsWithin(line, 100), 0);
+    EXPECT_EQ(popsWithin(line, 90), 0) << "not before 1.6 s";
+    EXPECT_GT(popsWithin(line, 10), 0);
+    EXPECT_EQ(popsWithin(six, 200), 0);
+    EXPECT_FALSE(six->isVisible());
+    layer->useLineCallback(widget("Button_line_use"), kReleased);
+    EXPECT_EQ(popsWithin(line, 200), 0);
+}
