@@ -79,8 +79,11 @@ TEST_F(PropTest, TheAimLineIsBoughtAndUsedWithEnoughGoldOnly) {
         frame();
         ASSERT_TRUE(button->isTouchEnabled());
 
+        layer->m_guideLoaded = true;
         layer->useLineCallback(button, 0);  // a press alone does nothing
+        EXPECT_TRUE(layer->m_guideLoaded);
         layer->useLineCallback(button, kReleased);
+        EXPECT_FALSE(layer->m_guideLoaded) << "any prop tap, bought or not";
         frame();
         EXPECT_EQ(profile().getGlod(), c.goldAfter);
         EXPECT_EQ(profile().getPropNumber("PROP_LINE"), 0);
