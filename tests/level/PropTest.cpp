@@ -54,6 +54,11 @@ class PropTest : public LevelTest {
             profile().setUnlockProp(key);
     }
     gb::Widget* widget(const char* name) { return layer->findWidget(name); }
+    // A cat on the row's last bubble keeps the level in play.
+    static std::vector<int> withCat(std::vector<int> row) {
+        row.back() += 50;
+        return row;
+    }
 };
 
 // Without the prop a tap buys it on the spot when the gold suffices, and uses
@@ -72,7 +77,7 @@ TEST_F(PropTest, TheAimLineIsBoughtAndUsedWithEnoughGoldOnly) {
         SCOPED_TRACE(c.gold);
         unlockAll();
         setGold(c.gold);
-        play({{fullRow(2)}});
+        play({{withCat(fullRow(2))}});
         gb::Widget* button = widget("Button_line_use");
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->getChildByTag(1002), nullptr) << "its stars";
@@ -104,7 +109,7 @@ TEST_F(PropTest, TheSuperBubbleHoldsTheCannonUntilItIsFired) {
     unlockAll();
     for (const char* key : {"PROP_LINE", "PROP_SUPER", "PROP_SIXBUBBLE"})
         profile().addPropNumber(key, 1);
-    play({{fullRow(2), fullRow(3)}});
+    play({{withCat(fullRow(2)), fullRow(3)}});
     gb::Widget* line = widget("Button_line_use");
     gb::Widget* super = widget("Button_super_bubble_use");
     gb::Widget* six = widget("Button_sixColor_use");
@@ -143,7 +148,7 @@ TEST_F(PropTest, TheSpecialButtonFollowsTheLevelsSpecialType) {
         SCOPED_TRACE(c.type);
         setGold(1000);
         Level level;
-        level.rows = {fullRow(2)};
+        level.rows = {withCat(fullRow(2))};
         level.specialType = c.type;
         play(level);
         frame();
@@ -179,7 +184,7 @@ TEST_F(PropTest, TheSpecialButtonFollowsTheLevelsSpecialType) {
 TEST_F(PropTest, TheSpecialPropTurnsEveryDeathBubbleBlank) {
     profile().addPropNumber("PROP_SPECIAL", 1);
     Level level;
-    level.rows = {{2, 20, 3, 20, 2, 2, 3, 3, 20, 2, 2, 3}, {20, 2, 2, 21, 3, 3}};
+    level.rows = {withCat({2, 20, 3, 20, 2, 2, 3, 3, 20, 2, 2, 3}), {20, 2, 2, 21, 3, 3}};
     level.specialType = 2;
     play(level);
     std::map<int, int> before;
@@ -208,7 +213,7 @@ TEST_F(PropTest, TheSpecialPropTurnsEveryDeathBubbleBlank) {
 TEST_F(PropTest, TheUsableIconsPopEvery1point6Seconds) {
     profile().setUnlockProp("PROP_UNLOCK_LINE");
     profile().addPropNumber("PROP_LINE", 1);
-    play({{fullRow(2)}});
+    play({{withCat(fullRow(2))}});
     gb::Widget* line = widget("Image_miaozhunxiaotubiao");
     gb::Widget* six = widget("Image_caiseqiu");
     ASSERT_TRUE(line && six);
