@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Runs the loading-screen script headless on a fresh data directory and checks
 the scene flow and the single advertisement request in the dumps."""
-import json, sqlite3, subprocess, sys, tempfile, pathlib
+import json, sys, tempfile, pathlib
+
+from headless_profile import play, seed_profile
 
 exe, script = sys.argv[1], sys.argv[2]
 work = pathlib.Path(tempfile.mkdtemp(prefix="gb-loading-"))
@@ -9,17 +11,8 @@ steps = pathlib.Path(script).read_text().replace("DUMP_DIR", str(work))
 (work / "steps.json").write_text(steps)
 # A player who has seen the map's welcome guide: with the guide up, the map leaves
 # the back key to the guide, and this flow is about the title screen.
-(work / "data").mkdir()
-store = sqlite3.connect(str(work / "data" / "settings.sqlite"))
-store.execute("CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
-store.execute("INSERT INTO settings(key, value) VALUES('GUIDE_0', 1)")
-store.commit()
-store.close()
-run = subprocess.run([exe, "--headless", "--seed", "1", "--clock", "1700000000",
-                      "--data", str(work / "data"), "--script", str(work / "steps.json")],
-                     capture_output=True, text=True, timeout=60)
-if run.returncode != 0:
-    sys.exit("glimmerbounce failed: " + run.stderr[-2000:])
+seed_profile(work / "data", {"GUIDE_0": 1})
+play(exe, work / "data", work / "steps.json")
 
 def dump(name):
     return json.loads((work / (name + ".json")).read_text())

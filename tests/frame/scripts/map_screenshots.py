@@ -7,35 +7,23 @@ view and that the countdown shows only below full power.
 
     map_screenshots.py build/glimmerbounce [OUT_DIR]
 """
-import json, pathlib, sqlite3, subprocess, sys, tempfile
+import json, pathlib, sys, tempfile
+
+from headless_profile import CLOCK, play, seed_profile
 
 exe = sys.argv[1]
 out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ".").resolve()
 out.mkdir(parents=True, exist_ok=True)
-CLOCK = 1700000000
-
-
-def seed(data, values):
-    data.mkdir()
-    store = sqlite3.connect(str(data / "settings.sqlite"))
-    store.execute("CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
-    store.executemany("INSERT INTO settings(key, value) VALUES(?, ?)", values.items())
-    store.commit()
-    store.close()
 
 
 def shoot(name, values):
     work = pathlib.Path(tempfile.mkdtemp(prefix="gb-map-"))
     if values:
-        seed(work / "data", values)
+        seed_profile(work / "data", values)
     steps = [{"frames": 150}, {"tap": [240, 400]}, {"frames": 60},
              {"dump": str(work / "map.json")}, {"screenshot": str(out / (name + ".png"))}]
     (work / "steps.json").write_text(json.dumps(steps))
-    run = subprocess.run([exe, "--headless", "--seed", "1", "--clock", str(CLOCK),
-                          "--data", str(work / "data"), "--script", str(work / "steps.json")],
-                         capture_output=True, text=True, timeout=60)
-    if run.returncode != 0:
-        sys.exit("glimmerbounce failed: " + run.stderr[-2000:])
+    play(exe, work / "data", work / "steps.json")
     return json.loads((work / "map.json").read_text())["map"]
 
 

@@ -8,12 +8,13 @@ and that the back key closes the suits page.
 
     shop_screenshots.py build/glimmerbounce [OUT_DIR]
 """
-import json, pathlib, sqlite3, subprocess, sys, tempfile
+import json, pathlib, sys, tempfile
+
+from headless_profile import play, seed_profile
 
 exe = sys.argv[1]
 out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ".").resolve()
 out.mkdir(parents=True, exist_ok=True)
-CLOCK = 1700000000
 SHOP_BUTTON = [44, 48]  # the map's shop button, bottom left
 # Welcome and start guides already seen, so nothing covers the pages.
 PROFILE = {"isExisted": 1, "ANIMALOWN_A00_S00": 1, "MAX_POWER": 20, "RECONVER_TIME_STR": 15,
@@ -24,24 +25,14 @@ TO_MAP = [{"frames": 150}, {"tap": [240, 400]}, {"frames": 60}]
 def run(steps):
     """Runs the steps on a fresh copy of the profile; returns the dumps by name."""
     work = pathlib.Path(tempfile.mkdtemp(prefix="gb-shop-"))
-    data = work / "data"
-    data.mkdir()
-    store = sqlite3.connect(str(data / "settings.sqlite"))
-    store.execute("CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
-    store.executemany("INSERT INTO settings(key, value) VALUES(?, ?)", PROFILE.items())
-    store.commit()
-    store.close()
+    seed_profile(work / "data", PROFILE)
     names = []
     for step in steps:
         if "dump" in step:
             names.append(step["dump"])
             step["dump"] = str(work / (step["dump"] + ".json"))
     (work / "steps.json").write_text(json.dumps(steps))
-    done = subprocess.run([exe, "--headless", "--seed", "1", "--clock", str(CLOCK),
-                           "--data", str(data), "--script", str(work / "steps.json")],
-                          capture_output=True, text=True, timeout=60)
-    if done.returncode != 0:
-        sys.exit("glimmerbounce failed: " + done.stderr[-2000:])
+    play(exe, work / "data", work / "steps.json")
     return {n: json.loads((work / (n + ".json")).read_text()) for n in names}
 
 
