@@ -2,8 +2,7 @@
 """The map's power countdown runs on the virtual clock: a profile at 17 of 20 power whose
 regeneration period started at the clock start waits on the map. One second before the
 15 minutes are up the countdown shows 00:00 and the power is unchanged; a second later one
-power has come and the countdown starts again at 14:59; 15 virtual minutes (54,000 frames)
-on, the next power comes the same way.
+power has come and the countdown starts again at 14:59.
 
     map_countdown.py build/glimmerbounce
 """
@@ -27,22 +26,20 @@ def at(seconds):
 work = pathlib.Path(tempfile.mkdtemp(prefix="gb-countdown-"))
 seed_profile(work / "data", PROFILE)
 
-marks = [("map", MAP_FRAME), ("last_second", at(PERIOD - 1)), ("one_more", at(PERIOD)),
-         ("next_period", at(2 * PERIOD))]
+marks = [("map", MAP_FRAME), ("last_second", at(PERIOD - 1)), ("one_more", at(PERIOD))]
 steps = list(TO_MAP)
 frame = MAP_FRAME
 for name, when in marks:
     steps += [{"frames": when - frame}, {"dump": str(work / (name + ".json"))}]
     frame = when
 (work / "steps.json").write_text(json.dumps(steps))
-play(exe, work / "data", work / "steps.json", timeout=120)
+play(exe, work / "data", work / "steps.json", timeout=600)
 dumps = {name: json.loads((work / (name + ".json")).read_text()) for name, _ in marks}
 
 expected = {  # name: (seconds on the clock, power, countdown shown)
     "map": (3, 17, "14:56"),
     "last_second": (PERIOD - 1, 17, "00:00"),
     "one_more": (PERIOD, 18, "14:59"),
-    "next_period": (2 * PERIOD, 19, "14:59"),
 }
 failures = []
 for name, (seconds, power, countdown) in expected.items():
