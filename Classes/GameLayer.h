@@ -307,6 +307,21 @@ class GameLayer : public kbGameLayer {
     bool m_saveSoundLock = false;
     bool m_catsCelebrate = false;
 
+    // ---- Tutorial steps (GameLayerGuide.cpp) ----
+    // Index in m_levelTutorials of the first record with that id, or -1.
+    int haveThisTutorial(int id) const;
+    // Index of the first record shown at that point, or -1.
+    int haveThisTutorial(TutorialAppear appear) const;
+    void guideAfterReadyGo();
+    void guideAfterFirstShoot();
+    void fillSkillForGuide(const TutorialData& record);
+    void resetGuideSteps();
+    // A forced vertical shot is asked for and the aim is more than 3 degrees off.
+    bool isForcedShotHeld() const;
+    bool m_readyGoGuideDone = false;
+    bool m_firstShotGuideDone = false;
+    int m_propGuideIndex = -1;
+
     // ---- Headless dump ----
     static void registerDumpSection();
 
@@ -455,9 +470,6 @@ class GameLayer : public kbGameLayer {
     void showLevelScores();
     void resetLevelCounters();
     void showSavedCats();
-    void guideAfterReadyGo();
-    void guideAfterFirstShoot();
-    bool haveThisTutorial(int id) const;
     void updateEnergyBar(float dt);
     void updateSkillButtonLight();
     void showAnimalFillParticle(float dt);
@@ -562,8 +574,6 @@ class GameLayer : public kbGameLayer {
     void releaseResources();
     void buildLevelLayer();
     void hangVisibleCells();
-    bool haveTutorialAt(int appear) const;
-    int tutorialIdAt(int appear) const;
     // The level's first tutorial record for that appearance point, or null.
     const TutorialData* tutorialAt(int appear) const;
     // Marks the level as ending and shows the popup of `kind` after `delay`.
@@ -572,6 +582,8 @@ class GameLayer : public kbGameLayer {
     void makeBonusShot(std::unique_ptr<bubble> b);
     // Back to play after a continue offer was taken.
     void goOnPlaying();
+    // The level's skill-tap step has this id.
+    bool skillTapGuideIs(int id) const;
     int stateAt(int key) const;
     void shakeScene();
     // The level's forced code the first time, a drawn colour after that.

@@ -108,6 +108,7 @@ void GameLayer::takeGun(gb::Vec2, bool) {
 void GameLayer::adjustGunEnd() {
     hideLine();
     if (m_isFinished || m_gameStep != 5) return;
+    if (isForcedShotHeld()) return;
     playCatAnim("toss");
     shoot();
 }

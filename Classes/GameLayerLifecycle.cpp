@@ -460,6 +460,7 @@ void GameLayer::startGame() {
     m_finishKind = 0;
     m_comboCount = 0;
     m_gameStep = 0;
+    resetGuideSteps();
     m_lineBounce = false;
     m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;
     m_bonusMarker = -1;

@@ -162,13 +162,13 @@ bool GameLayer::moveDownBubbleMap(float dt, int state) {
 void GameLayer::toNextGameState() {
     switch (m_gameStep) {
         case 1:
-            m_gameStep = haveTutorialAt(0) ? 2 : 5;
+            m_gameStep = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1 ? 2 : 5;
             break;
         case 2:
-            m_gameStep = tutorialIdAt(6) == 18 ? 4 : 5;
+            m_gameStep = skillTapGuideIs(18) ? 4 : 5;
             break;
         case 3:
-            m_gameStep = tutorialIdAt(6) == 15 ? 4 : 5;
+            m_gameStep = skillTapGuideIs(15) ? 4 : 5;
             break;
         default:
             m_gameStep += 1;
@@ -176,17 +176,13 @@ void GameLayer::toNextGameState() {
     }
 }
 
-bool GameLayer::haveTutorialAt(int appear) const {
-    return tutorialIdAt(appear) != 0;
-}
-
-int GameLayer::tutorialIdAt(int appear) const {
-    const TutorialData* t = tutorialAt(appear);
-    return t ? t->GuideID : 0;
-}
-
 const TutorialData* GameLayer::tutorialAt(int appear) const {
     for (const TutorialData& t : m_levelTutorials)
         if (static_cast<int>(t.tutorialAppear) == appear) return &t;
     return nullptr;
+}
+
+bool GameLayer::skillTapGuideIs(int id) const {
+    const int i = haveThisTutorial(TUTORIAL_APPEAR_SKILL_TAP);
+    return i != -1 && m_levelTutorials[i].GuideID == id;
 }

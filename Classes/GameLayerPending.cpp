@@ -24,16 +24,9 @@ void pendingOnce(const char* name) {
 
 }  // namespace
 
-// Without the tutorials the step after ready-go goes straight on to play.
-void GameLayer::guideAfterReadyGo() {
-    pending("guideAfterReadyGo");
-    if (m_gameStep == 2) m_gameStep = 5;
-}
-void GameLayer::guideAfterFirstShoot() {
-    pendingOnce("guideAfterFirstShoot");
-}
-bool GameLayer::haveThisTutorial(int) const {
-    return false;
+// The skill bars fill with the skills.
+void GameLayer::fillSkillForGuide(const TutorialData&) {
+    pending("fillSkillForGuide");
 }
 // Until the tutorials set them, a prop button takes no touches during a
 // tutorial step.

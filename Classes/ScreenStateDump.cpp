@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GuideStateDump.h"
 #include "PopupTags.h"
 #include "kbMainControl.h"
 #include "wmAutoFitControl.h"
@@ -42,6 +43,7 @@ const char* popupName(int tag) {
 void ScreenStateDump::registerSections() {
     gb::StateDump::addSection("fit", &ScreenStateDump::fitSection);
     gb::StateDump::addSection("popups", &ScreenStateDump::popupsSection);
+    gb::StateDump::addSection(GuideStateDump::kSection, &GuideStateDump::section);
 }
 
 Json::Value ScreenStateDump::fitSection() {

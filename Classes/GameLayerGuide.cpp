@@ -1,0 +1,115 @@
+// The level's tutorial steps: which appear after ready-go and after the first
+// shot, the prop steps that give one free prop, and the forced vertical shot.
+#include <cmath>
+
+#include "GameLayer.h"
+#include "GlobalData.h"
+#include "GuideLayer.h"
+#include "kbMainControl.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr float kPi = 3.14159f;
+constexpr float kForcedShotDegrees = 3.f;
+constexpr int kAnimalPowerGuide = 50;
+constexpr int kFullAnimalPower = 100;
+
+// The profile key of the prop a prop step hands out; null for other steps.
+const char* propOfStep(int guideId) {
+    switch (guideId) {
+        case 27:
+            return "PROP_LINE";
+        case 29:
+            return "PROP_SUPER";
+        case 25:
+            return "PROP_SIXBUBBLE";
+        case 65:
+        case 69:
+        case 73:
+            return "PROP_SPECIAL";
+        default:
+            return nullptr;
+    }
+}
+
+bool isForcedShotStep(int guideId) {
+    return guideId >= 53 && guideId <= 56;
+}
+
+void showGuide(const TutorialData& record) {
+    if (kbMainControl* control = kbMainControl::getInst()) control->addGuideLayer(record);
+}
+
+}  // namespace
+
+int GameLayer::haveThisTutorial(int id) const {
+    for (size_t i = 0; i < m_levelTutorials.size(); ++i)
+        if (m_levelTutorials[i].GuideID == id) return static_cast<int>(i);
+    return -1;
+}
+
+int GameLayer::haveThisTutorial(TutorialAppear appear) const {
+    for (size_t i = 0; i < m_levelTutorials.size(); ++i)
+        if (m_levelTutorials[i].tutorialAppear == appear) return static_cast<int>(i);
+    return -1;
+}
+
+void GameLayer::resetGuideSteps() {
+    m_readyGoGuideDone = false;
+    m_firstShotGuideDone = false;
+    m_propGuideIndex = -1;
+}
+
+void GameLayer::guideAfterReadyGo() {
+    if (m_levelTutorials.empty() || m_readyGoGuideDone) return;
+    m_readyGoGuideDone = true;
+    const int i = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO);
+    if (i == -1) return;
+    const TutorialData record = m_levelTutorials[i];
+    if (const char* prop = propOfStep(record.GuideID)) {
+        GlobalData& profile = GlobalData::getSingleton();
+        if (profile.isGuideShown(record.GuideID)) {
+            m_gameStep = 5;
+            return;
+        }
+        if (profile.getPropNumber(prop) <= 0) profile.addPropNumber(prop, 1);
+        showGuide(record);
+        profile.setGuideShown(record.GuideID);
+        m_propGuideIndex = i;
+        return;
+    }
+    if (record.Type == TUTORIAL_TYPE_SKILL_FILL) {
+        fillSkillForGuide(record);
+        m_gameStep = 5;
+        return;
+    }
+    showGuide(record);
+}
+
+void GameLayer::guideAfterFirstShoot() {
+    if (m_levelTutorials.empty() || m_firstShotGuideDone) return;
+    m_firstShotGuideDone = true;
+    const int i = haveThisTutorial(TUTORIAL_APPEAR_AFTER_FIRST_SHOT);
+    if (i == -1) return;
+    m_gameStep = 3;
+    const TutorialData record = m_levelTutorials[i];
+    if (record.GuideID == kAnimalPowerGuide) {
+        // Only the penguin's power is taught this way.
+        if (GlobalData::getSingleton().getSelectedAnimal() != ANIMAL_PENGUIN) {
+            m_gameStep = 5;
+            return;
+        }
+        addAnimalSkillPower(kFullAnimalPower);
+    }
+    showGuide(record);
+}
+
+bool GameLayer::isForcedShotHeld() const {
+    kbMainControl* control = kbMainControl::getInst();
+    if (!control || !isForcedShotStep(control->getGuidingId())) return false;
+    const gb::Vec2 gun = getGunPosition();
+    const float degrees =
+        std::atan2(m_aimPoint.y - gun.y, gun.x - m_aimPoint.x) * 180.f / kPi - 90.f;
+    return !(std::fabs(degrees) < kForcedShotDegrees);
+}
