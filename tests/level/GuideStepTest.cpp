@@ -1,0 +1,236 @@
+// The level's tutorial steps through the real guide popup: the prop steps, the
+// forced vertical shot after the row-bubble step, the popups of the level-end
+// screens, and the touches a popup takes or leaves to the board.
+#include <cmath>
+
+#include "GameMainControl.h"
+#include "GlobalData.h"
+#include "GuideLayer.h"
+#include "LevelFixture.h"
+#include "PopupTags.h"
+#include "engine/entry/InputEntry.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+// The tutorial file of these tests: the forced shot that follows step 15.
+const char* const kTutorials = R"(<TutorialList>
+  <Tutorial GuideID="53" Level="1" Type="3" dismissMethod="19" tutorialAppear="2"
+            direction="2" d_xloc="0.5" d_yloc="0.22"/>
+</TutorialList>)";
+
+TutorialData record(int id, int type, int dismiss, TutorialAppear appear) {
+    TutorialData t;
+    t.GuideID = id;
+    t.Level = 1;
+    t.Type = static_cast<Enum_TotorialType>(type);
+    t.dismissMethod = dismiss;
+    t.tutorialAppear = appear;
+    return t;
+}
+
+// Below the play area, where a tap reaches nothing.
+const gb::Vec2 kNoWhere{470, 20};
+
+// The panel forms may close 0.7 s after they open.
+constexpr int kIntroFrames = 43;
+
+class GuideStepTest : public LevelTest {
+  protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        GlobalData::resetSingletonForTesting();
+        kbMainControl::setInst(&control);
+        assets.write("res/TutorialList.xml", kTutorials);
+    }
+    void TearDown() override {
+        LevelTest::TearDown();
+        kbMainControl::setInst(nullptr);
+    }
+    // The level, with the shipped art behind the test's files for the popups.
+    void playWithArt(const Level& level) {
+        play(level);
+        gb::FileUtils::instance().addRoot(GB_ASSET_DIR);
+    }
+    GuideLayer* guide() { return control.getGuideLayer(); }
+    void tap(gb::Vec2 at) {
+        gb::InputEntry::touch(gb::TouchPhase::Began, 0, at);
+        frame();
+        gb::InputEntry::touch(gb::TouchPhase::Ended, 0, at);
+        frame();
+    }
+    // A release aimed `degrees` off straight up, after a frame of aiming.
+    void releaseAimedOff(float degrees) {
+        const float rad = degrees * 3.14159265f / 180.f;
+        const gb::Vec2 gun = layer->getGunPosition();
+        const gb::Vec2 at{gun.x + 400.f * std::sin(rad), gun.y + 400.f * std::cos(rad)};
+        layer->ccTouchesBegan(at);
+        frame(12);
+        layer->ccTouchesEnded(at);
+    }
+    int visibleDots() const {
+        int n = 0;
+        for (gb::Sprite* dot : layer->m_lineDots) n += dot->isVisible();
+        return n;
+    }
+    GameMainControl control;
+};
+
+TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
+    struct Case {
+        const char* what;
+        bool seenBefore;
+        int owned;
+        bool shown;
+        int stepAfter;
+        int ownedAfter;
+    } cases[] = {
+        {"first time, none owned: one given", false, 0, true, 2, 1},
+        {"first time, two owned: none given", false, 2, true, 2, 2},
+        {"seen before: the level starts at once", true, 0, false, 5, 0},
+    };
+    playWithArt({{fullRow(2)}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlobalData::resetSingletonForTesting();
+        GlobalData& profile = GlobalData::getSingleton();
+        profile.addPropNumber("PROP_LINE", c.owned);
+        if (c.seenBefore) profile.setGuideShown(27);
+        layer->resetGuideSteps();
+        layer->m_levelTutorials = {record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)};
+        layer->m_gameStep = 2;
+        frame();
+        EXPECT_EQ(guide() != nullptr, c.shown);
+        EXPECT_EQ(layer->m_gameStep, c.stepAfter);
+        EXPECT_EQ(profile.getPropNumber("PROP_LINE"), c.ownedAfter);
+        EXPECT_TRUE(profile.isGuideShown(27));
+        EXPECT_EQ(layer->m_propGuideIndex, c.shown ? 0 : -1);
+        if (guide()) guide()->removeFromParent();
+    }
+}
+
+TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
+    playWithArt({{fullRow(2), fullRow(3)}});
+    layer->m_levelTutorials = {record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)};
+    layer->m_gameStep = 4;
+    control.addGuideLayer(layer->m_levelTutorials[0]);
+    frame(kIntroFrames);
+    tap({240, 600});
+    frame(8);
+    // The skill step closed and handed the game to play; the forced shot shows.
+    EXPECT_EQ(layer->m_gameStep, 5);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->getData().GuideID, 53);
+    EXPECT_NE(guide()->getArrow(), nullptr);
+
+    frame(20);  // past the shot cool-down
+    releaseAimedOff(4.f);
+    EXPECT_EQ(layer->m_shotsFired, 0);
+    EXPECT_EQ(visibleDots(), 0);  // the line goes all the same
+    frame(12);
+    EXPECT_EQ(visibleDots(), 0);
+    ASSERT_NE(guide(), nullptr);
+
+    frame(20);
+    releaseAimedOff(2.f);
+    EXPECT_EQ(layer->m_shotsFired, 1);
+    frame(8);
+    EXPECT_EQ(guide(), nullptr);  // the shot's notification closed it
+}
+
+TEST_F(GuideStepTest, ClosingAScreenStepLeavesTheGameStepAlone) {
+    struct Case {
+        TutorialAppear appear;
+        int stepAfter;
+    } cases[] = {
+        {TUTORIAL_APPEAR_LEVEL_WON, 2},
+        {TUTORIAL_APPEAR_LEVEL_LOST, 2},
+        {TUTORIAL_APPEAR_AFTER_READY_GO, 5},
+    };
+    playWithArt({{fullRow(2)}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appear);
+        layer->m_readyGoGuideDone = true;
+        layer->m_gameStep = 2;
+        control.addGuideLayer(record(3, 1, 1, c.appear));
+        frame(kIntroFrames);
+        gb::InputEntry::backKey();
+        frame(8);
+        EXPECT_EQ(guide(), nullptr);
+        EXPECT_EQ(layer->m_gameStep, c.stepAfter);
+    }
+}
+
+TEST_F(GuideStepTest, MethodThirteenSwallowsEveryTouchUntilTheBackKey) {
+    playWithArt({{fullRow(2)}});
+    control.addGuideLayer(record(9, 1, 13, TUTORIAL_APPEAR_SCREEN));
+    frame(kIntroFrames);
+    for (int i = 0; i < 3; ++i) {
+        gb::InputEntry::touch(gb::TouchPhase::Began, 0, {240, 600});
+        frame();
+        EXPECT_FALSE(layer->m_isTouching);
+        gb::InputEntry::touch(gb::TouchPhase::Ended, 0, {240, 600});
+        frame(30);
+    }
+    frame(6 * 60);  // no timeout either
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(layer->m_shotsFired, 0);
+    gb::InputEntry::backKey();
+    frame(8);
+    EXPECT_EQ(guide(), nullptr);
+}
+
+TEST_F(GuideStepTest, TapsDuringTheIntroNeverCloseAPopup) {
+    playWithArt({{fullRow(2)}});
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        control.addGuideLayer(record(9, type, 1, TUTORIAL_APPEAR_SCREEN));
+        for (int i = 0; i < kIntroFrames - 4; i += 2) {
+            tap(kNoWhere);
+            gb::InputEntry::backKey();
+            ASSERT_NE(guide(), nullptr);
+            EXPECT_FALSE(guide()->isClosing()) << "frame " << i;
+        }
+        frame(4);
+        // A touch that is let through reaches the board as well.
+        gb::InputEntry::touch(gb::TouchPhase::Began, 0, {240, 600});
+        frame();
+        EXPECT_TRUE(layer->m_isTouching);
+        gb::InputEntry::touch(gb::TouchPhase::Cancelled, 0, {240, 600});
+        frame(8);
+        EXPECT_EQ(guide(), nullptr);
+    }
+}
+
+TEST_F(GuideStepTest, EachNotificationClosesOnlyThePopupWaitingForIt) {
+    struct Case {
+        int method;
+        const char* notification;
+    } cases[] = {
+        {11, "DidSwapBubbleNotification"},    {12, "DidSkillUsedNotification"},
+        {14, "DidLineUsedNotification"},      {15, "DidSuperBubbleUsedNotification"},
+        {16, "DidSixBubbleUsedNotification"}, {17, "DidAnimalSkillUsedNotification"},
+        {18, "DidSuitTakeOnNotification"},    {19, "DidShootToArrowNotification"},
+        {20, "DidClickStarButton"},           {21, "DidSpecailUsedNotification"},
+    };
+    playWithArt({{fullRow(2)}});
+    auto* centre = gb::NotificationCenter::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        control.addGuideLayer(record(9, 1, c.method, TUTORIAL_APPEAR_SCREEN));
+        frame(kIntroFrames);
+        for (const Case& other : cases)
+            if (other.method != c.method) centre->postNotification(other.notification);
+        tap(kNoWhere);
+        frame(6 * 60);
+        ASSERT_NE(guide(), nullptr);
+        EXPECT_FALSE(guide()->isClosing());
+        centre->postNotification(c.notification);
+        frame(8);
+        EXPECT_EQ(guide(), nullptr);
+    }
+}
+
+}  // namespace
