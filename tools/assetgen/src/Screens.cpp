@@ -138,6 +138,37 @@ ImageDef propPicture(const std::string& name, int bubble, Icon icon, Rgb colour)
             }};
 }
 
+// A tutorial picture: the prop-style emblem over a caption of up to two lines
+// ("\n" breaks them), so the step reads without the record's own text.
+ImageDef guidePicture(const ImageDef& emblem, Rgb colour, const std::string& caption) {
+    const std::string& name = emblem.name;
+    return {name, 360, 250, [emblem, caption, colour](cairo_t* cr, double w, double h) {
+                const double size = 150;
+                cairo_save(cr);
+                cairo_translate(cr, (w - size) / 2, 4);
+                cairo_scale(cr, size / emblem.width, size / emblem.height);
+                emblem.paint(cr, emblem.width, emblem.height);
+                cairo_restore(cr);
+                const size_t cut = caption.find('\n');
+                const std::string first = caption.substr(0, cut);
+                const std::string second = cut == std::string::npos ? "" : caption.substr(cut + 1);
+                const Rgb ink = darken(colour, 0.45);
+                double y = second.empty() ? h - 40 : h - 62;
+                for (const std::string& line : {first, second}) {
+                    if (line.empty()) continue;
+                    double fontSize = 25;
+                    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                                           CAIRO_FONT_WEIGHT_BOLD);
+                    cairo_set_font_size(cr, fontSize);
+                    cairo_text_extents_t e;
+                    cairo_text_extents(cr, line.c_str(), &e);
+                    if (e.width > w * 0.96) fontSize *= w * 0.96 / e.width;
+                    centeredText(cr, line, w / 2, y, fontSize, ink, true, {1, 1, 1}, 3);
+                    y += 40;
+                }
+            }};
+}
+
 Widget fullPanel(const std::string& name) {
     return panel(name, 0, 0, 480, 800);
 }
@@ -558,6 +589,8 @@ void addScreens(Generator& gen) {
     const char* titles[][2] = {{"add_energy", "Energy bubbles fill your skills"},
                                {"add_moves", "Burst +2 bubbles for moves"},
                                {"animal_power", "Your friend's power is ready!"},
+                               {"blank", "Grey bubbles are harmless"},
+                               {"bomb_column", "Bombs blast, columns clear up"},
                                {"cat", "Free every little cat!"},
                                {"cat_bonus", "The cat helps every skill"},
                                {"changer", "Changers take the burst colour"},
@@ -590,34 +623,45 @@ void addScreens(Generator& gen) {
         int bubble;
         Icon icon;
         Rgb colour;
-    } pictures[] = {{"aim", 0, Icon::Aim, kBlue},
-                    {"cat", 0, Icon::CatFace, kOrange},
-                    {"dark", 0, Icon::Leaf, {0.45, 0.35, 0.2}},
-                    {"gift_suit", 0, Icon::Hat, kRed},
-                    {"line", 0, Icon::Aim, kBlue},
-                    {"lion", 0, Icon::Star, kGold},
-                    {"new_dark_shield", 0, Icon::Shield, {0.2, 0.2, 0.3}},
-                    {"new_line", 0, Icon::Aim, kBlue},
-                    {"new_poison_shield", 0, Icon::Shield, kRed},
-                    {"new_six", 14, Icon::Star, kPurple},
-                    {"new_skull_shield", 0, Icon::Shield, {0.4, 0.2, 0.45}},
-                    {"new_super", 12, Icon::Star, kGold},
-                    {"no_power", 0, Icon::Power, kGold},
-                    {"poison", 0, Icon::Mushroom, kRed},
-                    {"six", 14, Icon::Star, kPurple},
-                    {"skull", 20, Icon::Skull, {0.4, 0.2, 0.45}},
-                    {"suit_bonus", 0, Icon::Hat, kPurple},
-                    {"super", 12, Icon::Star, kGold}};
+        const char* caption;
+    } pictures[] = {
+        {"aim", 0, Icon::Aim, kBlue, "Drag to aim, lift to shoot.\nMatch 3 of one colour!"},
+        {"cat", 0, Icon::CatFace, kOrange, "The cat has joined you!\nPick her before a level."},
+        {"dark",
+         0,
+         Icon::Leaf,
+         {0.45, 0.35, 0.2},
+         "Dark bubbles empty your skills.\nThe shield stops them."},
+        {"gift_suit", 0, Icon::Hat, kRed, "A present for you:\na new suit for your penguin!"},
+        {"line", 0, Icon::Aim, kBlue, "The aim line shows\nwhere your shot bounces."},
+        {"lion", 0, Icon::Star, kGold, "The lion has joined you!\nPick him before a level."},
+        {"new_dark_shield", 0, Icon::Shield, {0.2, 0.2, 0.3}, "New prop:\nthe dark shield!"},
+        {"new_line", 0, Icon::Aim, kBlue, "New prop:\nthe aim line!"},
+        {"new_poison_shield", 0, Icon::Shield, kRed, "New prop:\nthe poison shield!"},
+        {"new_six", 14, Icon::Star, kPurple, "New prop:\nthe six-colour bubble!"},
+        {"new_skull_shield", 0, Icon::Shield, {0.4, 0.2, 0.45}, "New prop:\nthe skull shield!"},
+        {"new_super", 12, Icon::Star, kGold, "New prop:\nthe super bubble!"},
+        {"no_power", 0, Icon::Power, kGold, "Out of energy! You get one back\nevery 15 minutes."},
+        {"poison", 0, Icon::Mushroom, kRed,
+         "Purple bubbles take shots away.\nThe shield stops them."},
+        {"six", 14, Icon::Star, kPurple, "The six-colour bubble\nmatches every colour."},
+        {"skull",
+         20,
+         Icon::Skull,
+         {0.4, 0.2, 0.45},
+         "A skull bubble loses the level.\nThe shield stops it."},
+        {"suit_bonus", 0, Icon::Hat, kPurple, "Suits give you more\npoints and gold!"},
+        {"super", 12, Icon::Star, kGold, "The super bubble flies\nthrough and bursts it all."}};
     for (const auto& pic : pictures) {
-        ImageDef art = propPicture(std::string("guide_picture_") + pic.name + ".png", pic.bubble,
-                                   pic.icon, pic.colour);
+        ImageDef emblem = propPicture(std::string("guide_picture_") + pic.name + ".png", pic.bubble,
+                                      pic.icon, pic.colour);
         if (std::string(pic.name) == "lion")
-            art.paint = [](cairo_t* cr, double w, double h) {
+            emblem.paint = [](cairo_t* cr, double w, double h) {
                 cairo_arc(cr, w / 2, h / 2, w / 2 - 3, 0, 2 * M_PI);
                 fillWithOutline(cr, {1, 0.95, 0.8}, {0.6, 0.4, 0.1}, 4);
                 drawAnimalFace(cr, 1, w / 2, h / 2, w * 0.8);
             };
-        guide.push_back(art);
+        guide.push_back(guidePicture(emblem, pic.colour, pic.caption));
     }
     gen.sheet("xinshouyindaoUi/xinshouyindaoUi0.plist", guide, "xinshouyindaoUi/");
     gen.text(
