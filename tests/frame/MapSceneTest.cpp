@@ -118,11 +118,13 @@ struct MapSceneTest : FreshStoreTest {
         frames(1);
     }
     ShoopLayer* shop() const { return control.getShoopLayer(); }
-    // What the guide popup does when it closes.
-    void closeGuide(const char* notification) {
-        if (gb::Node* guide = scene()->getChildByTag(kGuideLayerTag)) guide->removeFromParent();
-        gb::NotificationCenter::getInstance()->postNotification(notification);
-        frames(1);
+    // Closes the guide popup with the back key once its intro has played; it
+    // posts what the map waits for as it goes.
+    void closeGuide() {
+        frames(45);
+        gb::InputEntry::backKey();
+        frames(8);
+        ASSERT_EQ(scene()->getChildByTag(kGuideLayerTag), nullptr);
     }
     // The shop shrinks away in 0.1 s and then posts that it has gone.
     void closeShop() {
@@ -159,7 +161,7 @@ TEST_F(MapSceneTest, FirstTimeAtPowerZeroTheGuideComesBeforeThePopup) {
     EXPECT_TRUE(profile().isGuideShown(58));
     EXPECT_TRUE(store().getBool("Is_First_No_Power"));
 
-    closeGuide("DidRemoveGiftGuideNotification");
+    closeGuide();
     EXPECT_TRUE(map->isPowerPopupOpen());
     // Asked again while it is open: still one popup, which one tap closes.
     gb::NotificationCenter::getInstance()->postNotification("DidRemoveGiftGuideNotification");

@@ -286,3 +286,25 @@ TEST_F(ShopTest, TheLevelThatUnlocksTheLionShowsHimFirst) {
     EXPECT_EQ(shop->getAnimal(), ANIMAL_PENGUIN) << "an owned lion needs no introduction";
     EXPECT_EQ(control.getGuidingId(), 0);
 }
+
+// The suit guide waits for the first suit to be tried on; the suit bonus
+// picture follows it, once.
+TEST_F(ShopTest, TryingOnTheFirstSuitClosesTheSuitGuideAndTheBonusPictureFollows) {
+    gb::SettingsStore::instance().setInt("_maxLevel", 2);
+    control.useShippedConfig();
+    open(SHOP_VIEW_PRELEVEL, 2);
+    ASSERT_EQ(control.getGuidingId(), 51);
+    seconds(1.0f);  // past the guide's intro
+    tap(shop->widgets().suitButton[1]);
+    seconds(1.0f);
+    EXPECT_EQ(control.getGuidingId(), 51) << "only the first suit is touchable";
+    tap(shop->widgets().suitButton[0]);
+    seconds(0.2f);
+    EXPECT_EQ(control.getGuidingId(), 52);
+    EXPECT_TRUE(profile().isGuideShown(52));
+    seconds(1.0f);
+    gb::InputEntry::backKey();
+    seconds(0.2f);
+    EXPECT_EQ(control.getGuideLayer(), nullptr);
+    EXPECT_TRUE(shopIsUp()) << "the back key went to the guide";
+}
