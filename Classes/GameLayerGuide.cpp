@@ -90,6 +90,8 @@ void GameLayer::guideAfterReadyGo() {
 void GameLayer::guideAfterFirstShoot() {
     if (m_levelTutorials.empty() || m_firstShotGuideDone) return;
     m_firstShotGuideDone = true;
+    // A first shot that ended the level keeps the level end's steps.
+    if (m_gameStep != 5) return;
     const int i = haveThisTutorial(TUTORIAL_APPEAR_AFTER_FIRST_SHOT);
     if (i == -1) return;
     m_gameStep = 3;

@@ -234,3 +234,36 @@ TEST_F(GuideStepTest, EachNotificationClosesOnlyThePopupWaitingForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALevelEnd) {
+    struct Case {
+        const char* what;
+        int stepDuringFlight;
+        bool shown;
+        int stepAfter;
+    } cases[] = {
+        {"in play", 5, true, 3},
+        {"the shot won the level", 6, false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        playWithArt({{fullRow(2), fullRow(3)}});
+        layer->m_levelTutorials = {record(2, 1, 2, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)};
+        layer->m_lastShootTime = 0;
+        releaseAimedOff(0.f);
+        ASSERT_EQ(layer->m_shotsFired, 1);
+        EXPECT_EQ(guide(), nullptr) << "not before the turn ends";
+        layer->m_gameStep = c.stepDuringFlight;
+        for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
+        frame(2);
+        EXPECT_EQ(guide() != nullptr, c.shown);
+        EXPECT_EQ(layer->m_gameStep, c.stepAfter);
+        if (guide()) guide()->removeFromParent();
+        stage.close();
+        stage.open();
+    }
+}
+
+}  // namespace
