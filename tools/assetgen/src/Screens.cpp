@@ -603,7 +603,7 @@ void addScreens(Generator& gen) {
                                {"prop_special", "Turn the bad bubbles blank"},
                                {"prop_super", "The super bubble flies through"},
                                {"random", "This one changes every turn"},
-                               {"skill", "Tap a full lantern"},
+                               {"skill", "Tap the red lantern"},
                                {"skill_bomb", "The bomb clears around it"},
                                {"skill_full", "A lantern is full!"},
                                {"skill_row", "Lightning clears a row"},
