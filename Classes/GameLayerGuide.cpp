@@ -14,6 +14,7 @@ constexpr float kPi = 3.14159f;
 constexpr float kForcedShotDegrees = 3.f;
 constexpr int kAnimalPowerGuide = 50;
 constexpr int kFullAnimalPower = 100;
+constexpr float kGuideFillSeconds = 0.1f;
 
 // The profile key of the prop a prop step hands out; null for other steps.
 const char* propOfStep(int guideId) {
@@ -105,6 +106,18 @@ void GameLayer::guideAfterFirstShoot() {
         addAnimalSkillPower(kFullAnimalPower);
     }
     showGuide(record);
+}
+
+void GameLayer::fillSkillForGuide(const TutorialData& record) {
+    const struct {
+        bool named;
+        Skill_Color colour;
+    } fills[] = {{record.fillBomb, SKILL_RED},
+                 {record.fillHorz, SKILL_BLUE},
+                 {record.fillSnake, SKILL_GREEN},
+                 {record.fillFirework, SKILL_YELLOW}};
+    for (const auto& f : fills)
+        if (f.named) fillSkill(f.colour, m_lanterns[f.colour].fillPerBurst, kGuideFillSeconds);
 }
 
 bool GameLayer::isForcedShotHeld() const {

@@ -24,10 +24,6 @@ void pendingOnce(const char* name) {
 
 }  // namespace
 
-// The skill bars fill with the skills.
-void GameLayer::fillSkillForGuide(const TutorialData&) {
-    pending("fillSkillForGuide");
-}
 // Until the tutorials set them, a prop button takes no touches during a
 // tutorial step.
 void GameLayer::updateLineGuideTouch() {

@@ -9,16 +9,20 @@
 #include "LevelFixture.h"
 #include "PopupTags.h"
 #include "engine/entry/InputEntry.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
 
-// The tutorial file of these tests: the forced shot that follows step 15.
+// The tutorial file of these tests: the forced shot that follows step 15, and
+// the row-bubble lesson, whose records tests put in the level when they want it.
 const char* const kTutorials = R"(<TutorialList>
-  <Tutorial GuideID="53" Level="1" Type="3" dismissMethod="19" tutorialAppear="2"
-            direction="2" d_xloc="0.5" d_yloc="0.22"/>
+  <Tutorial GuideID="53" Level="0" Type="3" dismissMethod="19" tutorialAppear="2"
+            direction="2" d_xloc="0.5" d_yloc="0.42"/>
+  <Tutorial GuideID="15" Level="13" Type="1" dismissMethod="1" tutorialAppear="6"/>
+  <Tutorial GuideID="16" Level="13" Type="2" dismissMethod="0" tutorialAppear="0" fillHorz="true"/>
+  <Tutorial GuideID="17" Level="13" Type="1" dismissMethod="12" tutorialAppear="1" direction="3"
+            d_xloc="0.767" d_yloc="0.3125"/>
 </TutorialList>)";
 
 TutorialData record(int id, int type, int dismiss, TutorialAppear appear) {
@@ -40,19 +44,15 @@ constexpr int kIntroFrames = 43;
 class GuideStepTest : public LevelTest {
   protected:
     void SetUp() override {
+        moreAssetRoots = {GB_ASSET_DIR};  // the popups' layouts and art
+        tutorials = kTutorials;
         LevelTest::SetUp();
         GlobalData::resetSingletonForTesting();
         kbMainControl::setInst(&control);
-        assets.write("res/TutorialList.xml", kTutorials);
     }
     void TearDown() override {
         LevelTest::TearDown();
         kbMainControl::setInst(nullptr);
-    }
-    // The level, with the shipped art behind the test's files for the popups.
-    void playWithArt(const Level& level) {
-        play(level);
-        gb::FileUtils::instance().addRoot(GB_ASSET_DIR);
     }
     GuideLayer* guide() { return control.getGuideLayer(); }
     void tap(gb::Vec2 at) {
@@ -91,7 +91,7 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         {"first time, two owned: none given", false, 2, true, 2, 2},
         {"seen before: the level starts at once", true, 0, false, 5, 0},
     };
-    playWithArt({{fullRow(2)}});
+    play({{fullRow(2)}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GlobalData::resetSingletonForTesting();
@@ -112,7 +112,7 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
 }
 
 TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
-    playWithArt({{fullRow(2), fullRow(3)}});
+    play({{fullRow(2), fullRow(3)}});
     layer->m_levelTutorials = {record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)};
     layer->m_gameStep = 4;
     control.addGuideLayer(layer->m_levelTutorials[0]);
@@ -149,7 +149,7 @@ TEST_F(GuideStepTest, ClosingAScreenStepLeavesTheGameStepAlone) {
         {TUTORIAL_APPEAR_LEVEL_LOST, 2},
         {TUTORIAL_APPEAR_AFTER_READY_GO, 5},
     };
-    playWithArt({{fullRow(2)}});
+    play({{fullRow(2)}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appear);
         layer->m_readyGoGuideDone = true;
@@ -164,7 +164,7 @@ TEST_F(GuideStepTest, ClosingAScreenStepLeavesTheGameStepAlone) {
 }
 
 TEST_F(GuideStepTest, MethodThirteenSwallowsEveryTouchUntilTheBackKey) {
-    playWithArt({{fullRow(2)}});
+    play({{fullRow(2)}});
     control.addGuideLayer(record(9, 1, 13, TUTORIAL_APPEAR_SCREEN));
     frame(kIntroFrames);
     for (int i = 0; i < 3; ++i) {
@@ -183,7 +183,7 @@ TEST_F(GuideStepTest, MethodThirteenSwallowsEveryTouchUntilTheBackKey) {
 }
 
 TEST_F(GuideStepTest, TapsDuringTheIntroNeverCloseAPopup) {
-    playWithArt({{fullRow(2)}});
+    play({{fullRow(2)}});
     for (int type : {0, 1}) {
         SCOPED_TRACE(type);
         control.addGuideLayer(record(9, type, 1, TUTORIAL_APPEAR_SCREEN));
@@ -215,7 +215,7 @@ TEST_F(GuideStepTest, EachNotificationClosesOnlyThePopupWaitingForIt) {
         {18, "DidSuitTakeOnNotification"},    {19, "DidShootToArrowNotification"},
         {20, "DidClickStarButton"},           {21, "DidSpecailUsedNotification"},
     };
-    playWithArt({{fullRow(2)}});
+    play({{fullRow(2)}});
     auto* centre = gb::NotificationCenter::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -237,6 +237,55 @@ TEST_F(GuideStepTest, EachNotificationClosesOnlyThePopupWaitingForIt) {
 
 namespace {
 
+// The blue lantern filled for free, the step after the first shot that asks for
+// it, the row-bubble step its tap opens (only in that step), the shot up.
+TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
+    Level level;
+    level.rows = {fullRow(2), fullRow(3)};
+    level.fills[SKILL_BLUE] = 1.f;
+    start(level);
+    layer->m_levelTutorials = stage.config->getLevelTutorialData(13);
+    for (int i = 0; i < 900 && layer->m_gameStep != 5; ++i) frame();
+    ASSERT_EQ(layer->m_gameStep, 5) << "the fill step shows nothing";
+    frame(6);
+    EXPECT_FLOAT_EQ(layer->m_lanterns[SKILL_BLUE].value, 100.f);
+    EXPECT_EQ(guide(), nullptr);
+
+    frame(20);
+    releaseAimedOff(10.f);
+    for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
+    frame(2);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->getData().GuideID, 17);
+    EXPECT_EQ(layer->m_gameStep, 3);
+    frame(kIntroFrames);
+    layer->tapSkill(SKILL_BLUE, 2);
+    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_ROW);
+    frame(8);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->getData().GuideID, 15) << "tapped in step 3";
+    EXPECT_EQ(layer->m_gameStep, 4);
+    frame(kIntroFrames);
+    tap(kNoWhere);
+    frame(8);
+    EXPECT_EQ(layer->m_gameStep, 5);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->getData().GuideID, 53);
+}
+
+TEST_F(GuideStepTest, TheRowBubbleStepShowsOnlyInTheStepAfterTheFirstShot) {
+    Level level;
+    level.rows = {fullRow(2)};
+    level.fills[SKILL_BLUE] = 1.f;
+    play(level);
+    layer->m_levelTutorials = {stage.config->getALevelTutorialData(15)};
+    layer->fillSkill(SKILL_BLUE, 100.f, 0.f);
+    layer->tapSkill(SKILL_BLUE, 2);
+    frame(8);
+    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_ROW);
+    EXPECT_EQ(guide(), nullptr) << "in play";
+}
+
 TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALevelEnd) {
     struct Case {
         const char* what;
@@ -249,7 +298,7 @@ TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALev
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        playWithArt({{fullRow(2), fullRow(3)}});
+        play({{fullRow(2), fullRow(3)}});
         layer->m_levelTutorials = {record(2, 1, 2, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)};
         layer->m_lastShootTime = 0;
         releaseAimedOff(0.f);

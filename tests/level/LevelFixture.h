@@ -48,6 +48,7 @@ class LevelTest : public ::testing::Test {
              << R"(, "specialType": )" << level.specialType << R"(, "targetGrids": [)" << grid.str()
              << "]}]}";
         assets.write("res/config", text.str());
+        assets.write("res/TutorialList.xml", tutorials);
         std::vector<std::string> roots = {assets.path()};
         roots.insert(roots.end(), moreAssetRoots.begin(), moreAssetRoots.end());
         stage.useAssets(roots);
@@ -75,6 +76,9 @@ class LevelTest : public ::testing::Test {
     // Searched after the test's configuration: the built art and HUD, for
     // tests of what the HUD shows.
     std::vector<std::string> moreAssetRoots;
+    // The test level's tutorial steps: none, unless a test gives some (the
+    // shipped steps of level 1 would otherwise join a level with built art).
+    std::string tutorials = "<TutorialList></TutorialList>";
     gb::Director* director = gb::Director::getInstance();
     GameLayer* layer = nullptr;
 };
