@@ -38,6 +38,14 @@ TutorialData record(int id, int type, int dismiss, TutorialAppear appear) {
 // Below the play area, where a tap reaches nothing.
 const gb::Vec2 kNoWhere{470, 20};
 
+// A board with a cat in its top right corner, so the level is not won at once.
+LevelTest::Level withCat(std::vector<std::vector<int>> rows) {
+    rows[0].back() = 51;
+    LevelTest::Level level;
+    level.rows = std::move(rows);
+    return level;
+}
+
 // The panel forms may close 0.7 s after they open.
 constexpr int kIntroFrames = 43;
 
@@ -91,7 +99,7 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         {"first time, two owned: none given", false, 2, true, 2, 2},
         {"seen before: the level starts at once", true, 0, false, 5, 0},
     };
-    play({{fullRow(2)}});
+    play(withCat({fullRow(2)}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GlobalData::resetSingletonForTesting();
@@ -112,7 +120,7 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
 }
 
 TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
-    play({{fullRow(2), fullRow(3)}});
+    play(withCat({fullRow(2), fullRow(3)}));
     layer->m_levelTutorials = {record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)};
     layer->m_gameStep = 4;
     control.addGuideLayer(layer->m_levelTutorials[0]);
@@ -149,7 +157,7 @@ TEST_F(GuideStepTest, ClosingAScreenStepLeavesTheGameStepAlone) {
         {TUTORIAL_APPEAR_LEVEL_LOST, 2},
         {TUTORIAL_APPEAR_AFTER_READY_GO, 5},
     };
-    play({{fullRow(2)}});
+    play(withCat({fullRow(2)}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appear);
         layer->m_readyGoGuideDone = true;
@@ -164,7 +172,7 @@ TEST_F(GuideStepTest, ClosingAScreenStepLeavesTheGameStepAlone) {
 }
 
 TEST_F(GuideStepTest, MethodThirteenSwallowsEveryTouchUntilTheBackKey) {
-    play({{fullRow(2)}});
+    play(withCat({fullRow(2)}));
     control.addGuideLayer(record(9, 1, 13, TUTORIAL_APPEAR_SCREEN));
     frame(kIntroFrames);
     for (int i = 0; i < 3; ++i) {
@@ -183,7 +191,7 @@ TEST_F(GuideStepTest, MethodThirteenSwallowsEveryTouchUntilTheBackKey) {
 }
 
 TEST_F(GuideStepTest, TapsDuringTheIntroNeverCloseAPopup) {
-    play({{fullRow(2)}});
+    play(withCat({fullRow(2)}));
     for (int type : {0, 1}) {
         SCOPED_TRACE(type);
         control.addGuideLayer(record(9, type, 1, TUTORIAL_APPEAR_SCREEN));
@@ -215,7 +223,7 @@ TEST_F(GuideStepTest, EachNotificationClosesOnlyThePopupWaitingForIt) {
         {18, "DidSuitTakeOnNotification"},    {19, "DidShootToArrowNotification"},
         {20, "DidClickStarButton"},           {21, "DidSpecailUsedNotification"},
     };
-    play({{fullRow(2)}});
+    play(withCat({fullRow(2)}));
     auto* centre = gb::NotificationCenter::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -240,8 +248,7 @@ namespace {
 // The blue lantern filled for free, the step after the first shot that asks for
 // it, the row-bubble step its tap opens (only in that step), the shot up.
 TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
-    Level level;
-    level.rows = {fullRow(2), fullRow(3)};
+    Level level = withCat({fullRow(2), fullRow(3)});
     level.fills[SKILL_BLUE] = 1.f;
     start(level);
     layer->m_levelTutorials = stage.config->getLevelTutorialData(13);
@@ -274,8 +281,7 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
 }
 
 TEST_F(GuideStepTest, TheRowBubbleStepShowsOnlyInTheStepAfterTheFirstShot) {
-    Level level;
-    level.rows = {fullRow(2)};
+    Level level = withCat({fullRow(2)});
     level.fills[SKILL_BLUE] = 1.f;
     play(level);
     layer->m_levelTutorials = {stage.config->getALevelTutorialData(15)};
@@ -298,7 +304,7 @@ TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALev
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        play({{fullRow(2), fullRow(3)}});
+        play(withCat({fullRow(2), fullRow(3)}));
         layer->m_levelTutorials = {record(2, 1, 2, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)};
         layer->m_lastShootTime = 0;
         releaseAimedOff(0.f);
