@@ -322,3 +322,22 @@ TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALev
 }
 
 }  // namespace
+
+namespace {
+
+// A follow-up missing from the tutorial file is an empty record: nothing shows.
+TEST_F(GuideStepTest, AMissingFollowUpShowsNothing) {
+    tutorials = "<TutorialList></TutorialList>";
+    play(withCat({fullRow(2)}));
+    layer->m_levelTutorials = {record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)};
+    layer->m_gameStep = 4;
+    control.addGuideLayer(layer->m_levelTutorials[0]);
+    frame(kIntroFrames);
+    tap(kNoWhere);
+    frame(8);
+    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_EQ(control.addGuideLayer(stage.config->getALevelTutorialData(53)), nullptr);
+}
+
+}  // namespace
