@@ -341,3 +341,37 @@ TEST_F(GuideStepTest, AMissingFollowUpShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The animal-power step teaches the penguin's power only: it fills his bar.
+TEST_F(GuideStepTest, TheAnimalPowerStepIsThePenguinsAlone) {
+    struct Case {
+        ANIMAL_KINDS animal;
+        bool shown;
+        int stepAfter;
+        float barAfter;
+    } cases[] = {{ANIMAL_PENGUIN, true, 3, 100.f}, {ANIMAL_LION, false, 5, 0.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animal);
+        GlobalData::setAnimalOwn(c.animal, true, SUIT_PLAIN);
+        GlobalData::getSingleton().setSelectedAnimal(c.animal, SUIT_PLAIN);
+        Level level = withCat({fullRow(2), fullRow(3)});
+        level.fills[SKILL_RED] = 0.2f;  // the penguin's power needs a lantern of his
+        play(level);
+        layer->m_levelTutorials = {record(50, 1, 17, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)};
+        frame(20);
+        releaseAimedOff(10.f);
+        for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
+        frame(2);
+        EXPECT_EQ(guide() != nullptr, c.shown);
+        EXPECT_EQ(layer->m_gameStep, c.stepAfter);
+        EXPECT_FLOAT_EQ(layer->m_animalValue, c.barAfter);
+        if (guide()) guide()->removeFromParent();
+        GlobalData::getSingleton().setSelectedAnimal(ANIMAL_PENGUIN, SUIT_PLAIN);
+        stage.close();
+        stage.open();
+    }
+}
+
+}  // namespace
