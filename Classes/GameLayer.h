@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -318,6 +319,8 @@ class GameLayer : public kbGameLayer {
     void resetGuideSteps();
     // A forced vertical shot is asked for and the aim is more than 3 degrees off.
     bool isForcedShotHeld() const;
+    // A prop step with one of these ids shows and its popup has opened.
+    bool isPropGuideShowing(std::initializer_list<int> guideIds) const;
     bool m_readyGoGuideDone = false;
     bool m_firstShotGuideDone = false;
     int m_propGuideIndex = -1;

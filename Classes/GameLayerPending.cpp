@@ -23,22 +23,3 @@ void pendingOnce(const char* name) {
 }
 
 }  // namespace
-
-// Until the tutorials set them, a prop button takes no touches during a
-// tutorial step.
-void GameLayer::updateLineGuideTouch() {
-    pendingOnce("updateLineGuideTouch");
-    if (gb::Widget* button = findWidget("Button_line_use")) button->setTouchEnabled(false);
-}
-void GameLayer::updateSuperBubbleGuideTouch() {
-    pendingOnce("updateSuperBubbleGuideTouch");
-    if (gb::Widget* button = findWidget("Button_super_bubble_use")) button->setTouchEnabled(false);
-}
-void GameLayer::updateSixBubbleGuideTouch() {
-    pendingOnce("updateSixBubbleGuideTouch");
-    if (gb::Widget* button = findWidget("Button_sixColor_use")) button->setTouchEnabled(false);
-}
-void GameLayer::updateSpecailGuideTouch() {
-    pendingOnce("updateSpecailGuideTouch");
-    if (gb::Widget* button = findWidget("Button_special_use")) button->setTouchEnabled(false);
-}

@@ -8,9 +8,11 @@
 #include "GuideLayer.h"
 #include "LevelFixture.h"
 #include "PopupTags.h"
+#include "PropTable.h"
 #include "engine/entry/InputEntry.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -372,6 +374,33 @@ TEST_F(GuideStepTest, TheAnimalPowerStepIsThePenguinsAlone) {
         stage.close();
         stage.open();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// While the aim-line step shows, only the aim line takes touches, and only
+// once the popup has opened; its use closes the popup and play begins.
+TEST_F(GuideStepTest, TheAimLineStepLeavesOnlyTheAimLineTouchable) {
+    play(withCat({fullRow(2)}));
+    layer->m_lineUnlocked = layer->m_superUnlocked = layer->m_sixUnlocked = true;
+    layer->m_levelTutorials = {record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)};
+    layer->m_gameStep = 2;
+    frame(2);
+    ASSERT_NE(guide(), nullptr);
+    gb::Widget* line = layer->propButton(PROP_KIND_LINE);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->isTouchEnabled()) << "during the intro";
+    frame(kIntroFrames);
+    EXPECT_TRUE(line->isTouchEnabled());
+    for (int kind : {PROP_KIND_SUPER, PROP_KIND_SIX, PROP_KIND_SPECIAL})
+        EXPECT_FALSE(layer->propButton(kind)->isTouchEnabled()) << kind;
+    layer->useLineCallback(line, 2);
+    frame(8);
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(GlobalData::getSingleton().getPropNumber("PROP_LINE"), 0) << "the free one used";
 }
 
 }  // namespace
