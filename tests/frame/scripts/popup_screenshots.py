@@ -39,8 +39,9 @@ settings = run([{"frames": 150}, {"tap": [240, 400]}, {"frames": 60}, {"tap": SE
 if settings["popups"].get("121") != "settings":
     failures.append("the settings button opened no settings popup: %r" % settings["popups"])
 
+# Level 1 greets with its guide after ready-go; a tap closes it before the pause.
 pause = run([{"seed": 1, "clock": 1700000000, "level": 1}, {"frames": 420},
-             {"tap": PAUSE_BUTTON}, {"frames": 40}, {"tap": PAUSE_MUSIC}, {"frames": 10},
+             {"tap": [240, 400]}, {"frames": 30}, {"tap": PAUSE_BUTTON}, {"frames": 40}, {"tap": PAUSE_MUSIC}, {"frames": 10},
              {"dump": "popup.json"}, {"screenshot": str(out / "pause.png")}])
 if pause["popups"].get("111") != "pause" or not pause["game"]["paused"]:
     failures.append("the pause button did not pause the level: %r" % pause["popups"])
