@@ -12,8 +12,7 @@
 // headless dump's "game" member), GameLayerMoves.cpp, GameLayerEndChecks.cpp,
 // GameLayerWinSequence.cpp, GameLayerFinish.cpp and GameLayerContinue.cpp (the
 // moves and the level end), GameLayerPropButtons.cpp and GameLayerProps.cpp
-// (the four props), GameLayerPending.cpp (hooks whose real behaviour
-// lives with the features that own them).
+// (the four props).
 #include <box2d/box2d.h>
 
 #include <array>
