@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTouchEnded = 2;
 constexpr int kFillToFullTag = 10088;
 constexpr int kPowerOverlayTag = 9527;
 constexpr int kSlotTag = 2005;
@@ -129,7 +128,7 @@ void GameLayer::updateAnimalSkillTouchable() {
 }
 
 void GameLayer::useAnimalSkillCallback(gb::Ref*, int touchEvent) {
-    if (touchEvent != kTouchEnded || !isAnimalBarFull()) return;
+    if (touchEvent != static_cast<int>(gb::TouchEventType::Ended) || !isAnimalBarFull()) return;
     gb::NotificationCenter::getInstance()->postNotification("DidAnimalSkillUsedNotification");
     if (getChildByTag(kPowerOverlayTag)) return;
 

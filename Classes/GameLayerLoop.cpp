@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
-constexpr float kPointsPerMetre = 20.f;
+constexpr float kPointsPerMetre = 1.f / PIXEL_METER_RADIO;
 // The board keeps its lowest bubble this many radii above the dead line.
 constexpr float kLowBand = 5.f;
 constexpr float kHighBand = 7.f;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kTouchEnded = 2;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void GameLayer::yellowTapCallback(gb::Ref*, int touchEvent) {
 }
 
 void GameLayer::tapSkill(Skill_Color colour, int touchEvent) {
-    if (touchEvent != kTouchEnded) return;
+    if (touchEvent != static_cast<int>(gb::TouchEventType::Ended)) return;
     const int gun = m_shootBubble ? m_shootBubble->state : 0;
     const bool inTutorial = (m_gameStep == 2 || m_gameStep == 3) && m_guideLoaded &&
                             gun != BUBBLE_SUPER && gun != BUBBLE_SIX_COLOUR;
