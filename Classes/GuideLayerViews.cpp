@@ -1,6 +1,8 @@
 // The guide popup's two panel forms, the blinking prompt and the arrow.
 #include "GuideLayer.h"
 
+#include "SpriteNames.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureAnimation.h"
@@ -90,11 +92,10 @@ void GuideLayer::showTitleView() {
 
 void GuideLayer::showArrow() {
     if (m_data.direction == 0) return;
-    m_arrow = gb::Sprite::createWithSpriteFrameName(kArrowFrame);
-    if (!m_arrow) {
-        gb::log("GuideLayer: no frame %s", kArrowFrame);
-        return;
-    }
+    // The level's sheet holds the arrow, but a level leaves with its sheets
+    // unloaded, so a guide on the map or in the shop finds the image file.
+    m_arrow = SpriteNames::sprite(kArrowFrame);
+    if (!m_arrow) return;
     const gb::Size win = gb::Director::getInstance()->getWinSize();
     const gb::Vec2 origin = gb::Director::getInstance()->getVisibleOrigin();
     m_arrowSpot =

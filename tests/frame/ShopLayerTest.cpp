@@ -4,6 +4,8 @@
 
 #include "GuideLayer.h"
 #include "engine/platform/StateDump.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/UIPageView.h"
 #include "engine/ui/UITextWidget.h"
 
@@ -239,10 +241,15 @@ TEST_F(ShopTest, PreLevelGuidesLeaveOnlyWhatTheyPointAtTouchable) {
         SCOPED_TRACE(c.guide);
         gb::SettingsStore::instance().setInt("_maxLevel", c.maxLevel);
         control.useShippedConfig();
+        // As after a level, which unloads the sheet that holds the guide arrow.
+        gb::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("game_ui.plist");
         open(SHOP_VIEW_PRELEVEL, c.maxLevel);
         const ShopWidgets& w = shop->widgets();
         ASSERT_EQ(control.getGuidingId(), c.guide);
         EXPECT_TRUE(profile().isGuideShown(c.guide));
+        gb::Sprite* arrow = control.getGuideLayer()->getArrow();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_NE(arrow->getTexture(), nullptr) << "the arrow is drawn";
         frames(1);
         EXPECT_EQ(w.suitButton[0]->isTouchEnabled(), c.suit1);
         EXPECT_EQ(w.start->isTouchEnabled(), c.start);
