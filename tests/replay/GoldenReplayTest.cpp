@@ -300,5 +300,5 @@ INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay,
                          ::testing::Values("title_map_ad", "level_shots", "skill_red",
                                            "skill_whirlwind", "skill_row_column", "animal_penguin",
                                            "animal_lion", "animal_cat", "level_lose", "level_win",
-                                           "props", "way_round", "way_win", "fresh_level_1",
-                                           "fresh_level_2"));
+                                           "props", "way_round", "way_win",
+                                           "fresh_levels_1_and_2"));
