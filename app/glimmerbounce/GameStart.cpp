@@ -65,5 +65,7 @@ void stopGame() {
     // As a phone ends the activity: the game is destroyed before the director ends.
     gbhost::HostEntry::destroyed();
     gb::Director::getInstance()->end();
+    // No decode may still run while the process's static objects are destroyed.
+    gb::TextureCache::getInstance()->stopWorker();
     gb::SettingsStore::instance().close();
 }

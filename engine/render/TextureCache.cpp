@@ -70,13 +70,23 @@ void TextureCache::destroyInstance() {
 
 TextureCache::~TextureCache() {
     Timers::shared()->unscheduleUpdate(this);
+    stopWorker();
+    removeAllTextures();
+}
+
+void TextureCache::stopWorker() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
+        m_pending -= m_queue.size();
+        m_queue.clear();
     }
     m_wake.notify_all();
     if (m_worker.joinable()) m_worker.join();
-    removeAllTextures();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stop = false;
+    // Nothing is queued any more: whoever waits for the worker may go on.
+    m_idle.notify_all();
 }
 
 std::string TextureCache::keyFor(const std::string& file) const {

@@ -48,6 +48,10 @@ class TextureCache {
     // finishes in the frame after the one that asked for it, however fast the machine:
     // what replays and recordings need. Off by default, where decoding must not stall.
     void setFramesWaitForDecodes(bool wait) { m_framesWaitForDecodes = wait; }
+    // Lets the decode in progress finish and ends the worker thread, so none runs while
+    // the process exits. Loads still queued are dropped and their callbacks never run;
+    // a later asynchronous load starts a new worker.
+    void stopWorker();
 
     size_t textureCount() const { return m_textures.size(); }
 
@@ -64,7 +68,6 @@ class TextureCache {
     TextureCache() = default;
     ~TextureCache();
     std::string keyFor(const std::string& file) const;
-    void startWorker();
     void workerLoop();
     void finish(Job& job);
 

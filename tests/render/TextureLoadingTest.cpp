@@ -27,6 +27,12 @@ class TextureLoading : public ::testing::Test {
         gb::LabelBMFont::purgeCachedFonts();
         gb::LogCapture::setEchoToStderr(true);
     }
+    // An image that takes the worker a noticeable while to decode.
+    void writeSlowImage(int side) {
+        gbtest::writePng(assets.path("big.png"), side, side, [](int x, int y) {
+            return gbtest::Rgba{uint8_t(x), uint8_t(y), 7, 255};
+        });
+    }
     gbtest::TempAssets assets;
 };
 
@@ -72,9 +78,7 @@ TEST_F(TextureLoading, AsyncCallbackRunsOnTheMainThreadInALaterFrame) {
 // Replays need a load to land in the same frame on a fast and a slow machine: with
 // frames waiting for decodes it is always the first frame after the request.
 TEST_F(TextureLoading, WaitingFramesDeliverEveryLoadInTheNextFrame) {
-    gbtest::writePng(assets.path("big.png"), 1024, 1024, [](int x, int y) {
-        return gbtest::Rgba{uint8_t(x), uint8_t(y), 7, 255};
-    });
+    writeSlowImage(1024);
     auto* cache = gb::TextureCache::getInstance();
     cache->setFramesWaitForDecodes(true);
     gb::Director* director = gb::Director::getInstance();
@@ -91,6 +95,35 @@ TEST_F(TextureLoading, WaitingFramesDeliverEveryLoadInTheNextFrame) {
         director->mainLoop(1.0f / 60);
         EXPECT_EQ(deliveredAt, askedAt + 1);
     }
+    cache->setFramesWaitForDecodes(false);
+}
+
+// Stopping the worker with loads queued behind a slow decode neither hangs nor
+// leaves a frame waiting for them, and a later load still arrives.
+TEST_F(TextureLoading, StoppingTheWorkerDropsQueuedLoadsAndALaterLoadStillArrives) {
+    writeSlowImage(2048);
+    auto* cache = gb::TextureCache::getInstance();
+    cache->setFramesWaitForDecodes(true);
+    gb::Director* director = gb::Director::getInstance();
+    int delivered = 0;
+    for (int i = 0; i < 4; ++i) {
+        gbtest::writePng(assets.path("queued" + std::to_string(i) + ".png"), 64, 64,
+                         [](int, int) { return kOpaque; });
+        cache->addImageAsync(i == 0 ? "big.png" : "queued" + std::to_string(i) + ".png",
+                             [&](gb::Texture2D*) { ++delivered; });
+    }
+    cache->stopWorker();
+    EXPECT_LE(cache->pendingAsyncLoads(), 1u) << "at most the decode in progress is kept";
+    director->mainLoop(1.0f / 60);
+    director->mainLoop(1.0f / 60);
+    EXPECT_EQ(cache->pendingAsyncLoads(), 0u);
+    EXPECT_LE(delivered, 1);
+
+    bool later = false;
+    cache->addImageAsync("ok.png", [&](gb::Texture2D* t) { later = t != nullptr; });
+    director->mainLoop(1.0f / 60);
+    director->mainLoop(1.0f / 60);
+    EXPECT_TRUE(later);
     cache->setFramesWaitForDecodes(false);
 }
 
