@@ -5,6 +5,7 @@
 #include "GameLayer.h"
 #include "GlobalData.h"
 #include "GuideLayer.h"
+#include "PropTable.h"
 #include "kbMainControl.h"
 #include "engine/base/Log.h"
 
@@ -16,21 +17,23 @@ constexpr int kAnimalPowerGuide = 50;
 constexpr int kFullAnimalPower = 100;
 constexpr float kGuideFillSeconds = 0.1f;
 
-// The profile key of the prop a prop step hands out; null for other steps.
-const char* propOfStep(int guideId) {
+constexpr int kNotAPropStep = -1;
+
+// The prop a prop step hands out; kNotAPropStep for other steps.
+int propOfStep(int guideId) {
     switch (guideId) {
         case 27:
-            return "PROP_LINE";
+            return PROP_KIND_LINE;
         case 29:
-            return "PROP_SUPER";
+            return PROP_KIND_SUPER;
         case 25:
-            return "PROP_SIXBUBBLE";
+            return PROP_KIND_SIX;
         case 65:
         case 69:
         case 73:
-            return "PROP_SPECIAL";
+            return PROP_KIND_SPECIAL;
         default:
-            return nullptr;
+            return kNotAPropStep;
     }
 }
 
@@ -68,12 +71,16 @@ void GameLayer::guideAfterReadyGo() {
     const int i = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO);
     if (i == -1) return;
     const TutorialData record = m_levelTutorials[i];
-    if (const char* prop = propOfStep(record.GuideID)) {
+    if (const int kind = propOfStep(record.GuideID); kind != kNotAPropStep) {
         GlobalData& profile = GlobalData::getSingleton();
-        if (profile.isGuideShown(record.GuideID)) {
+        // A locked button takes no tap, so its step could only be closed by
+        // the back key; it waits, unseen, for a visit with the prop unlocked
+        // (a profile whose new-prop popup never closed reaches here so).
+        if (profile.isGuideShown(record.GuideID) || !isPropUnlocked(kind)) {
             m_gameStep = 5;
             return;
         }
+        const char* prop = propInfo(kind).countKey;
         if (profile.getPropNumber(prop) <= 0) profile.addPropNumber(prop, 1);
         showGuide(record);
         profile.setGuideShown(record.GuideID);

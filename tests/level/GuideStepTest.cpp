@@ -92,14 +92,16 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
     struct Case {
         const char* what;
         bool seenBefore;
+        bool unlocked;
         int owned;
         bool shown;
         int stepAfter;
         int ownedAfter;
     } cases[] = {
-        {"first time, none owned: one given", false, 0, true, 2, 1},
-        {"first time, two owned: none given", false, 2, true, 2, 2},
-        {"seen before: the level starts at once", true, 0, false, 5, 0},
+        {"first time, none owned: one given", false, true, 0, true, 2, 1},
+        {"first time, two owned: none given", false, true, 2, true, 2, 2},
+        {"seen before: the level starts at once", true, true, 0, false, 5, 0},
+        {"prop still locked: the level starts at once", false, false, 0, false, 5, 0},
     };
     play(withCat({fullRow(2)}));
     for (const Case& c : cases) {
@@ -108,6 +110,7 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         GlobalData& profile = GlobalData::getSingleton();
         profile.addPropNumber("PROP_LINE", c.owned);
         if (c.seenBefore) profile.setGuideShown(27);
+        layer->m_lineUnlocked = c.unlocked;
         layer->resetGuideSteps();
         layer->m_levelTutorials = {record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)};
         layer->m_gameStep = 2;
@@ -115,7 +118,7 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         EXPECT_EQ(guide() != nullptr, c.shown);
         EXPECT_EQ(layer->m_gameStep, c.stepAfter);
         EXPECT_EQ(profile.getPropNumber("PROP_LINE"), c.ownedAfter);
-        EXPECT_TRUE(profile.isGuideShown(27));
+        EXPECT_EQ(profile.isGuideShown(27), c.seenBefore || c.shown);
         EXPECT_EQ(layer->m_propGuideIndex, c.shown ? 0 : -1);
         if (guide()) guide()->removeFromParent();
     }
