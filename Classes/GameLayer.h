@@ -17,7 +17,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -318,8 +317,12 @@ class GameLayer : public kbGameLayer {
     void resetGuideSteps();
     // A forced vertical shot is asked for and the aim is more than 3 degrees off.
     bool isForcedShotHeld() const;
-    // A prop step with one of these ids shows and its popup has opened.
-    bool isPropGuideShowing(std::initializer_list<int> guideIds) const;
+    static constexpr int kNotAPropStep = -1;
+    // The prop (a PropKind) a prop step hands out; kNotAPropStep for other steps.
+    static int propOfGuideStep(int guideId);
+    // A prop step handing out this prop shows, its popup has opened and the
+    // prop is unlocked.
+    bool isPropGuideShowing(int kind) const;
     bool m_readyGoGuideDone = false;
     bool m_firstShotGuideDone = false;
     int m_propGuideIndex = -1;

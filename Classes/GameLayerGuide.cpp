@@ -17,10 +17,17 @@ constexpr int kAnimalPowerGuide = 50;
 constexpr int kFullAnimalPower = 100;
 constexpr float kGuideFillSeconds = 0.1f;
 
-constexpr int kNotAPropStep = -1;
+bool isForcedShotStep(int guideId) {
+    return guideId >= 53 && guideId <= 56;
+}
 
-// The prop a prop step hands out; kNotAPropStep for other steps.
-int propOfStep(int guideId) {
+void showGuide(const TutorialData& record) {
+    if (kbMainControl* control = kbMainControl::getInst()) control->addGuideLayer(record);
+}
+
+}  // namespace
+
+int GameLayer::propOfGuideStep(int guideId) {
     switch (guideId) {
         case 27:
             return PROP_KIND_LINE;
@@ -36,16 +43,6 @@ int propOfStep(int guideId) {
             return kNotAPropStep;
     }
 }
-
-bool isForcedShotStep(int guideId) {
-    return guideId >= 53 && guideId <= 56;
-}
-
-void showGuide(const TutorialData& record) {
-    if (kbMainControl* control = kbMainControl::getInst()) control->addGuideLayer(record);
-}
-
-}  // namespace
 
 int GameLayer::haveThisTutorial(int id) const {
     for (size_t i = 0; i < m_levelTutorials.size(); ++i)
@@ -71,7 +68,7 @@ void GameLayer::guideAfterReadyGo() {
     const int i = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO);
     if (i == -1) return;
     const TutorialData record = m_levelTutorials[i];
-    if (const int kind = propOfStep(record.GuideID); kind != kNotAPropStep) {
+    if (const int kind = propOfGuideStep(record.GuideID); kind != kNotAPropStep) {
         GlobalData& profile = GlobalData::getSingleton();
         // A locked button takes no tap, so its step could only be closed by
         // the back key; it waits, unseen, for a visit with the prop unlocked

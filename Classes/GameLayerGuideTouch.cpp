@@ -1,8 +1,5 @@
 // The prop buttons while a prop step shows: only the prop the step hands out
 // takes touches, and only once its popup has finished opening.
-#include <algorithm>
-#include <initializer_list>
-
 #include "GameLayer.h"
 #include "PropTable.h"
 #include "bubble.h"
@@ -20,33 +17,29 @@ bool isBright(const gb::Widget* button) {
 
 }  // namespace
 
-bool GameLayer::isPropGuideShowing(std::initializer_list<int> guideIds) const {
+bool GameLayer::isPropGuideShowing(int kind) const {
     if (m_propGuideIndex < 0 || m_propGuideIndex >= static_cast<int>(m_levelTutorials.size()))
         return false;
     const int id = m_levelTutorials[m_propGuideIndex].GuideID;
-    return m_gameStep == 2 && m_guideLoaded &&
-           std::find(guideIds.begin(), guideIds.end(), id) != guideIds.end();
+    return m_gameStep == 2 && m_guideLoaded && propOfGuideStep(id) == kind && isPropUnlocked(kind);
 }
 
 void GameLayer::updateLineGuideTouch() {
     gb::Widget* button = propButton(PROP_KIND_LINE);
-    setTouchable(button, isPropGuideShowing({27}) && isBright(button) && m_lineUnlocked);
+    setTouchable(button, isPropGuideShowing(PROP_KIND_LINE) && isBright(button));
 }
 
 void GameLayer::updateSuperBubbleGuideTouch() {
     const bool plainInCannon = m_shootBubble && m_shootBubble->state <= 7;
-    setTouchable(propButton(PROP_KIND_SUPER),
-                 isPropGuideShowing({29}) && plainInCannon && m_superUnlocked);
+    setTouchable(propButton(PROP_KIND_SUPER), isPropGuideShowing(PROP_KIND_SUPER) && plainInCannon);
 }
 
 void GameLayer::updateSixBubbleGuideTouch() {
     const bool plainInCannon = m_shootBubble && m_shootBubble->state <= 7;
-    setTouchable(propButton(PROP_KIND_SIX),
-                 isPropGuideShowing({25}) && plainInCannon && m_sixUnlocked);
+    setTouchable(propButton(PROP_KIND_SIX), isPropGuideShowing(PROP_KIND_SIX) && plainInCannon);
 }
 
 void GameLayer::updateSpecailGuideTouch() {
     gb::Widget* button = propButton(PROP_KIND_SPECIAL);
-    setTouchable(button,
-                 isPropGuideShowing({65, 69, 73}) && isBright(button) && m_specialType != 0);
+    setTouchable(button, isPropGuideShowing(PROP_KIND_SPECIAL) && isBright(button));
 }
