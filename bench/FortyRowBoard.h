@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "GameConfig.h"
-#include "GameLayer.h"
-#include "LevelData.h"
+#include "profile/GameConfig.h"
+#include "level/GameLayer.h"
+#include "profile/LevelData.h"
 #include "engine/platform/FileUtils.h"
 
 inline constexpr float kScreenHeight = 800.f;

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "FortyRowBoard.h"
-#include "bubble.h"
+#include "level/bubble.h"
 #include "engine/base/Log.h"
 
 namespace {

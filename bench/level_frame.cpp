@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "GameConfig.h"
-#include "GameLayer.h"
-#include "LevelData.h"
-#include "VisibleRect.h"
-#include "bubble.h"
+#include "profile/GameConfig.h"
+#include "level/GameLayer.h"
+#include "profile/LevelData.h"
+#include "common/VisibleRect.h"
+#include "level/bubble.h"
 #include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"

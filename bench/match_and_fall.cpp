@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FortyRowBoard.h"
-#include "bubble.h"
+#include "level/bubble.h"
 #include "engine/base/Log.h"
 
 namespace {

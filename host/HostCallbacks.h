@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HostCallbackHandler.h"
+#include "services/HostCallbackHandler.h"
 
 namespace gbhost {
 

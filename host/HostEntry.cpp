@@ -3,7 +3,7 @@
 #include <atomic>
 #include <sstream>
 
-#include "GameEntry.h"
+#include "control/GameEntry.h"
 #include "HostCallJournal.h"
 #include "MainThreadQueue.h"
 #include "engine/director/Director.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "GameEntry.h"
+#include "control/GameEntry.h"
 #include "HostEntry.h"
 #include "Launch.h"
 #include "engine/director/Director.h"

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "../services/TempDir.h"
-#include "GameConfig.h"
-#include "GlobalData.h"
+#include "profile/GameConfig.h"
+#include "profile/GlobalData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"

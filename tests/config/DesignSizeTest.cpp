@@ -1,8 +1,8 @@
 // The design size is the configuration's: screen fitting reads it once and the
 // director holds it for everything else (the window, the touch mapping).
 #include "ConfigFixture.h"
-#include "kbMainControl.h"
-#include "wmAutoFitControl.h"
+#include "control/kbMainControl.h"
+#include "control/wmAutoFitControl.h"
 #include "engine/director/Director.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HostServices.h"
+#include "services/HostServices.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HostCall.h"
 

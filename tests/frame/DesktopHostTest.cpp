@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "DesktopHostBackend.h"
-#include "GlobalData.h"
-#include "HostCallbackHandler.h"
+#include "profile/GlobalData.h"
+#include "services/HostCallbackHandler.h"
 #include "HostCallbacks.h"
 #include "HostCallJournal.h"
 #include "HostEntry.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "GlobalData.h"
-#include "HostCallbackHandler.h"
-#include "wmGameSound.h"
+#include "profile/GlobalData.h"
+#include "services/HostCallbackHandler.h"
+#include "common/wmGameSound.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "GlobalData.h"
-#include "HostCallbackHandler.h"
-#include "kbLoadingLayer.h"
-#include "wmGameSound.h"
+#include "profile/GlobalData.h"
+#include "services/HostCallbackHandler.h"
+#include "screens/popups/kbLoadingLayer.h"
+#include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "GameConfig.h"
-#include "GameMainControl.h"
-#include "GlobalData.h"
-#include "PopupTags.h"
-#include "ShoopLayer.h"
-#include "kbStartScene.h"
-#include "wmGameSound.h"
+#include "profile/GameConfig.h"
+#include "control/GameMainControl.h"
+#include "profile/GlobalData.h"
+#include "screens/popups/PopupTags.h"
+#include "screens/shop/ShoopLayer.h"
+#include "screens/map/kbStartScene.h"
+#include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"

@@ -1,7 +1,7 @@
 #include "PopupFixture.h"
 
-#include "GameConfig.h"
-#include "NewPropOwnedLayer.h"
+#include "profile/GameConfig.h"
+#include "screens/popups/NewPropOwnedLayer.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/UIImageView.h"
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "FrameFixture.h"
-#include "GameMainControl.h"
-#include "GlobalData.h"
-#include "kbConfig.h"
-#include "kbGameLayer.h"
-#include "wmAutoFitControl.h"
-#include "wmGameSound.h"
+#include "control/GameMainControl.h"
+#include "profile/GlobalData.h"
+#include "profile/kbConfig.h"
+#include "level/kbGameLayer.h"
+#include "control/wmAutoFitControl.h"
+#include "common/wmGameSound.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/entry/InputEntry.h"

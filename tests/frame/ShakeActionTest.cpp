@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "NodeOnStage.h"
-#include "ShakeAction.h"
+#include "common/ShakeAction.h"
 
 namespace {
 struct ShakeTest : NodeOnStage {

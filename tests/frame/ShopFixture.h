@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "GameConfig.h"
-#include "GameMainControl.h"
-#include "GlobalData.h"
-#include "ShoopLayer.h"
-#include "VisibleRect.h"
-#include "wmGameSound.h"
+#include "profile/GameConfig.h"
+#include "control/GameMainControl.h"
+#include "profile/GlobalData.h"
+#include "screens/shop/ShoopLayer.h"
+#include "common/VisibleRect.h"
+#include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/NotificationCenter.h"

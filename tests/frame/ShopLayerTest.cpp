@@ -2,7 +2,7 @@
 // start of a level from the pre-level page.
 #include "ShopFixture.h"
 
-#include "GuideLayer.h"
+#include "guide/GuideLayer.h"
 #include "engine/platform/StateDump.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"

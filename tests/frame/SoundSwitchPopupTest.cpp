@@ -1,8 +1,8 @@
 #include "PopupFixture.h"
 
-#include "SettingLayer.h"
-#include "kbPauseLayer.h"
-#include "ShoopLayer.h"
+#include "screens/popups/SettingLayer.h"
+#include "screens/popups/kbPauseLayer.h"
+#include "screens/shop/ShoopLayer.h"
 
 namespace {
 struct PausePopupTest : PopupFixture {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kbAutoFitBgLayer.h"
+#include "common/kbAutoFitBgLayer.h"
 #include "engine/director/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"

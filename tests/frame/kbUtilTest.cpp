@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "NodeOnStage.h"
-#include "kbUtil.h"
+#include "common/kbUtil.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 
-#include "wmGameSound.h"
+#include "common/wmGameSound.h"
 
 using Calls = std::vector<std::string>;
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "LevelFixture.h"
-#include "kbUtil.h"
+#include "common/kbUtil.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/sprites/Sprite.h"
 

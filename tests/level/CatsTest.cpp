@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "GlobalData.h"
+#include "profile/GlobalData.h"
 #include "ShippedArtFixture.h"
-#include "LittleCat.h"
+#include "level/LittleCat.h"
 #include "engine/animation/Armature.h"
 #include "engine/ui/UITextWidget.h"
 

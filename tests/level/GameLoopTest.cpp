@@ -1,7 +1,7 @@
 // The frame, the board's scrolling, the dead line and the game steps.
 #include "LevelFixture.h"
-#include "LittleCat.h"
-#include "TutorialData.h"
+#include "level/LittleCat.h"
+#include "profile/TutorialData.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/sprites/Sprite.h"
 

@@ -3,12 +3,12 @@
 // screens, and the touches a popup takes or leaves to the board.
 #include <cmath>
 
-#include "GameMainControl.h"
-#include "GlobalData.h"
-#include "GuideLayer.h"
+#include "control/GameMainControl.h"
+#include "profile/GlobalData.h"
+#include "guide/GuideLayer.h"
 #include "LevelFixture.h"
-#include "PopupTags.h"
-#include "PropTable.h"
+#include "screens/popups/PopupTags.h"
+#include "profile/PropTable.h"
 #include "engine/entry/InputEntry.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/Sprite.h"

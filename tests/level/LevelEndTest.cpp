@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "GameMainControl.h"
-#include "GlobalData.h"
+#include "control/GameMainControl.h"
+#include "profile/GlobalData.h"
 #include "LevelFixture.h"
-#include "LittleCat.h"
-#include "PopupTags.h"
-#include "kbFinishLayer.h"
-#include "wmAutoFitControl.h"
-#include "wmGameSound.h"
+#include "level/LittleCat.h"
+#include "screens/popups/PopupTags.h"
+#include "screens/finish/kbFinishLayer.h"
+#include "control/wmAutoFitControl.h"
+#include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/labels/LabelBMFont.h"
 #include "engine/platform/HostCall.h"

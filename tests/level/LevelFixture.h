@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LevelStage.h"
-#include "bubble.h"
+#include "level/bubble.h"
 
 class LevelTest : public ::testing::Test {
   public:

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../services/TempDir.h"
-#include "GameConfig.h"
-#include "GameLayer.h"
-#include "VisibleRect.h"
+#include "profile/GameConfig.h"
+#include "level/GameLayer.h"
+#include "common/VisibleRect.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Clock.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "GlobalData.h"
+#include "profile/GlobalData.h"
 #include "LevelFixture.h"
 #include "engine/platform/HostCall.h"
 #include "engine/sprites/Sprite.h"

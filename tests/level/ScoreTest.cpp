@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelData.h"
+#include "profile/LevelData.h"
 #include "ShippedArtFixture.h"
 #include "engine/labels/LabelAtlas.h"
 #include "engine/sprites/Sprite.h"

@@ -1,7 +1,7 @@
 // The animal's lanterns, the animal bar and the animal's power.
 #include <vector>
 
-#include "GlobalData.h"
+#include "profile/GlobalData.h"
 #include "LevelFixture.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/sprites/ProgressTimer.h"

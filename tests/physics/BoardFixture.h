@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "../services/TempDir.h"
-#include "GameConfig.h"
-#include "GameLayer.h"
-#include "LevelData.h"
-#include "bubble.h"
+#include "profile/GameConfig.h"
+#include "level/GameLayer.h"
+#include "profile/LevelData.h"
+#include "level/bubble.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprites/Sprite.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
-#include "LittleCat.h"
+#include "level/LittleCat.h"
 #include "engine/animation/ArmatureDataManager.h"
 
 TEST_F(BoardTest, RowCountIsEvenAndHomesFollowTheShift) {

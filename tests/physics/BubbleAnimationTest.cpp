@@ -9,7 +9,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/SettingsStore.h"
-#include "wmGameSound.h"
+#include "common/wmGameSound.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "BubbleCodes.h"
+#include "board/BubbleCodes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BubbleWorld.h"
+#include "level/BubbleWorld.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
-#include "BubbleWorld.h"
+#include "level/BubbleWorld.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "GameLayer.h"
+#include "level/GameLayer.h"
 
 // Decides the shot at `key`, bursts what it takes (after the lead of its
 // specials) and returns that lead; -1 when the shot bursts nothing.

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "../level/LevelStage.h"
-#include "GameConfig.h"
-#include "GameLayer.h"
-#include "LevelData.h"
-#include "bubble.h"
+#include "profile/GameConfig.h"
+#include "level/GameLayer.h"
+#include "profile/LevelData.h"
+#include "level/bubble.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "GlobalData.h"
+#include "profile/GlobalData.h"
 #include "JniHostCallBackend.h"
 #include "MainThreadQueue.h"
-#include "wmGameSound.h"
+#include "common/wmGameSound.h"
 #include "engine/entry/InputEntry.h"
 #include "engine/platform/HostCall.h"
 #include "engine/storage/SettingsStore.h"

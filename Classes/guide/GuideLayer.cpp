@@ -1,0 +1,142 @@
+#include "guide/GuideLayer.h"
+
+#include "level/GameLayer.h"
+#include "control/kbMainControl.h"
+#include "control/wmAutoFitControl.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/UILayer.h"
+
+namespace {
+const char* const kClickSound = "res/music/ogg/Click.ogg";
+const char* const kTimerKey = "timeUpdate";
+const float kTimerInterval = 0.05f;
+const float kShrinkSeconds = 0.1f;
+const float kShrinkScale = 0.2f;
+}  // namespace
+
+GuideLayer* GuideLayer::create() {
+    return gb::createAutoreleased<GuideLayer>();
+}
+
+bool GuideLayer::init() {
+    if (!gb::LayerColor::init(gb::Color4B(0, 0, 0, 0), 0.f, 0.f)) return false;
+    m_shownTime = 0.f;
+    m_arrow = nullptr;
+    m_root = gb::Node::create();
+    kbMainControl* control = kbMainControl::getInst();
+    if (control && control->getAutoFit())
+        m_root->setPosition(control->getAutoFit()->getScreenCenterOffset());
+    addChild(m_root);
+    m_widgetLayer = gb::UILayer::create();
+    m_root->addChild(m_widgetLayer);
+    setKeypadEnabled(true);
+    return true;
+}
+
+GuideLayer::~GuideLayer() {
+    gb::NotificationCenter::getInstance()->removeAllObservers(this);
+    gb::log("GuideLayer delete!!");
+}
+
+void GuideLayer::display(TutorialData data) {
+    m_data = std::move(data);
+    m_dismiss = GuideDismiss::forMethod(m_data.dismissMethod);
+    if (m_dismiss.notification)
+        gb::NotificationCenter::getInstance()->addObserver(
+            this, m_dismiss.notification, [this](gb::Ref* object) { playRemoveAnim(object); });
+    registerTouch();
+    switch (m_data.Type) {
+        case TUTORIAL_TYPE_PICTURE:
+            m_canClose = false;
+            showImageView();
+            break;
+        case TUTORIAL_TYPE_ARROW:
+            m_canClose = true;
+            showArrow();
+            break;
+        default:
+            m_canClose = false;
+            showTitleView();
+            break;
+    }
+}
+
+void GuideLayer::registerTouch() {
+    if (m_dismiss.touch == GuideTouch::None) return;
+    setTouchMode(gb::TouchMode::OneByOne);
+    setTouchPriority(kGuideTouchPriority);
+    setSwallowsTouches(m_dismiss.touch == GuideTouch::Swallow);
+    setTouchEnabled(true);
+}
+
+bool GuideLayer::onTouchBegan(gb::Touch*) {
+    if (m_shownTime >= kGuideMinTouchTime && m_dismiss.byTouch && m_canClose) closeGuide();
+    return true;
+}
+
+void GuideLayer::keyBackClicked() {
+    wmGameSound::getInst()->playEffect(kClickSound);
+    if (getNumberOfRunningActions() == 0 && m_canClose) closeGuide();
+}
+
+void GuideLayer::closeCallback(gb::Ref*, int) {}
+
+void GuideLayer::playRemoveAnim(gb::Ref*) {
+    if (m_dismiss.notification && m_canClose) closeGuide();
+}
+
+void GuideLayer::setCanClose() {
+    m_canClose = true;
+    gb::NotificationCenter::getInstance()->postNotification("DidGuideViewLoadedNotification");
+}
+
+void GuideLayer::updateTimeFuncN(gb::Node*) {
+    m_shownTime = 0.f;
+    schedule([this](float dt) { timeUpdate(dt); }, kTimerInterval, kTimerKey);
+}
+
+void GuideLayer::timeUpdate(float dt) {
+    m_shownTime += dt;
+    if (m_shownTime > kGuideTimeout && m_dismiss.byTimeout && m_canClose) closeGuide();
+}
+
+void GuideLayer::playSound() {
+    wmGameSound::getInst()->playEffect("res/music/ogg/smile.ogg");
+}
+
+void GuideLayer::closeGuide() {
+    m_canClose = false;
+    m_closing = true;
+    stopAllActions();
+    unscheduleAllCallbacks();
+    if (m_arrow) {
+        m_arrow->removeFromParent();
+        m_arrow = nullptr;
+    }
+    setColor(gb::Color3B(0, 0, 0));
+    setOpacity(0);
+    std::vector<gb::FiniteTimeAction*> steps{gb::ScaleTo::create(kShrinkSeconds, kShrinkScale),
+                                             gb::Hide::create()};
+    // The level's own steps hold the game until they close; steps of the
+    // screens (level end, map, shop) leave the game step alone.
+    const TutorialAppear appear = m_data.tutorialAppear;
+    const bool levelStep = appear == TUTORIAL_APPEAR_AFTER_READY_GO ||
+                           appear == TUTORIAL_APPEAR_AFTER_FIRST_SHOT ||
+                           appear == TUTORIAL_APPEAR_SKILL_TAP;
+    GameLayer* game = GameLayer::getInstance();
+    if (levelStep && game && game->m_gameStep != 5)
+        steps.push_back(gb::CallFunc::create([] {
+            if (GameLayer* level = GameLayer::getInstance()) level->toNextGameState();
+        }));
+    steps.push_back(gb::CallFunc::create([this] { removeAnimEnd(); }));
+    runAction(gb::Sequence::create(steps));
+}
+
+float GuideLayer::screenHeight() {
+    return gb::Director::getInstance()->getVisibleSize().height;
+}

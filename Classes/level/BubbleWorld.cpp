@@ -1,0 +1,49 @@
+#include "level/BubbleWorld.h"
+
+#include "board/BubbleCodes.h"
+
+b2World* gWorld = nullptr;
+
+BubbleWorld::BubbleWorld() : m_world(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    gWorld = m_world.get();
+    b2BodyDef def;  // static, at the origin, awake and enabled
+    m_ceilingBody = m_world->CreateBody(&def);
+    m_wallBody = m_world->CreateBody(&def);
+}
+
+BubbleWorld::~BubbleWorld() {
+    if (gWorld == m_world.get()) gWorld = nullptr;
+}
+
+void BubbleWorld::resetEdges(float screenHeight) {
+    while (b2Fixture* f = m_wallBody->GetFixtureList()) m_wallBody->DestroyFixture(f);
+    if (m_ceilingFixture) {
+        m_ceilingBody->DestroyFixture(m_ceilingFixture);
+        m_ceilingFixture = nullptr;
+    }
+    m_ceilingBody->SetTransform(b2Vec2(0.f, 0.f), 0.f);
+
+    const float top = (screenHeight - 75.f) * PIXEL_METER_RADIO;
+    // Edges collide only from the right of their direction, so the outline is
+    // walked clockwise (y up) to keep the play area on the solid side:
+    // top-left, top-right, bottom-right, bottom-left.
+    const b2Vec2 topLeft(0.f, top);
+    const b2Vec2 topRight(kBoardWidthMetres, top);
+    const b2Vec2 bottomRight(kBoardWidthMetres, kFloorMetres);
+    const b2Vec2 bottomLeft(0.f, kFloorMetres);
+    const b2Vec2 loop[4] = {topLeft, topRight, bottomRight, bottomLeft};
+
+    auto addEdge = [&](b2Body* body, int from) {
+        b2EdgeShape edge;
+        edge.SetOneSided(loop[(from + 3) % 4], loop[from], loop[(from + 1) % 4],
+                         loop[(from + 2) % 4]);
+        b2FixtureDef fd;
+        fd.shape = &edge;
+        fd.density = 0.f;
+        return body->CreateFixture(&fd);
+    };
+    addEdge(m_wallBody, 3);  // left wall
+    addEdge(m_wallBody, 2);  // floor
+    addEdge(m_wallBody, 1);  // right wall
+    m_ceilingFixture = addEdge(m_ceilingBody, 0);
+}

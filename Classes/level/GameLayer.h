@@ -1,0 +1,604 @@
+#pragma once
+// The level layer. Its members are spread over several source files by
+// concern: GameLayerPhysics.cpp (world, walls, stepping), GameLayerBoard.cpp
+// (building the board, snapping), GameLayerBoardQueries.cpp (queries and
+// neighbours), GameLayerChains.cpp (locks and chain pieces), GameLayerShot.cpp
+// (firing, flight, landing and the end of a turn), GameLayerScore.cpp,
+// GameLayerCombo.cpp and GameLayerStars.cpp (points, combos, the star bar),
+// GameLayerCats.cpp (the little cats), GameLayerLifecycle.cpp
+// (construction, HUD, starting a level, pause), GameLayerLoop.cpp (the frame,
+// scrolling, the game steps), GameLayerAim.cpp (touches and the aim line),
+// GameLayerQueue.cpp (the cannon and the next bubble), GameLayerDump.cpp (the
+// headless dump's "game" member), GameLayerMoves.cpp, GameLayerEndChecks.cpp,
+// GameLayerWinSequence.cpp, GameLayerFinish.cpp and GameLayerContinue.cpp (the
+// moves and the level end), GameLayerPropButtons.cpp and GameLayerProps.cpp
+// (the four props).
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardGeometry.h"
+#include "board/BubbleCodes.h"
+#include "board/OwnedBubble.h"
+#include "board/SkillTable.h"
+#include "profile/TutorialData.h"
+#include "engine/base/Types.h"
+#include "level/kbGameLayer.h"
+
+namespace gb {
+class Animation;
+class Armature;
+class ProgressTimer;
+class Label;
+class LabelBMFont;
+class MenuItemSprite;
+class Sprite;
+class SpriteBatchNode;
+class Touch;
+class Widget;
+}  // namespace gb
+
+class BoardSearch;
+class bubble;
+class BubbleWorld;
+class LittleCat;
+class MyContactListener;
+struct LevelData;
+
+class GameLayer : public kbGameLayer {
+  public:
+    static GameLayer* create();
+    static GameLayer* getInstance();
+    GameLayer();
+    ~GameLayer() override;
+    bool init() override;
+
+    // ---- Physics world and contacts ----
+    void resetWord();
+    void stepWorld();
+    b2World* getWorld() const;
+    b2Body* getCeilingBody() const;
+    b2Body* getWallBody() const;
+    b2Fixture* getCeilingFixture() const;
+    float m_screenHeight = 800.f;
+
+    // ---- Board model ----
+    bool initializeBubbleMap(const gb::Rect& rect, float cellWidth);
+    bool initBubbleStateMap(int rowsShown);
+    void initChainBubbles();
+    void initAChain(int key);
+    // Takes the shot over when it returns a key; with -1 the caller keeps it.
+    int setBubbleToMap(bubble* shot);
+    // Puts `b` into the cell and hands back the bubble that was there, for the
+    // caller to dispose of (or to let its sprite finish an animation first).
+    std::unique_ptr<bubble> placeInCell(int key, std::unique_ptr<bubble> b);
+    // A new bubble for the caller to own (it goes into a shot list).
+    bubble* getBubble(int code);
+    void clearMap();
+
+    bool checkState(int a, int b, int filter, int key) const;
+    int getNeighbourKey(int key, int direction) const;
+    // The neighbour as a query with `filter` sees it: a lock hides its
+    // neighbours from every filter but FILTER_ANY and FILTER_CHAIN.
+    int getNeighbourKey(int key, int direction, int filter) const;
+    // Read from the cells, which carry their homes as the board moves;
+    // (0, 0) and false for a cell or row the board does not have.
+    gb::Vec2 getStaticPosition(int key) const;
+    bool isShiftedRow(int row) const;
+    int getBubblesNumber(int filter) const;
+    int getRandomBubbleKey(int filter) const;
+    void getBubbleTypeList(std::vector<int>& list, int filter, bool wholeBoard) const;
+    void getAllBublle(std::vector<int>& list) const;
+    bool checkBubbleIsMapHave(int code) const;
+    gb::Rect getInnerBoardRect() const;
+    gb::Vec2 getGunPosition() const { return gb::Vec2{240.f, 105.f}; }
+
+    // The level being played (the configuration's shared record, not owned);
+    // the board is built from it.
+    LevelData* m_levelData = nullptr;
+
+    std::map<int, OwnedBubble> m_bubbleStaticMap;
+    gb::Rect m_bubbleMapRect;
+    float m_cellWidth = 0.f;
+    float m_rowHeight = 0.f;
+    int m_colNum = 0;
+    int m_rowNum = 0;
+    int m_lineCount = 0;
+    std::vector<int> m_chainKeys;
+
+    // ---- Locks and chains ----
+    // The chain pieces of the lock at `key` along one direction of its group.
+    std::vector<int> getChainPieces(int key, int direction) const;
+    void unLockChain(int key);
+
+    // ---- Little cats hanging on the board ----
+    std::vector<std::unique_ptr<LittleCat>> m_hangingCats;
+    int m_catCount = 0;
+
+    // ---- Shots in flight ----
+    bool throughBubble(bubble* boardBubble, bubble* shot);
+    void addMoveEndBubble(bubble* shot, bubble* other);
+    // The layer owns the shots in both lists; a shot moves from one to the
+    // other inside a contact, and into a cell when it lands (clearMap() drops
+    // whatever is still listed).
+    std::list<bubble*> m_flyingBubbles;
+    std::list<bubble*> m_landedBubbles;
+    std::vector<int> m_eraseList;
+    bool m_isShooting = false;
+    bool m_superShot = false;
+    int m_windCount = 0;
+    int m_bonusMarker = -1;
+
+    // ---- Lifecycle, HUD and the frame ----
+    void onEnter() override;
+    void onExit() override;
+    void startGame() override;
+    void update(float dt) override;
+    void resume() override;
+    void pause(gb::Ref* sender, int touchEvent) override;
+    using kbGameLayer::pause;
+    void readOldUIPosition();
+    void hideUI();
+    void showUI(float t);
+    void showBubble();
+    float playReady();
+    void playGo();
+    void playReadyGo();
+    void playBgMusic();
+    void toNextGameState();
+    int checkDeadLine();
+    bool moveUpBubbleMap(float dt);
+    bool moveDownBubbleMap(float dt, int state);
+    // Moves the ceiling body, the top line and every cell's home and drawn
+    // position by dy points.
+    void moveBoardBy(float dy);
+    void updateAllBubble(float dt);
+    // The game step; every change is logged by the next frame.
+    void setGameStep(int step) { m_gameStep = step; }
+    void setRandomColourCycles();
+
+    int m_gameStep = 0;
+    int m_lastLoggedStep = -1;
+    int m_levelIndex = 0;
+    std::vector<TutorialData> m_levelTutorials;
+    int m_movesLeft = 0;
+    // How the level ends (m_finishKind); 0 while it plays.
+    enum FinishKind {
+        kFinishWon = 1,
+        kFinishLost = 2,
+        kFinishOutOfMoves = 3,   // the continue with more moves is offered
+        kFinishDeathBubble = 4,  // the revive is offered
+    };
+    int m_finishKind = 0;
+    int m_deadLineState = 3;
+    float m_lowestBubbleY = 8000.f;
+    int m_introSpeed = 1;
+    gb::Sprite* m_topLine = nullptr;
+    std::vector<gb::Vec2> m_catSpots;
+    std::vector<gb::Vec2> m_uiPositions;
+    std::vector<gb::Node*> m_uiNodes;
+    bool m_updateScheduled = false;
+    gb::Widget* m_uiRoot = nullptr;
+    gb::Node* m_gunPoint = nullptr;
+    gb::Node* m_nextPoint = nullptr;
+    gb::MenuItemSprite* m_swapButton = nullptr;
+    gb::Node* m_seat = nullptr;
+    gb::LabelBMFont* m_movesLabel = nullptr;
+    gb::SpriteBatchNode* m_bubbleBatch = nullptr;
+    gb::Animation* m_redExplodeAnimation = nullptr;  // retained
+    gb::Vec2 m_savedCatTarget;
+    int m_propKind = 0;
+    gb::Widget* findWidget(const char* name) const;
+
+    // ---- Aiming ----
+    void onTouchesBegan(const std::vector<gb::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<gb::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<gb::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<gb::Touch*>& touches) override;
+    void ccTouchesBegan(gb::Vec2 point);
+    void ccTouchesMoved(gb::Vec2 point);
+    void ccTouchesEnded(gb::Vec2 point);
+    void ccTouchesCancelled();
+    void takeGun(gb::Vec2 point, bool ended);
+    void adjustGunEnd();
+    bool isBubbleInRect(gb::Vec2 point) const;
+    bool isBubbleInScreen(gb::Vec2 point) const;
+    gb::Vec2 getNextPoint(gb::Vec2 point, gb::Vec2& step, bool bounce) const;
+    bool haveBubbleBetweenPoints(gb::Vec2 a, gb::Vec2 b) const;
+    static float getPointLineDistance(gb::Vec2 a, gb::Vec2 b, gb::Vec2 p);
+    void drawLine(float dt);
+    void loadShootLine();
+    void hideLine();
+    // The side directions of a whirlwind shot: the aim vector turned by
+    // `radians` and kept above the lowest aim line, unit length.
+    gb::Vec2 sideDirection(gb::Vec2 aim, float radians) const;
+    static constexpr float kSideTurnRadians = 75.92f;
+    static constexpr int kDotsPerLine = 50;
+    static constexpr float kDotStep = 30.f;
+    static constexpr int64_t kShotCoolDownMs = 168;
+
+    gb::Vec2 m_aimPoint;
+    gb::Vec2 m_shootTarget;
+    int64_t m_lastShootTime = 0;
+    bool m_isTouching = false;
+    bool m_isLineShown = false;
+    float m_dotPhase = 0.f;
+    bool m_lineBounce = false;
+    float m_minAimY = 210.f;
+    std::vector<gb::Sprite*> m_lineDots;
+    std::vector<gb::Sprite*> m_leftLineDots;
+    std::vector<gb::Sprite*> m_rightLineDots;
+
+    // ---- The cannon and its queue ----
+    int getRandomShootBubble();
+    void reloadGun();
+    void loadNewBubble();
+    void setReloadBubble(int code);
+    void swap(gb::Ref* sender);
+    void showSwapTittle();
+    void updateReloadBubble(float dt);
+    void setBubbleToShootPosition();
+    gb::Vec2 getNextBubblePosition() const { return gb::Vec2{125.f, 105.f}; }
+    std::unique_ptr<bubble> makeQueueBubble(int code, gb::Vec2 spot);
+    std::unique_ptr<bubble> m_shootBubble;
+    std::unique_ptr<bubble> m_nextBubble;
+    std::vector<int> m_recentColours;
+    bool m_firstForcedUsed = false;
+    bool m_secondForcedUsed = false;
+    gb::Node* m_swapTitle = nullptr;
+
+    // ---- Firing and the end of a turn ----
+    bool shoot();
+    void shootIn(bubble* b);
+    void updateBubble(float dt);
+    void endShoot();
+    void resetShoot();
+    int m_shootNum = 0;
+    std::vector<int> m_turnEraseList;
+    bool m_turnEndScheduled = false;
+    bool m_reloadedOnShoot = false;
+    bool m_superPopPlayed = false;
+    bool m_tripleShot = false;
+    bool m_comboKept = false;
+    int m_shotsFired = 0;
+
+    // ---- Scoring, combos and stars ----
+    // GameLayerScore.cpp gives the points and shows them, GameLayerCombo.cpp
+    // rewards turns in a row, GameLayerStars.cpp drives the star bar and the
+    // gold label.
+    void showCombo(int unused);
+    void addComboEffect();
+    void removeComboEffect();
+    void playComboSound();
+    void setStarPosition();
+    int getCurrenStarPercentage(int score);
+    int getFinalStar() const;
+    void showGoldNum();
+    // The points `points` are worth with the worn suit, as the score counts them.
+    int scoredPoints(int points) const;
+    void addScore(int score, gb::Vec2 position, float delay, int kind);
+    int m_score = 0;
+    float m_scoreFactor = 1.f;
+    int m_comboCount = 0;
+    int m_lastPraise = 0;
+    gb::Node* m_comboGlow = nullptr;
+    gb::Node* m_comboSideLeft = nullptr;
+    gb::Node* m_comboSideRight = nullptr;
+    gb::Node* m_comboCrown = nullptr;
+    gb::Sprite* m_comboBackground = nullptr;
+
+    // ---- Little cats (GameLayerCats.cpp) ----
+    void updateSaveCats(float dt);
+    void updateSavedCatNum();
+    void playSavedSound();
+    void playSavedPartivle();
+    // Freed cats in the order they were freed; they stay on the ground.
+    std::vector<std::unique_ptr<LittleCat>> m_savedCats;
+    // Ground spots a freed cat has taken (free ones are m_catSpots).
+    std::vector<gb::Vec2> m_usedCatSpots;
+    int m_savedCatCount = 0;
+    bool m_saveSoundLock = false;
+    bool m_catsCelebrate = false;
+
+    // ---- Tutorial steps (GameLayerGuide.cpp) ----
+    // Index in m_levelTutorials of the first record with that id, or -1.
+    int haveThisTutorial(int id) const;
+    // Index of the first record shown at that point, or -1.
+    int haveThisTutorial(TutorialAppear appear) const;
+    void guideAfterReadyGo();
+    void guideAfterFirstShoot();
+    void fillSkillForGuide(const TutorialData& record);
+    void resetGuideSteps();
+    // A forced vertical shot is asked for and the aim is more than 3 degrees off.
+    bool isForcedShotHeld() const;
+    static constexpr int kNotAPropStep = -1;
+    // The prop (a PropKind) a prop step hands out; kNotAPropStep for other steps.
+    static int propOfGuideStep(int guideId);
+    // A prop step handing out this prop shows, its popup has opened and the
+    // prop is unlocked.
+    bool isPropGuideShowing(int kind) const;
+    bool m_readyGoGuideDone = false;
+    bool m_firstShotGuideDone = false;
+    int m_propGuideIndex = -1;
+
+    // ---- Headless dump ----
+    static void registerDumpSection();
+
+    // ---- Hooks answered by the skills feature ----
+    void addEnergy(gb::Vec2 position, float delay, int colour);
+    void emptyEnergy(gb::Vec2 position, float delay);
+
+    // ---- Moves ----
+    // GameLayerMoves.cpp: the moves label and the bubbles that change it.
+    void showLastBubble(int moves);
+    void addMoves();
+    void reduceMoves();
+    void showAddMoves(gb::Vec2 position, float delay);
+    void showReduceMoves(gb::Vec2 position, float delay);
+    void warningLastBubble();
+
+    // ---- The level end ----
+    // GameLayerEndChecks.cpp decides each frame whether the level is won or
+    // lost, GameLayerWinSequence.cpp plays the banner, the final drop and the
+    // bonus of the moves left over, GameLayerFinish.cpp opens the level-end
+    // popup, GameLayerContinue.cpp answers the popup's continue offers.
+    void checkLevelEnd(float dt);
+    void dead(gb::Vec2 position, float delay);
+    // In play with no cat left and no shot under way: the banner; once the
+    // banner is over: the final drop.
+    void advanceWinOnceCatsFreed();
+    void finalDrop();
+    void showRainbow();
+    void showRainbow2();
+    bool updateEraseLastBubble(float dt);
+    void eraseLastBubble();
+    void launchBonusBubbles();
+    void finishLevel(float dt);
+    void closeGoOn() override;
+    void hitDead() override;
+    void revive() override;
+    void addedBubbleGoOn() override;
+    void loadFinishWinData();
+    void loadFinishLseData();
+
+    // The bonus shots of the win; the layer owns them until they burst.
+    std::vector<std::unique_ptr<bubble>> m_bonusBubbles;
+    float m_dropWait = 0.f;
+    gb::Sprite* m_finishBanner = nullptr;
+    int m_loseSheetsLoaded = 0;
+
+    // ---- Matching, bursting and falling ----
+    // GameLayerMatch.cpp decides what a landed shot bursts (the searches
+    // themselves are BoardSearch's), GameLayerEraseLists.cpp tests and cleans
+    // the lists, GameLayerElimination.cpp bursts them, GameLayerRecolour.cpp
+    // turns colour changers, random-colour bubbles and the special prop's
+    // targets, GameLayerFalling.cpp drops what no longer hangs, and
+    // GameLayerBubbleParticles.cpp decorates the special bubbles.
+    //
+    // How the shot flight drives them:
+    //  - A shot landed in cell `key` (the key setBubbleToMap returned):
+    //    getEraseBubbles(key) clears m_eraseList and, when the shot bursts
+    //    anything, fills it and returns true. m_eraseList may then hold a key
+    //    more than once (a six-colour shot): collect the keys not yet in the
+    //    turn's list, then clear m_eraseList.
+    //  - The turn's collected keys burst, once every shot of the turn is
+    //    resolved: put them in m_eraseList, zero the four removal counters and
+    //    m_turnScore, then
+    //        const float delay = countEraseDeley(m_eraseList);
+    //        doEraseBubble(delay, needChnageColor(m_eraseList), false);
+    //        getSeparateBubble(m_separateList);
+    //        SeparateBubble(delay);
+    //    and end the turn `delay` seconds later. The first burst waits for the
+    //    longest special's animation, each next one m_eraseStagger later;
+    //    doEraseBubble empties m_eraseList and holds the board still
+    //    (m_waitTimer) until the last burst.
+    //  - A super bubble's passes: m_eraseList holds the keys it crossed; set
+    //    m_eraseStagger to 0, getSixRoundSpecialBubbleList(m_eraseList, code of
+    //    the first entry, FILTER_SPECIAL_TRIGGER), removeUnlockChainKey(), then
+    //    burst and drop as above with the pop-sound flag of the first batch.
+    //  - At the end of every turn changeRandomBubble() steps the random-colour
+    //    bubbles; after it checkBubbleIsMapHave(gun code) tells whether the gun
+    //    bubble's colour is still on the board (false: it has to go).
+    bool getEraseBubbles(int key);
+    bool getSixRoundBubble(int key, std::vector<int>& list, int reference, int filter,
+                           int direction);
+    void getSixRoundBubbleList(std::vector<int>& list, int reference, int filter, int direction);
+    void getSixRoundSpecialBubble(int key, std::vector<int>& list, int reference, int filter);
+    void getSixRoundSpecialBubbleList(std::vector<int>& list, int reference, int filter);
+    void pushSpecailList(int key, std::vector<int>& list);
+    bool getBombBubbleList(int key, std::vector<int>& list, int reference, int filter);
+    bool getSameRowBubble(int key, std::vector<int>& list, int spread);
+    bool getSameColumnBubble(int key, std::vector<int>& list, int spread);
+
+    float countEraseDeley(const std::vector<int>& list) const;
+    void doEraseBubble(float delay, bool recolour, bool popSound);
+    bool isHaveSpeicalBubbleTriger(const std::vector<int>& list) const;
+    bool needChnageColor(const std::vector<int>& list) const;
+    bool removeSpecialKey(std::vector<int>& list, int code) const;
+    void removeUnlockChainKey(std::vector<int>& list) const;
+
+    void getChangeColorBubble(int key, std::vector<int>& list);
+    void doChangeColorBubble(int key, float delay);
+    void changeRandomBubble();
+    void specialChange(int kind);
+    void changeSpecialBubble(int filter);
+    void addBubbleParticle(bubble* b);
+    static void removeParticle(gb::Node* node, int tag);
+
+    void getSeparateBubble(std::vector<int>& list);
+    void SeparateBubble(float delay);
+    // Seconds between the cats of one drop of `dropped` bubbles.
+    static float catReleaseStagger(int dropped);
+
+    std::vector<int> m_separateList;
+    float m_eraseStagger = 0.f;   // between the bursts of one batch
+    int m_turnScore = 0;          // unmultiplied points of the turn
+    bool m_superPending = false;  // a super bubble's passes burst: bursts fix the turn score
+    // The board scrolls only while this is at least 0; a batch sets it to
+    // minus its last burst time.
+    float m_waitTimer = 0.f;
+    // What the batch bursting now holds, by kind (the scoring counts them).
+    int m_removedColourCount = 0;
+    int m_removedSpecialCount = 0;
+    int m_removedCatCount = 0;
+    int m_removedOtherCount = 0;
+
+    // Called while bursting and dropping, answered by the scoring, skill and
+    // cat features.
+    int getRemoveBubbleScore(int key, bool bonus);
+    int getDropBubbleScore(int key, bool bonus);
+    void getRemoveBubbleNum(int& colour, int& special, int& cat, int& other);
+    void getSillEnergy();
+    void addAnimalSkillPower(int amount);
+    void removeCatByMapKey(int key, float delay);
+    void playCatAnim(const std::string& movement);
+    void littleCatAction(int kind);
+    void updateLittleCats(float dt);
+
+    // ---- The player's animal ----
+    void loadCat(gb::Vec2 gunPoint);
+    bool isAnimalTossing() const { return m_isTossing; }
+    bool m_isTossing = false;
+
+    // ---- Hooks answered by the HUD, skills, props and tutorials ----
+    void setGuideLoaded();
+    void showAnimalSkillPhoto();
+    void clearChosenSkills();
+    void readScoreFactor();
+    void resetSkills();
+    void showLevelScores();
+    void resetLevelCounters();
+    void showSavedCats();
+    void updateEnergyBar(float dt);
+    void updateSkillButtonLight();
+    void showAnimalFillParticle(float dt);
+    int getSkillCombinationState();
+    // The tutorials' rules for the prop buttons while a tutorial step runs.
+    void updateLineGuideTouch();
+    void updateSuperBubbleGuideTouch();
+    void updateSixBubbleGuideTouch();
+    void updateSpecailGuideTouch();
+
+    // ---- Props: the aim line, the super bubble, the six-colour bubble and the special ----
+    // GameLayerPropButtons.cpp builds the buttons and keeps them up to date,
+    // GameLayerProps.cpp buys and uses the props (kinds as in PropTable.h).
+    void buildPropButtons();
+    void showThisLevelProp();
+    void updatePropNumber();
+    void updatePropTouchable();
+    void popTools();
+    bool isPropOffered(int kind) const;
+    bool isPropUnlocked(int kind) const;
+    int propPrice(int kind) const;
+    gb::Widget* propButton(int kind) const;
+    void useLineCallback(gb::Ref* sender, int touchEvent);
+    void useSuperBubbleCallback(gb::Ref* sender, int touchEvent);
+    void useSixColorCallback(gb::Ref* sender, int touchEvent);
+    void useSpecialCallback(gb::Ref* sender, int touchEvent);
+    void statisticsPropUse();
+    void statisticsPropBuy(int kind);
+    // A tap on a prop button: buys the prop when none is owned, then uses it.
+    void useProp(int kind, int touchEvent);
+    void applyProp(int kind);
+    // The super or six-colour bubble has been fired: its button is free again.
+    void restorePropButton(int kind);
+
+    bool m_lineUnlocked = false;
+    bool m_superUnlocked = false;
+    bool m_sixUnlocked = false;
+    int m_specialType = 0;  // the level's: 0 none, 1 reduce-moves, 2 death, 3 drain
+    // By kind: the prop was used and its effect still holds (the aim line and
+    // the special for the rest of the level, the two bubbles until fired).
+    bool m_propInUse[4] = {false, false, false, false};
+
+    // ---- Animal skills: the four lanterns and the animal's power ----
+    struct SkillLantern {
+        gb::Widget* button = nullptr;
+        gb::ProgressTimer* bar = nullptr;
+        gb::Armature* lantern = nullptr;
+        gb::Widget* light = nullptr;
+        float fillPerBurst = 0.f;  // percentage points a crediting burst adds
+        // The energy, 0..100. The rules read it; the bar moves towards it.
+        float value = 0.f;
+    };
+    void buildSkillHud();
+    // Moves a bar to `percent` over `duration` (at once for 0); the newest
+    // request replaces one still running, so a bar ends where the rules say.
+    static void runBarTo(gb::ProgressTimer* bar, float duration, float percent, int tag = -1);
+    void fillRedSkill(float amount, float duration);
+    void fillBlueSkill(float amount, float duration);
+    void fillGreenSkill(float amount, float duration);
+    void fillYellowSkill(float amount, float duration);
+    void fillSkill(Skill_Color colour, float amount, float duration);
+    bool isSkillShown(Skill_Color colour) const;
+    float addSkillFullCycleFeffect(int index);
+    void shakeSkill(float duration, gb::Node* node);
+    void playSkillAnimation(gb::Armature* node, const std::string& movement);
+
+    void redTapCallback(gb::Ref* sender, int touchEvent);
+    void blueTapCallback(gb::Ref* sender, int touchEvent);
+    void greenTapCallback(gb::Ref* sender, int touchEvent);
+    void yellowTapCallback(gb::Ref* sender, int touchEvent);
+    void tapSkill(Skill_Color colour, int touchEvent);
+    void useSillDone(Skill_Color colour);
+
+    void useAnimalSkillCallback(gb::Ref* sender, int touchEvent);
+    void useAnimalSkill();
+    void playAnimalSkillSound();
+    float moveStarParticleTo(float delay, gb::Node* target);
+    void addSkillFullParticle(gb::Node* node);
+    // The animal button takes touches by the rules of the prop buttons' frame
+    // update (updatePropTouchable calls it).
+    void updateAnimalSkillTouchable();
+    bool isAnimalBarFull() const { return m_animalValue >= 100.f; }
+
+    std::array<SkillLantern, kSkillCount> m_lanterns;  // by Skill_Color
+    gb::ProgressTimer* m_animalBar = nullptr;
+    float m_animalValue = 0.f;        // 0..100, as a lantern's value
+    std::vector<int> m_chosenSkills;  // bubble codes for the coming shot (one at most)
+    int m_skillRequest = -1;          // Skill_Color of the last tap on a lantern not full
+    bool m_animalSkillUsable = false;
+    bool m_guideLoaded = false;
+    bool m_skillGuideShown = false;
+    float m_animalGlowTimer = 0.f;
+
+  private:
+    BoardSearch searchOver(std::vector<int>& list) const;
+    // The code at a key; 0 for an empty cell or a key off the board.
+    int codeAt(int key) const;
+    // Puts an empty cell in place of the bubble at `key` and hands the bubble
+    // out; null for a key the board does not have.
+    std::unique_ptr<bubble> takeBubble(int key);
+    void loadResources();
+    void releaseResources();
+    void buildLevelLayer();
+    void hangVisibleCells();
+    // The level's first tutorial record for that appearance point, or null.
+    const TutorialData* tutorialAt(int appear) const;
+    // Marks the level as ending and shows the popup of `kind` after `delay`.
+    void scheduleFinish(int kind, float delay);
+    // Turns a queued bubble into a bonus shot.
+    void makeBonusShot(std::unique_ptr<bubble> b);
+    // Back to play after a continue offer was taken.
+    void goOnPlaying();
+    // The level's skill-tap step has this id.
+    bool skillTapGuideIs(int id) const;
+    int stateAt(int key) const;
+    void shakeScene();
+    // The level's forced code the first time, a drawn colour after that.
+    int forcedOrRandom(bool& forcedUsed, int forcedCode);
+    BoardGeometry geometry() const;
+    // Takes the bubble's body, spring and sprite away with it.
+    void deleteBubble(std::unique_ptr<bubble> b);
+    void decorateLock(bubble* lock, int direction);
+    void addHangingCat(bubble* b);
+
+    std::unique_ptr<BubbleWorld> m_physics;
+    std::unique_ptr<MyContactListener> m_contactListener;
+};

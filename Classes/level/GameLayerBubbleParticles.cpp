@@ -1,0 +1,83 @@
+// The decorations of the special bubbles: skeletal animations on their
+// sprites and, while they are not resting on the board, particle trails.
+#include "level/BubbleEffects.h"
+#include "level/GameLayer.h"
+#include "level/bubble.h"
+#include "engine/animation/Armature.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+// Tags the shot and the skills look the decorations up by.
+constexpr int kPropParticleTag = 1000;
+constexpr int kSkillParticleTag = 2015;
+
+class Decorator {
+  public:
+    explicit Decorator(bubble* b) : m_sprite(b->m_sprite), m_onBoard(b->m_phase == 3) {
+        const gb::Size size = m_sprite->getContentSize();
+        m_centre = gb::Vec2{size.width / 2, size.height / 2};
+    }
+
+    void animation(const char* armature, const char* movement) {
+        gb::Armature* node = gb::Armature::create(armature);
+        if (!node) return;
+        node->getAnimation()->play(movement);
+        addEffectAt(m_sprite, node, m_centre);
+    }
+
+    // A bubble resting on the board trails nothing.
+    void particles(const char* file, int tag, int z = 0) {
+        if (m_onBoard) return;
+        gb::Node* node = createParticleEffect(file);
+        if (!node) return;
+        node->setTag(tag);
+        addEffectAt(m_sprite, node, m_centre, z);
+    }
+
+    bool onBoard() const { return m_onBoard; }
+
+  private:
+    gb::Sprite* m_sprite;
+    bool m_onBoard;
+    gb::Vec2 m_centre;
+};
+
+}  // namespace
+
+void GameLayer::addBubbleParticle(bubble* b) {
+    if (!b || !b->m_sprite) return;
+    Decorator decorate(b);
+    switch (b->state) {
+        case BUBBLE_SUPER:
+        case BUBBLE_SIX_COLOUR:
+            decorate.particles("res/effect_bubble/jineng/jineng.plist", kPropParticleTag);
+            decorate.particles("res/effect_bubble/boom/boom.plist", kPropParticleTag);
+            break;
+        case BUBBLE_BOMB:
+            decorate.animation("red", "fire");
+            decorate.animation("redball", "redball");
+            decorate.particles("res/effect_bubble/Fire/Fire.plist", kSkillParticleTag, -1);
+            break;
+        case BUBBLE_ROW:
+            decorate.animation("blue",
+                               decorate.onBoard() ? "electrification_2" : "electrification");
+            break;
+        case BUBBLE_COLUMN:
+            decorate.animation("purple", "ice");
+            decorate.animation("greenball", "greenball");
+            decorate.particles("res/effect_bubble/Snow/Snow.plist", kSkillParticleTag, -1);
+            break;
+        case BUBBLE_WHIRLWIND:
+            decorate.animation("yellow", "whirlwind");
+            decorate.animation("yellowball", "yellowball");
+            decorate.particles("res/effect_bubble/paopao03/paopao03.plist", kSkillParticleTag, -1);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameLayer::removeParticle(gb::Node* node, int tag) {
+    if (node) node->removeChildByTag(tag, true);
+}

@@ -1,0 +1,52 @@
+// The level-end popup's continue offers, once paid for or declined: back to
+// play with 8 more moves or the same moves, or on to the lose view.
+#include <string>
+
+#include "level/GameLayer.h"
+#include "profile/GlobalData.h"
+#include "common/wmGameSound.h"
+#include "engine/audio/AudioEngine.h"
+
+namespace {
+constexpr int kContinueMoves = 8;
+constexpr float kDeclinedDelay = 0.5f;
+}  // namespace
+
+void GameLayer::goOnPlaying() {
+    m_finishKind = 0;
+    m_gameStep = 5;
+    playCatAnim(m_comboCount < 5 ? "idle" : "high");
+    changeRandomBubble();
+    reloadGun();
+    loadNewBubble();
+    scheduleUpdate();
+    m_updateScheduled = true;
+    m_isPaused = false;
+    m_isFinished = false;
+    setTouchEnabled(true);
+    if (wmGameSound::getInst()->isBgSoundOff() == 0)
+        gb::AudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+void GameLayer::addedBubbleGoOn() {
+    m_movesLeft = kContinueMoves;
+    showLastBubble(kContinueMoves);
+    goOnPlaying();
+    GlobalData::SDKExtrasEvents(
+        GlobalData::getSingleton().getLocalString("STATISTICS_ID_RELIVE", 0).c_str(),
+        std::to_string(m_levelIndex + 1).c_str());
+}
+
+void GameLayer::revive() {
+    goOnPlaying();
+}
+
+void GameLayer::closeGoOn() {
+    m_gameStep = 11;
+    playCatAnim("lose");
+    scheduleFinish(kFinishLost, kDeclinedDelay);
+}
+
+void GameLayer::hitDead() {
+    closeGoOn();
+}

@@ -1,0 +1,161 @@
+// The headless dump's "game" member: the level being played, in design points
+// from the bottom left of the visible area (where script touches are given).
+#include <cmath>
+
+#include "level/GameLayer.h"
+#include "level/LittleCat.h"
+#include "profile/GlobalData.h"
+#include "profile/PropTable.h"
+#include "level/bubble.h"
+#include "engine/director/Director.h"
+#include "engine/platform/StateDump.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+// Two decimals keep the files readable; the values are exact to far less.
+double rounded(float v) {
+    return std::round(static_cast<double>(v) * 100.0) / 100.0;
+}
+
+class DumpFrame {
+  public:
+    explicit DumpFrame(const GameLayer& layer)
+        : m_layer(layer), m_origin(gb::Director::getInstance()->getVisibleOrigin()) {}
+
+    gb::Vec2 toScript(gb::Vec2 layerPoint) const {
+        return m_layer.convertToWorldSpace(layerPoint) - m_origin;
+    }
+    Json::Value point(gb::Vec2 layerPoint) const {
+        const gb::Vec2 p = toScript(layerPoint);
+        Json::Value v(Json::arrayValue);
+        v.append(rounded(p.x));
+        v.append(rounded(p.y));
+        return v;
+    }
+
+  private:
+    const GameLayer& m_layer;
+    gb::Vec2 m_origin;
+};
+
+int codeOf(const bubble* b) {
+    return b ? b->state : 0;
+}
+
+Json::Value boardSection(const GameLayer& layer, const DumpFrame& frame) {
+    Json::Value board(Json::objectValue);
+    board["rows"] = layer.m_rowNum;
+    board["cols"] = layer.m_colNum;
+    const float top = layer.m_topLine ? layer.m_topLine->getPositionY() : 0.f;
+    board["top"] = rounded(frame.toScript(gb::Vec2{0.f, top}).y);
+    Json::Value cells(Json::arrayValue);
+    for (const auto& [key, b] : layer.m_bubbleStaticMap) {
+        if (b->state == 0) continue;
+        const gb::Vec2 at = frame.toScript(b->m_position);
+        const gb::Vec2 home = frame.toScript(b->m_staticPosition);
+        Json::Value cell(Json::objectValue);
+        cell["key"] = key;
+        cell["code"] = b->state;
+        cell["x"] = rounded(at.x);
+        cell["y"] = rounded(at.y);
+        cell["homeX"] = rounded(home.x);
+        cell["homeY"] = rounded(home.y);
+        cells.append(cell);
+    }
+    board["cells"] = cells;
+    return board;
+}
+
+Json::Value skillsSection(const GameLayer& layer) {
+    Json::Value skills(Json::objectValue);
+    for (int colour = 0; colour < kSkillCount; ++colour) {
+        Json::Value skill(Json::objectValue);
+        skill["shown"] = layer.isSkillShown(static_cast<Skill_Color>(colour));
+        skill["percent"] = rounded(layer.m_lanterns[colour].value);
+        skills[skillLook(colour).name] = skill;
+    }
+    Json::Value animal(Json::objectValue);
+    animal["percent"] = rounded(layer.m_animalValue);
+    animal["usable"] = layer.m_animalSkillUsable;
+    skills["animal"] = animal;
+    return skills;
+}
+
+// A bubble in the air: {code, x, y}.
+Json::Value shotEntry(const bubble& b, const DumpFrame& frame) {
+    const gb::Vec2 at = frame.toScript(b.m_position);
+    Json::Value shot(Json::objectValue);
+    shot["code"] = b.state;
+    shot["x"] = rounded(at.x);
+    shot["y"] = rounded(at.y);
+    return shot;
+}
+
+// The four props by their dump names: what the player owns, what one costs,
+// whether the button takes a tap now and whether the prop is in use.
+Json::Value propsSection(const GameLayer& layer) {
+    Json::Value props(Json::objectValue);
+    for (int kind = 0; kind < kPropKinds; ++kind) {
+        const PropInfo& info = propInfo(kind);
+        const gb::Widget* button = layer.propButton(kind);
+        Json::Value prop(Json::objectValue);
+        prop["owned"] = GlobalData::getSingleton().getPropNumber(info.countKey);
+        prop["price"] = layer.propPrice(kind);
+        prop["touchable"] = button && button->isTouchEnabled();
+        prop["inUse"] = layer.m_propInUse[kind];
+        props[info.dumpName] = prop;
+    }
+    return props;
+}
+
+Json::Value gameSection() {
+    GameLayer* layer = GameLayer::getInstance();
+    if (!layer || !layer->isRunning()) return Json::Value();
+    const DumpFrame frame(*layer);
+    Json::Value game(Json::objectValue);
+    game["step"] = layer->m_gameStep;
+    game["level"] = layer->m_levelIndex;
+    game["movesLeft"] = layer->m_movesLeft;
+    game["shotsFired"] = layer->m_shotsFired;
+    game["score"] = layer->m_score;
+    game["combo"] = layer->m_comboCount;
+    game["finishKind"] = layer->m_finishKind;
+    game["finished"] = layer->m_isFinished;
+    game["paused"] = layer->m_isPaused;
+    game["shooting"] = layer->m_isShooting;
+    game["gun"] = codeOf(layer->m_shootBubble.get());
+    game["next"] = codeOf(layer->m_nextBubble.get());
+    Json::Value flying(Json::arrayValue);
+    for (const bubble* b : layer->m_flyingBubbles) flying.append(shotEntry(*b, frame));
+    game["flying"] = flying;
+    Json::Value bonus(Json::arrayValue);
+    for (const auto& b : layer->m_bonusBubbles) bonus.append(shotEntry(*b, frame));
+    game["bonus"] = bonus;
+    Json::Value dots(Json::arrayValue);
+    for (const gb::Sprite* dot : layer->m_lineDots)
+        if (dot->isVisible()) dots.append(frame.point(dot->getPosition()));
+    game["aimDots"] = dots;
+    game["skills"] = skillsSection(*layer);
+    Json::Value chosen(Json::arrayValue);
+    for (int code : layer->m_chosenSkills) chosen.append(code);
+    game["chosen"] = chosen;
+    game["board"] = boardSection(*layer, frame);
+    Json::Value cats(Json::objectValue);
+    Json::Value hanging(Json::arrayValue);
+    for (const auto& cat : layer->m_hangingCats) hanging.append(cat->m_key);
+    cats["hanging"] = hanging;
+    cats["saved"] = layer->m_savedCatCount;
+    game["cats"] = cats;
+    game["stars"] = layer->getFinalStar();
+    game["props"] = propsSection(*layer);
+    game["lineBounce"] = layer->m_lineBounce;
+    return game;
+}
+
+}  // namespace
+
+void GameLayer::registerDumpSection() {
+    gb::StateDump::addSection("game", &gameSection);
+}

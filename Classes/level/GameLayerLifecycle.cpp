@@ -1,0 +1,494 @@
+// The level layer's life: the art it loads, the HUD it builds, the start of a
+// level, the slide-in of the HUD, ready-go, pause and resume.
+#include <cstdlib>
+
+#include "level/BubbleSprites.h"
+#include "profile/GameConfig.h"
+#include "level/GameLayer.h"
+#include "profile/GlobalData.h"
+#include "profile/LevelData.h"
+#include "level/LittleCat.h"
+#include "profile/TutorialData.h"
+#include "common/VisibleRect.h"
+#include "level/bubble.h"
+#include "common/kbAutoFitBgLayer.h"
+#include "control/kbMainControl.h"
+#include "common/kbUtil.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/animation/Armature.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/animation/ArmatureDataManager.h"
+#include "engine/director/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/labels/LabelBMFont.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/Animation.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteBatchNode.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+const char* const kSheets[][2] = {
+    {"currentMissionInfoBar/currentMissionInfoBar0.png",
+     "currentMissionInfoBar/currentMissionInfoBar0.plist"},
+    {"res/bubbles.png", "res/bubbles.plist"},
+    {"res/spray.png", "res/spray.plist"},
+    {"game_ui.png", "game_ui.plist"},
+};
+
+// The first twelve are unloaded again with the layer.
+const char* const kArmatureFiles[] = {
+    "res/effect_skill/Lightning/Lightning.ExportJson",
+    "res/effect_bubble/Hit/Hit.ExportJson",
+    "res/effect_bubble/In_use/In_use.ExportJson",
+    "res/effect_minssion/slot/slot.ExportJson",
+    "res/blue.ExportJson",
+    "res/red.ExportJson",
+    "res/yellow.ExportJson",
+    "res/purple.ExportJson",
+    "res/effect_bubble/greenball/greenball.ExportJson",
+    "res/effect_bubble/redball/redball.ExportJson",
+    "res/effect_bubble/yellowball/yellowball.ExportJson",
+    "res/effect_minssion/go/go.ExportJson",
+    "lose/lose.ExportJson",
+    "qie/qie.ExportJson",
+    "res/effect_minssion/stars/stars.ExportJson",
+};
+constexpr int kUnloadedArmatureFiles = 12;
+
+const char* const kFrameListsRemoved[] = {
+    "currentMissionInfoBar/currentMissionInfoBar0.plist",
+    "shengliUi/shengliUi0.plist",
+    "hitDeadBubbleUI/beisiwangpaopaojizhongleUi0.plist",
+    "shibaituijianUi/shibaituijianUi0.plist",
+    "game_ui.plist",
+    "res/bubbles.plist",
+    "res/spray.plist",
+};
+
+const char* const kPreloadedEffects[] = {
+    "res/music/ogg/Click.ogg",
+    "res/music/ogg/collected.ogg",
+    "res/music/ogg/Last_Pang.ogg",
+    "res/music/ogg/Finish2_Echo.ogg",
+    "res/music/ogg/Go2.ogg",
+    "res/music/ogg/Ready2.ogg",
+    "res/music/ogg/lose.ogg",
+    "res/music/ogg/Penguin_Miss1.ogg",
+    "res/music/ogg/Penguin_Miss3.ogg",
+    "res/music/ogg/swap.ogg",
+    "res/music/ogg/Shot.ogg",
+    "res/music/ogg/EN09_Fever Echo.ogg",
+    "res/music/waterhit.ogg",
+    "res/music/stonehit.ogg",
+    "res/music/ogg/Blockdown.ogg",
+    "res/music/last_bouns.ogg",
+    "res/music/ogg/EN03_Great Echo UP.ogg",
+    "res/music/ogg/EN03_Perfect Echo UP.ogg",
+    "res/music/ogg/EN03_Wonderful Echo UP.ogg",
+    "res/music/ogg/EN03_Wow Echo UP.ogg",
+    "res/music/ogg/PopBurst.ogg",
+    "res/music/ballblast.mp3",
+    "res/music/ogg/StarBombSet.ogg",
+    "res/music/ogg/TwinkleBeam.ogg",
+    "res/music/ogg/skill_standby.ogg",
+    "res/music/ogg/skill_lion.ogg",
+    "res/music/ogg/skill_kitty.ogg",
+    "res/music/ogg/skill_penguin.ogg",
+    "res/music/ogg/skill_fall.ogg",
+};
+
+const char* const kPropIcons[] = {"Image_miaozhunxiaotubiao", "Image_caixingtubiao",
+                                  "Image_caiseqiu", "Image_special"};
+
+constexpr int kAnimalTag = 6000;
+
+void playEffect(const char* file) {
+    wmGameSound::getInst()->playEffect(file);
+}
+
+}  // namespace
+
+void GameLayer::loadResources() {
+    auto* textures = gb::TextureCache::getInstance();
+    auto* frames = gb::SpriteFrameCache::getInstance();
+    for (const auto& sheet : kSheets) {
+        textures->addImage(sheet[0]);
+        frames->addSpriteFramesWithFile(sheet[1]);
+    }
+    auto* armatures = gb::ArmatureDataManager::getInstance();
+    for (const char* file : kArmatureFiles) armatures->addArmatureFile(file);
+    for (const char* file : {"hitDeadBubbleUI/beisiwangpaopaojizhongleUi0.png",
+                             "shibaituijianUi/shibaituijianUi0.png"}) {
+        retain();  // the texture may arrive after the layer is gone
+        textures->addImageAsync(file, [this](gb::Texture2D*) {
+            loadFinishLseData();
+            release();
+        });
+    }
+    armatures->removeArmatureFile("res/effect_minssion/Selected/Selected.ExportJson");
+    gb::NotificationCenter::getInstance()->addObserver(this, "DidGuideViewLoadedNotification",
+                                                       [this](gb::Ref*) { setGuideLoaded(); });
+}
+
+void GameLayer::releaseResources() {
+    gb::NotificationCenter::getInstance()->removeAllObservers(this);
+    auto* frames = gb::SpriteFrameCache::getInstance();
+    for (const char* list : kFrameListsRemoved) frames->removeSpriteFramesFromFile(list);
+    auto* armatures = gb::ArmatureDataManager::getInstance();
+    for (int i = 0; i < kUnloadedArmatureFiles; ++i)
+        armatures->removeArmatureFile(kArmatureFiles[i]);
+    if (m_redExplodeAnimation) m_redExplodeAnimation->release();
+    m_redExplodeAnimation = nullptr;
+}
+
+gb::Widget* GameLayer::findWidget(const char* name) const {
+    return m_uiRoot ? m_uiRoot->findByName(name) : nullptr;
+}
+
+void GameLayer::buildLevelLayer() {
+    m_shootBubble = nullptr;
+    m_nextBubble = nullptr;
+    m_propKind = 0;
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    m_introSpeed = 1;
+
+    m_uiRoot = gb::UILayoutReader::load("currentMissionInfoBar/currentMissionInfoBar.ExportJson");
+    if (m_uiRoot && m_uiLayer) static_cast<gb::UILayer*>(m_uiLayer)->addWidget(m_uiRoot);
+    if (!m_uiRoot) gb::log("GameLayer: the HUD layout is missing, the level plays without it");
+    if (gb::Widget* pauseButton = findWidget("pause_button"))
+        pauseButton->addTouchEventListener(
+            [this](gb::Ref* sender, int event) { pause(sender, event); });
+    buildPropButtons();
+
+    buildSkillHud();
+
+    for (const char* name : {"Image_red", "Image_yellow", "Image_blue", "Image_pruple"})
+        if (gb::Widget* image = findWidget(name)) kbUtil::jellyAction(image, 0.5f, 0.9f, 0.96f);
+
+    m_minAimY = 210.f;
+    m_topLine = createFrameSprite("topLine.png");
+    m_topLine->setAnchorPoint(gb::Vec2{0.f, 0.f});
+    m_topLine->setPosition(0.f, 720.f);
+    addChild(m_topLine, -5);
+
+    m_gunPoint = gb::Node::create();
+    m_gunPoint->setPosition(getGunPosition());
+    m_gunPoint->setVisible(false);
+    addChild(m_gunPoint);
+    m_nextPoint = gb::Node::create();
+    m_nextPoint->setPosition(getNextBubblePosition());
+    m_nextPoint->setVisible(false);
+    addChild(m_nextPoint);
+    m_swapButton =
+        gb::MenuItemSprite::create(createFrameSprite("swap.png"), createFrameSprite("swap.png"),
+                                   [this](gb::Ref* sender) { swap(sender); });
+    m_swapButton->setPosition(126.f, 130.f);
+    gb::Menu* swapMenu = gb::Menu::create(m_swapButton, nullptr);
+    swapMenu->setPosition(0.f, 0.f);
+    addChild(swapMenu, -12);
+    m_seat = createFrameSprite("seat.png");
+    m_seat->setPosition(125.f, 70.f);
+    addChild(m_seat, -10);
+    m_movesLabel = gb::LabelBMFont::create("0", "last_bubble_font.fnt");
+    if (m_movesLabel) {
+        m_movesLabel->setPosition(124.f, 150.f);
+        addChild(m_movesLabel, -10);
+    }
+
+    const gb::Rect visible = VisibleRect::getVisibleRect();
+    if (gb::Widget* top = findWidget("Image_youxizhongshangkuang")) {
+        top->setPosition(top->getPositionX(), visible.getMaxY() - top->getContentSize().height / 2);
+        // Where the icon is drawn, in the HUD layer the freed cats' icons fly
+        // in: layout children are placed from their parent's corner.
+        gb::Widget* icon = findWidget("Image_yinjiudechongwu");
+        if (icon && icon->getParent() && m_uiLayer)
+            m_savedCatTarget = m_uiLayer->convertToNodeSpace(
+                icon->getParent()->convertToWorldSpace(icon->getPosition()));
+    }
+
+    gb::ArmatureDataManager::getInstance()->addArmatureFile("pet_012/pet_012.ExportJson");
+    m_isTouching = false;
+    m_isLineShown = false;
+    m_lineBounce = false;
+    readOldUIPosition();
+
+    if (gb::ParticleSystem* stars = gb::ParticleSystem::create("res/flying_stars2.plist"))
+        addChild(stars);
+    if (gb::ParticleSystem* petal = gb::ParticleSystem::create("res/petal.plist")) {
+        petal->setScale(0.35f);
+        petal->setPosition(80.f, 150.f);
+        addChild(petal);
+    }
+    gb::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/red_explode_anis.plist");
+    std::vector<gb::SpriteFrame*> explode;
+    for (int i = 1; i <= 26; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "red_explode_%02d.png", i);
+        if (gb::SpriteFrame* frame =
+                gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+            explode.push_back(frame);
+    }
+    m_redExplodeAnimation = gb::Animation::createWithSpriteFrames(explode, 0.055f);
+    m_redExplodeAnimation->retain();
+    m_bubbleBatch = gb::SpriteBatchNode::create("res/bubbles.png", 29);
+    if (m_bubbleBatch) {
+        m_bubbleBatch->setPosition(0.f, 0.f);
+        addChild(m_bubbleBatch, 1);
+    }
+    m_comboBackground = kbAutoFitBgLayer::getScreenBgSpriteN("bg_combo.jpg");
+    if (m_comboBackground) {
+        m_comboBackground->setOpacity(0);
+        addChild(m_comboBackground, -60);
+    }
+}
+
+void GameLayer::onEnter() {
+    kbGameLayer::onEnter();
+    auto* textures = gb::TextureCache::getInstance();
+    textures->addImage("font_score_yellow.png");
+    textures->addImage("font_score_small.png");
+    auto* audio = gb::AudioEngine::getInstance();
+    for (const char* file : kPreloadedEffects) audio->preloadEffect(file);
+}
+
+void GameLayer::onExit() {
+    auto* textures = gb::TextureCache::getInstance();
+    textures->removeTextureForKey("font_score_yellow.png");
+    textures->removeTextureForKey("font_score_small.png");
+    auto* audio = gb::AudioEngine::getInstance();
+    for (const char* file : kPreloadedEffects) audio->unloadEffect(file);
+    kbGameLayer::onExit();
+}
+
+void GameLayer::readOldUIPosition() {
+    m_uiNodes.clear();
+    m_uiPositions.assign(20, gb::Vec2{});
+    gb::Node* nodes[8] = {findWidget("Button_red_lantern"),
+                          findWidget("Button_green_lantern"),
+                          findWidget("Button_yellow_lantern"),
+                          findWidget("Button_blue_lantern"),
+                          findWidget("Image_youxizhongxiakuang"),
+                          m_swapButton,
+                          m_seat,
+                          m_movesLabel};
+    for (int i = 0; i < 8; ++i) {
+        m_uiNodes.push_back(nodes[i]);
+        if (nodes[i]) m_uiPositions[i] = nodes[i]->getPosition();
+    }
+    m_uiPositions[8] = getGunPosition() + gb::Vec2{0.f, 30.f};
+    if (gb::Widget* top = findWidget("Image_youxizhongshangkuang"))
+        m_uiPositions[9] = top->getPosition();
+}
+
+void GameLayer::hideUI() {
+    const float dx[4] = {-200.f, -200.f, 200.f, 200.f};
+    for (int i = 0; i < 8; ++i) {
+        gb::Node* node = m_uiNodes.size() > static_cast<size_t>(i) ? m_uiNodes[i] : nullptr;
+        if (!node) continue;
+        const gb::Vec2 home = m_uiPositions[i];
+        node->setPosition(i < 4 ? home + gb::Vec2{dx[i], 0.f} : home - gb::Vec2{0.f, 200.f});
+    }
+    if (gb::Widget* top = findWidget("Image_youxizhongshangkuang"))
+        top->setPosition(m_uiPositions[9] + gb::Vec2{0.f, 80.f});
+    for (const char* name : kPropIcons) {
+        if (gb::Widget* icon = findWidget(name)) {
+            icon->setVisible(false);
+            icon->setScale(0.1f);
+        }
+    }
+    if (m_shootBubble && m_shootBubble->m_sprite) m_shootBubble->m_sprite->setVisible(false);
+    if (m_nextBubble && m_nextBubble->m_sprite) m_nextBubble->m_sprite->setVisible(false);
+}
+
+void GameLayer::showUI(float t) {
+    for (size_t i = 0; i < m_uiNodes.size(); ++i)
+        if (m_uiNodes[i]) m_uiNodes[i]->runAction(gb::MoveTo::create(t, m_uiPositions[i]));
+    if (gb::Widget* top = findWidget("Image_youxizhongshangkuang"))
+        top->runAction(gb::MoveTo::create(t, m_uiPositions[9]));
+    for (int kind = 0; kind < 4; ++kind) {
+        gb::Widget* icon = findWidget(kPropIcons[kind]);
+        if (icon && isPropOffered(kind)) kbUtil::scacleAndRotation(icon, t);
+    }
+    if (gb::Node* animal = getChildByTag(kAnimalTag)) {
+        animal->runAction(gb::MoveTo::create(t, m_uiPositions[8]));
+        playCatAnim("idle");
+    }
+    runAction(gb::Sequence::create(gb::DelayTime::create(t + 0.2f),
+                                   gb::CallFunc::create([this] { showBubble(); }), nullptr));
+}
+
+void GameLayer::showBubble() {
+    if (m_shootBubble && m_shootBubble->m_sprite) m_shootBubble->m_sprite->setVisible(true);
+    if (m_nextBubble && m_nextBubble->m_sprite) m_nextBubble->m_sprite->setVisible(true);
+}
+
+float GameLayer::playReady() {
+    gb::Sprite* ready = createFrameSprite("ready.png");
+    ready->setPosition(VisibleRect::center());
+    ready->setScale(0.1f);
+    ready->setVisible(false);
+    addChild(ready, 10);
+    ready->runAction(gb::Sequence::create(
+        gb::DelayTime::create(0.3f), gb::Show::create(), gb::FadeIn::create(0.4f),
+        gb::DelayTime::create(0.5f), gb::FadeOut::create(0.5f), gb::RemoveSelf::create(), nullptr));
+    ready->runAction(gb::Sequence::create(
+        gb::DelayTime::create(0.3f), gb::ScaleTo::create(0.4f, 1.f),
+        gb::CallFunc::create([] { playEffect("res/music/ogg/Ready2.ogg"); }),
+        gb::DelayTime::create(0.5f), gb::ScaleTo::create(0.5f, 0.8f), nullptr));
+    return 0.3f + 0.4f + 0.5f + 0.5f;
+}
+
+void GameLayer::playGo() {
+    playEffect("res/music/ogg/Go2.ogg");
+    gb::Armature* go = gb::Armature::create("go");
+    if (!go) return;
+    go->setPosition(VisibleRect::center());
+    addChild(go, 10);
+    go->getAnimation()->play("go");
+    go->runAction(
+        gb::Sequence::create(gb::DelayTime::create(2.1f), gb::RemoveSelf::create(), nullptr));
+}
+
+void GameLayer::playReadyGo() {
+    const float length = playReady();
+    runAction(gb::Sequence::create(gb::DelayTime::create(length), gb::DelayTime::create(0.35f),
+                                   gb::CallFunc::create([this] { playGo(); }),
+                                   gb::DelayTime::create(2.1f), gb::CallFunc::create([this] {
+                                       toNextGameState();
+                                       playBgMusic();
+                                   }),
+                                   nullptr));
+}
+
+void GameLayer::playBgMusic() {
+    wmGameSound::getInst()->playBgSound("res/music/ogg/Frolicpuffin_Ingame1.ogg", true);
+}
+
+void GameLayer::pause(gb::Ref*, int touchEvent) {
+    if (touchEvent != 2) return;
+    kbMainControl* control = kbMainControl::getInst();
+    if (control && control->getGuideLayer()) return;
+    playEffect("res/music/ogg/Click.ogg");
+    if (control) control->addPauseLayer();
+    m_isPaused = true;
+    setTouchEnabled(false);
+    gb::Node::pause();
+    m_updateScheduled = false;
+}
+
+void GameLayer::resume() {
+    m_isPaused = false;
+    gb::Node::resume();
+    m_updateScheduled = true;
+    setTouchEnabled(true);
+}
+
+void GameLayer::setRandomColourCycles() {
+    static const int kCycles[4][4] = {{1, 2, 3, 5}, {5, 3, 2, 1}, {2, 1, 5, 3}, {3, 2, 1, 5}};
+    for (auto& [key, b] : m_bubbleStaticMap) {
+        if (b->state != BUBBLE_RANDOM_COLOUR) continue;
+        const double u = static_cast<double>(lrand48()) / 2147483648.0;
+        const int index = static_cast<int>(lrand48() % 4);
+        const int cycle = u <= 0.25 ? 0 : u <= 0.5 ? 1 : u <= 0.75 ? 2 : 3;
+        b->m_colourCycle.assign(std::begin(kCycles[cycle]), std::end(kCycles[cycle]));
+        b->m_colourIndex = index;
+        b->m_currentColour = b->m_colourCycle[index];
+    }
+    changeRandomBubble();
+}
+
+void GameLayer::startGame() {
+    kbGameLayer::startGame();
+    gb::AudioEngine::getInstance()->stopBackgroundMusic();
+
+    m_catSpots = {{90, 120},  {160, 130}, {190, 120}, {296, 113}, {323, 117}, {314, 131},
+                  {355, 107}, {382, 112}, {411, 116}, {387, 130}, {345, 126}, {360, 137}};
+
+    m_lastShootTime = 0;
+    m_windCount = 0;
+    for (int tag : {20096, 20097, 20098}) removeChildByTag(tag);
+    if (b2World* world = getWorld()) world->SetGravity(b2Vec2(0.f, 0.f));
+    for (bubble* b : m_flyingBubbles) deleteBubble(std::unique_ptr<bubble>(b));
+    m_flyingBubbles.clear();
+    clearChosenSkills();
+
+    m_screenHeight = gb::Director::getInstance()->getVisibleSize().height;
+    loadCat(getGunPosition());
+    showAnimalSkillPhoto();
+    if (auto* animal = dynamic_cast<gb::Armature*>(getChildByTag(kAnimalTag)))
+        if (gb::Bone* bone = animal->getBone("bubble")) bone->setOpacity(255);
+
+    GameConfig* config = GameConfig::getInst();
+    m_levelIndex = config ? config->getCurrentLevel() : 0;
+    static const char* const kBackgrounds[] = {"game_bg0.jpg", "game_bg1.jpg", "game_bg2.jpg"};
+    if (gb::Sprite* bg =
+            kbAutoFitBgLayer::getScreenBgSpriteN(kBackgrounds[(m_levelIndex % 30) / 10]))
+        addChild(bg, -100);
+    m_levelTutorials.clear();
+    if (config) m_levelTutorials = config->getLevelTutorialData(m_levelIndex + 1);
+    m_levelData = config ? config->getLevelData(m_levelIndex, 0) : nullptr;
+    if (!m_levelData) gb::log("startGame: no level %d, the board stays empty", m_levelIndex + 1);
+    showThisLevelProp();
+    m_catCount = 0;
+    m_movesLeft = m_levelData ? m_levelData->targetbubble : 0;
+    m_score = 0;
+    m_shotsFired = 0;
+    m_introSpeed = 1;
+    readScoreFactor();
+    m_firstForcedUsed = false;
+    m_secondForcedUsed = false;
+    resetSkills();
+
+    showLevelScores();
+    showLastBubble(m_movesLeft);
+
+    m_isPaused = false;
+    m_isShooting = false;
+    m_turnEndScheduled = false;
+    m_isFinished = false;
+    m_finishKind = 0;
+    m_comboCount = 0;
+    m_gameStep = 0;
+    resetGuideSteps();
+    m_lineBounce = false;
+    m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;
+    m_bonusMarker = -1;
+    resetLevelCounters();
+
+    const float top = m_screenHeight - 75.f;
+    const float radius = config ? config->getBubbleRadius() : 0.f;
+    initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, m_screenHeight - 275.f}}, 2.f * radius);
+    m_topLine->setPosition(0.f, top);
+    resetWord();
+    clearMap();
+    m_lineCount = m_rowNum;
+    initBubbleStateMap(m_rowNum);
+
+    showSavedCats();
+    setRandomColourCycles();
+
+    deleteBubble(std::move(m_nextBubble));
+    deleteBubble(std::move(m_shootBubble));
+    reloadGun();
+    loadNewBubble();
+
+    gb::Node::resume();
+    scheduleUpdate();
+    m_updateScheduled = true;
+    m_isPaused = false;
+    setTouchEnabled(true);
+    showSwapTittle();
+    playCatAnim("idle");
+    hideUI();
+}

@@ -1,0 +1,188 @@
+// One frame of the level, the board's scrolling and the game steps.
+#include <algorithm>
+#include <cmath>
+
+#include "level/GameLayer.h"
+#include "profile/LevelData.h"
+#include "profile/TutorialData.h"
+#include "level/bubble.h"
+#include "engine/base/Log.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr float kPointsPerMetre = 1.f / PIXEL_METER_RADIO;
+// The board keeps its lowest bubble this many radii above the dead line.
+constexpr float kLowBand = 5.f;
+constexpr float kHighBand = 7.f;
+constexpr float kDeadLineY = 210.f;
+// Rows of the grid that stay in view when the intro ends.
+constexpr int kRowsInView = 7;
+
+}  // namespace
+
+void GameLayer::update(float dt) {
+    if (m_gameStep != m_lastLoggedStep) {
+        gb::log("m_gameStep = %d", m_gameStep);
+        m_lastLoggedStep = m_gameStep;
+    }
+    dt = std::min(dt, kMaxFrameSeconds);
+    m_deadLineState = checkDeadLine();
+    if (m_gameStep == 0) {
+        if (moveUpBubbleMap(dt)) {
+            m_gameStep = 1;
+            playReadyGo();
+            showUI(0.5f);
+        }
+    } else {
+        if (m_gameStep == 2) guideAfterReadyGo();
+        moveDownBubbleMap(dt, m_deadLineState);
+    }
+    stepWorld();
+    drawLine(dt);
+    updateReloadBubble(dt);
+    updateAllBubble(dt);
+    updateBubble(dt);
+    updateEnergyBar(dt);
+    updateLittleCats(dt);
+    showGoldNum();
+    checkLevelEnd(dt);
+    updatePropNumber();
+    updatePropTouchable();
+    updateSkillButtonLight();
+    showAnimalFillParticle(dt);
+}
+
+void GameLayer::updateAllBubble(float dt) {
+    for (bubble* b : m_flyingBubbles) b->update(dt);
+    for (auto& [key, b] : m_bubbleStaticMap) b->update(dt);
+}
+
+int GameLayer::checkDeadLine() {
+    if (m_gameStep == 0) return 3;
+    if (m_movesLeft <= 0 && !m_hangingCats.empty()) return 0;
+    if (m_gameStep == 12) return 0;
+    m_lowestBubbleY = 8000.f;
+    for (auto it = m_bubbleStaticMap.rbegin(); it != m_bubbleStaticMap.rend(); ++it) {
+        if (it->second->state > 0) {
+            m_lowestBubbleY = it->second->m_staticPosition.y - kDeadLineY;
+            break;
+        }
+    }
+    const float radius = m_cellWidth / 2;
+    if (m_lowestBubbleY < kLowBand * radius) return 1;
+    if (m_topLine && m_topLine->getPositionY() < m_bubbleMapRect.getMaxY() - 4.f) return 4;
+    if (m_lowestBubbleY < kHighBand * radius) return 3;
+    return 2;
+}
+
+void GameLayer::moveBoardBy(float dy) {
+    if (b2Body* ceiling = getCeilingBody()) {
+        const b2Vec2 at = ceiling->GetPosition();
+        ceiling->SetTransform(b2Vec2(at.x, at.y + dy / kPointsPerMetre), ceiling->GetAngle());
+    }
+    if (m_topLine) m_topLine->setPositionY(m_topLine->getPositionY() + dy);
+    for (auto& [key, b] : m_bubbleStaticMap) {
+        b->m_staticPosition.y += dy;
+        b->m_position.y += dy;
+        if (b->m_sprite) b->m_sprite->setPosition(b->m_position);
+    }
+}
+
+void GameLayer::hangVisibleCells() {
+    for (auto& [key, b] : m_bubbleStaticMap) {
+        if (b->m_staticPosition.y < m_screenHeight) {
+            b->setB2BodyAwakeActive(true, true);
+            if (b->state > 0 && !b->m_body) {
+                b->m_position = b->m_staticPosition;
+                b->addB2Body(false);
+                b->addB2Joint(getCeilingBody());
+            }
+        } else {
+            b->removeB2Body();
+        }
+    }
+}
+
+bool GameLayer::moveUpBubbleMap(float dt) {
+    if (m_isFinished) return false;
+    const int gridRows = m_levelData ? m_levelData->totalLineNum : 0;
+    // A short level has all its rows in view already.
+    if (gridRows <= kRowsInView) {
+        hangVisibleCells();
+        return true;
+    }
+    moveBoardBy(dt * 10.f * static_cast<float>(m_introSpeed) * kPointsPerMetre);
+    const b2Body* ceiling = getCeilingBody();
+    const float risenRows =
+        ceiling && m_rowHeight > 0 ? ceiling->GetPosition().y / 0.05f / m_rowHeight : 0.f;
+    if (risenRows <= static_cast<float>(gridRows - kRowsInView)) return false;
+    for (auto& [key, b] : m_bubbleStaticMap) {
+        if (b->state <= 0 || b->m_body || b->m_staticPosition.y >= m_screenHeight) continue;
+        b->m_position = b->m_staticPosition;
+        b->addB2Body(false);
+        b->addB2Joint(getCeilingBody());
+    }
+    return true;
+}
+
+bool GameLayer::moveDownBubbleMap(float dt, int state) {
+    if (m_isFinished) return false;
+    m_waitTimer += dt;
+    if (m_waitTimer < 0.f) return true;
+    m_waitTimer = 0.1f;
+    float dy = 0.f;
+    switch (state) {
+        case 2: {
+            const float speed = 10.f * m_lowestBubbleY / (m_screenHeight - m_minAimY);
+            dy = -dt * speed * kPointsPerMetre;
+            break;
+        }
+        case 0:
+        case 1:
+            // The three whirlwind shots aim at a board that stands still.
+            if (!(m_tripleShot && m_isShooting)) dy = dt * 10.f * kPointsPerMetre;
+            break;
+        case 4: {
+            const float target = m_bubbleMapRect.getMaxY() - 5.f;
+            const float off = target - (m_topLine ? m_topLine->getPositionY() : target);
+            if (std::fabs(off) > 0.1f) dy = off;
+            break;
+        }
+        default:
+            break;
+    }
+    if (dy == 0.f) return true;
+    moveBoardBy(dy);
+    hangVisibleCells();
+    return true;
+}
+
+void GameLayer::toNextGameState() {
+    switch (m_gameStep) {
+        case 1:
+            m_gameStep = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1 ? 2 : 5;
+            break;
+        case 2:
+            m_gameStep = skillTapGuideIs(18) ? 4 : 5;
+            break;
+        case 3:
+            m_gameStep = skillTapGuideIs(15) ? 4 : 5;
+            break;
+        default:
+            m_gameStep += 1;
+            break;
+    }
+}
+
+const TutorialData* GameLayer::tutorialAt(int appear) const {
+    for (const TutorialData& t : m_levelTutorials)
+        if (static_cast<int>(t.tutorialAppear) == appear) return &t;
+    return nullptr;
+}
+
+bool GameLayer::skillTapGuideIs(int id) const {
+    const int i = haveThisTutorial(TUTORIAL_APPEAR_SKILL_TAP);
+    return i != -1 && m_levelTutorials[i].GuideID == id;
+}

@@ -1,0 +1,287 @@
+#include "profile/GameConfig.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include <tinyxml2.h>
+
+#include "profile/GlobalData.h"
+#include "common/JsonFile.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/StateDump.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace {
+
+GameConfig* s_instance = nullptr;
+
+// A grid far beyond any board (a screen of rows plus the shots, a screen of
+// columns) means a broken file; refusing it keeps a typo in "totalLineNum" or
+// "col" from exhausting memory.
+constexpr int64_t kMaxGridCells = 100000;
+
+std::string levelKey(const char* prefix, int level) {
+    return prefix + std::to_string(level);
+}
+
+void readLevelFields(const Json::Value& e, LevelData& level) {
+    const char* file = kbConfig::kConfigFile;
+    level.targetScore = JsonFile::readInt(e, "targetScore", file);
+    level.targetScore1 = JsonFile::readInt(e, "targetScore1", file);
+    level.targetbubble = JsonFile::readInt(e, "targetbubble", file);
+    level.targetcat = JsonFile::readInt(e, "targetcat", file);
+    level.specialType = JsonFile::readInt(e, "specialType", file);
+    level.totalLineNum = JsonFile::readInt(e, "totalLineNum", file);
+    level.level_star1 = JsonFile::readInt(e, "level_star1", file);
+    level.level_star2 = JsonFile::readInt(e, "level_star2", file);
+    level.level_star3 = JsonFile::readInt(e, "level_star3", file);
+    level.coin_star1 = JsonFile::readInt(e, "coin_star1", file);
+    level.coin_star2 = JsonFile::readInt(e, "coin_star2", file);
+    level.coin_star3 = JsonFile::readInt(e, "coin_star3", file);
+    level.forcedFirstBubble = JsonFile::readInt(e, "forcedFirstBubble", file);
+    level.forcedSecondBubble = JsonFile::readInt(e, "forcedSecondBubble", file);
+    level.bombFill = JsonFile::readFloat(e, "bombFill", file, 0.0f, 1.0f);
+    level.horzFill = JsonFile::readFloat(e, "horzFill", file, 0.0f, 1.0f);
+    level.snakeFill = JsonFile::readFloat(e, "snakeFill", file, 0.0f, 1.0f);
+    level.fireFill = JsonFile::readFloat(e, "fireFill", file, 0.0f, 1.0f);
+}
+
+void readGrid(const Json::Value& grid, int columns, LevelData& level) {
+    if (!grid.isArray()) {
+        gb::log("%s: \"targetGrids\" of level %d is not an array", kbConfig::kConfigFile,
+                level.index + 1);
+    }
+    int rows = std::max(0, level.totalLineNum);
+    int cols = std::max(0, columns);
+    if (static_cast<int64_t>(rows) * cols > kMaxGridCells) {
+        gb::log(
+            "%s: level %d has %d rows of %d columns, more than %lld cells; its grid is left "
+            "empty",
+            kbConfig::kConfigFile, level.index + 1, rows, cols,
+            static_cast<long long>(kMaxGridCells));
+        return;
+    }
+    level.targetGrids.assign(rows, std::vector<int>(cols, 0));
+    if (!grid.isArray()) return;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            // Cells past the end of a short array stay empty.
+            Json::ArrayIndex i = static_cast<Json::ArrayIndex>(r) * cols + c;
+            if (i < grid.size()) level.targetGrids[r][c] = JsonFile::toInt(grid[i]);
+        }
+    }
+}
+
+TutorialData readTutorial(const tinyxml2::XMLElement& e) {
+    auto text = [&e](const char* name) {
+        const char* value = e.Attribute(name);
+        return std::string(value ? value : "");
+    };
+    TutorialData t;
+    t.GuideID = e.IntAttribute("GuideID");
+    t.Level = e.IntAttribute("Level");
+    t.text = text("text");
+    t.Type = static_cast<Enum_TotorialType>(e.IntAttribute("Type"));
+    t.yloc = e.FloatAttribute("yloc");
+    t.dismissMethod = e.IntAttribute("dismissMethod");
+    t.disableGameInput = e.BoolAttribute("disableGameInput");
+    t.tutorialAppear = static_cast<TutorialAppear>(e.IntAttribute("tutorialAppear"));
+    t.fillSnake = e.BoolAttribute("fillSnake");
+    t.fillHorz = e.BoolAttribute("fillHorz");
+    t.fillBomb = e.BoolAttribute("fillBomb");
+    t.fillFirework = e.BoolAttribute("fillFirework");
+    t.sui = e.IntAttribute("sui");
+    t.showsOnce = e.BoolAttribute("showsOnce");
+    t.useArtPrefab = text("useArtPrefab");
+    t.SUIButton = e.IntAttribute("SUIButton");
+    t.SUIshow = text("SUIshow");
+    t.direction = e.IntAttribute("direction");
+    t.d_xloc = e.FloatAttribute("d_xloc");
+    t.d_yloc = e.FloatAttribute("d_yloc");
+    t.HUDAnchor = e.FloatAttribute("HUDAnchor");
+    return t;
+}
+
+}  // namespace
+
+GameConfig* GameConfig::getInst() {
+    return s_instance;
+}
+
+GameConfig::GameConfig() {
+    s_instance = this;
+}
+
+GameConfig::~GameConfig() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+int GameConfig::init() {
+    AppConfig::init();
+    loadConfig();
+    return 0;
+}
+
+int GameConfig::loadConfig() {
+    // At most half the board's 480 points: a board of one column.
+    m_bubbleRadius =
+        JsonFile::readFloat(m_root, "bubbleRadius", kConfigFile, 1.0f, 240.0f, m_bubbleRadius);
+    readLevelData();
+    readTutorialData();
+    return 0;
+}
+
+void GameConfig::readLevelData() {
+    gb::SettingsStore& store = gb::SettingsStore::instance();
+    const Json::Value& levels = JsonFile::member(m_root, "level");
+    if (!levels.isNull() && !levels.isArray()) {
+        gb::log("%s: \"level\" is not an array; every level keeps its defaults", kConfigFile);
+    }
+    m_levels.assign(kLevelCount, LevelData());
+    for (int i = 0; i < kLevelCount; ++i) {
+        LevelData level;
+        level.index = i;
+        level.targetScore = 10;
+        level.targetScore1 = -1;
+        if (i <= m_maxLevel) {
+            level.star = store.getInt(levelKey("star", i), 0);
+            level.score = store.getInt(levelKey("score", i), 0);
+        }
+        const Json::Value* element = nullptr;
+        if (levels.isArray() && static_cast<Json::ArrayIndex>(i) < levels.size()) {
+            element = &levels[static_cast<Json::ArrayIndex>(i)];
+        }
+        if (element && !element->isNull()) {
+            if (element->isObject()) {
+                readLevelFields(*element, level);
+                const Json::Value& grid = JsonFile::member(*element, "targetGrids");
+                if (!grid.isNull()) readGrid(grid, m_col, level);
+            } else {
+                gb::log("%s: level %d is not an object; it keeps its defaults", kConfigFile, i + 1);
+            }
+        }
+        m_levels[i] = std::move(level);
+    }
+}
+
+int GameConfig::readTutorialData() {
+    gb::FileUtils& files = gb::FileUtils::instance();
+    std::string path = files.fullPathForFilename(kTutorialFile);
+    std::vector<unsigned char> buffer;
+    if (!path.empty()) files.readBinary(path, buffer);
+
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    tinyxml2::XMLError result =
+        document.Parse(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+    if (result != tinyxml2::XML_SUCCESS) {
+        gb::log(" XMLDocument load file error: %s: %s", kTutorialFile, document.ErrorStr());
+    }
+
+    m_tutorials.clear();
+    if (const tinyxml2::XMLElement* root = document.FirstChildElement()) {
+        for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e;
+             e = e->NextSiblingElement()) {
+            m_tutorials.push_back(readTutorial(*e));
+        }
+    }
+    return static_cast<int>(m_tutorials.size());
+}
+
+LevelData* GameConfig::getLevelData(int index, int kind) {
+    if (index < 0 || index >= static_cast<int>(m_levels.size())) return nullptr;
+    return &m_levels[index];
+}
+
+void GameConfig::setPassedData(int level, int score, int stars, bool unlockNext) {
+    m_powerReward = false;
+    if (level < 0 || level >= static_cast<int>(m_levels.size())) {
+        gb::log("setPassedData: no level %d", level);
+        return;
+    }
+    gb::SettingsStore& store = gb::SettingsStore::instance();
+    LevelData& record = m_levels[level];
+
+    m_previousScore = store.getInt(levelKey("score", level), 0);
+    if (m_previousScore == 0 && stars > 2) {
+        m_powerReward = true;
+        GlobalData::getSingleton().addPower(1);
+    }
+    if (score > 0 && score > record.score) {
+        record.score = score;
+        store.setInt(levelKey("score", level), score);
+    }
+    if (stars > record.star) {
+        record.star = stars;
+        store.setInt(levelKey("star", level), stars);
+    }
+    if (unlockNext && level == m_maxLevel) {
+        m_maxLevel = std::min(level + 1, kLevelCount - 1);
+        store.setInt("_maxLevel", m_maxLevel);
+    }
+    store.flush();
+}
+
+int GameConfig::getFinishDisplayData(int which) {
+    return 0;
+}
+
+int GameConfig::getBestRecordForGoogle(int board) {
+    if (board != 0) return 0;
+    int last = std::min(m_maxLevel, kLevelCount - 1);
+    int sum = 0;
+    for (int i = 0; i <= last && i < static_cast<int>(m_levels.size()); ++i) {
+        int best = m_levels[i].score;
+        if (best >= 1 && best <= 99999) sum += best;
+    }
+    return sum;
+}
+
+std::vector<TutorialData> GameConfig::getLevelTutorialData(int level) const {
+    std::vector<TutorialData> found;
+    for (const TutorialData& t : m_tutorials) {
+        if (t.Level == level) found.push_back(t);
+    }
+    return found;
+}
+
+TutorialData GameConfig::getALevelTutorialData(int id) const {
+    for (const TutorialData& t : m_tutorials) {
+        if (t.GuideID == id) return t;
+    }
+    return TutorialData();
+}
+
+Json::Value GameConfig::dumpState() const {
+    Json::Value out(Json::objectValue);
+    out["currentLevel"] = m_currentLevel;
+    out["maxLevel"] = m_maxLevel;
+    out["signState"] = m_signState;
+    out["row"] = m_row;
+    out["col"] = m_col;
+    out["bubbleRadius"] = m_bubbleRadius;
+    out["defaultWidth"] = m_defaultWidth;
+    out["defaultHeight"] = m_defaultHeight;
+    out["configLoaded"] = !m_root.isNull();
+    out["powerReward"] = m_powerReward;
+    out["previousScore"] = m_previousScore;
+    out["plists"] = static_cast<Json::UInt>(m_plists.size());
+    out["tutorials"] = static_cast<Json::UInt>(m_tutorials.size());
+    Json::Value stars(Json::arrayValue);
+    Json::Value scores(Json::arrayValue);
+    for (const LevelData& level : m_levels) {
+        stars.append(level.star);
+        scores.append(level.score);
+    }
+    out["stars"] = stars;
+    out["scores"] = scores;
+    return out;
+}
+
+void GameConfig::registerDumpSection() {
+    gb::StateDump::addSection("config", [] {
+        GameConfig* config = GameConfig::getInst();
+        return config ? config->dumpState() : Json::Value(Json::nullValue);
+    });
+}

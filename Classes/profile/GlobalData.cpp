@@ -1,0 +1,450 @@
+#include "profile/GlobalData.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "services/HostServices.h"
+#include "common/JsonFile.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/StateDump.h"
+#include "engine/storage/SettingsStore.h"
+
+const int GlobalData::GoldAdd[9] = {0, 0, 10, 0, 5, 15, 0, 10, 20};
+const int GlobalData::SocreAdd[9] = {0, 5, 10, 0, 10, 15, 0, 10, 20};
+const int GlobalData::CostSuit[6] = {400, 1600, 800, 4000, 800, 6000};
+const int GlobalData::SuitUnlockLevel[6] = {0, 0, 5, 5, 9, 9};
+
+int GlobalData::m_carrier = 4;
+bool GlobalData::isPageAdLoaded = false;
+bool GlobalData::firstTimeShowAd = false;
+bool GlobalData::isShowNextStep = false;
+
+namespace {
+
+constexpr int kGuideIdsRestored = 100;  // ids above are remembered for one run only
+constexpr int kMaxAdShowTimes = 3;
+
+constexpr const char* kPropLine = "PROP_LINE";
+constexpr const char* kPropSuper = "PROP_SUPER";
+constexpr const char* kPropSixBubble = "PROP_SIXBUBBLE";
+constexpr const char* kPropSpecial = "PROP_SPECIAL";
+constexpr const char* kUnlockLine = "PROP_UNLOCK_LINE";
+constexpr const char* kUnlockSuper = "PROP_UNLOCK_SUPER";
+constexpr const char* kUnlockSixBubble = "PROP_UNLOCK_SIXBUBBLE";
+
+std::unique_ptr<GlobalData>& singletonSlot() {
+    static std::unique_ptr<GlobalData> slot;
+    return slot;
+}
+
+gb::SettingsStore& store() {
+    return gb::SettingsStore::instance();
+}
+
+std::string animalOwnKey(int animal, int suit) {
+    char key[64];
+    std::snprintf(key, sizeof key, "%s_A%02d_S%02d", "ANIMALOWN", animal, suit);
+    return key;
+}
+
+std::string selectedSuitKey(int animal) {
+    return "Animal" + std::to_string(animal) + "SelectedSuit";
+}
+
+std::string guideKey(int id) {
+    return "GUIDE_" + std::to_string(id);
+}
+
+int clampToInt(int64_t value, int64_t low = INT_MIN, int64_t high = INT_MAX) {
+    return static_cast<int>(std::min(std::max(value, low), high));
+}
+
+// A worn suit outside the tables (a damaged store) gives no bonus.
+int suitTable(const int (&table)[9], int animal, int suit) {
+    if (animal < 0 || animal >= GlobalData::kAnimalCount) return 0;
+    if (suit < 0 || suit >= GlobalData::kSuitCount) return 0;
+    return table[animal * GlobalData::kSuitCount + suit];
+}
+
+}  // namespace
+
+GlobalData& GlobalData::getSingleton() {
+    if (!singletonSlot()) singletonSlot().reset(new GlobalData());
+    return *singletonSlot();
+}
+
+void GlobalData::resetSingletonForTesting() {
+    singletonSlot().reset(new GlobalData());
+    m_carrier = 4;
+    isPageAdLoaded = false;
+    firstTimeShowAd = false;
+    isShowNextStep = false;
+}
+
+void GlobalData::loadUserData() {
+    gb::SettingsStore& s = store();
+    if (!s.getBool("isExisted", false)) {
+        initProData();
+        s.setBool("isExisted", true);
+        s.flush();
+    }
+    loadLocalString();
+
+    m_maxPower = s.getInt("MAX_POWER", 20);
+    m_powerTimeStamp = s.getInt("lastTimeStamp", 0);
+    m_adTimeStamp = s.getInt("AD_TIME_STAMP", 0);
+    m_power = s.getInt("power", 0);
+    m_adShowTimes = s.getInt("ADShowTimes", 0);
+    m_gold = s.getInt("glod", 0);
+    m_recoveryTime = s.getInt("RECONVER_TIME_STR", 15);
+    m_propLine = s.getInt(kPropLine, 0);
+    m_propSuper = s.getInt(kPropSuper, 0);
+    m_propSixBubble = s.getInt(kPropSixBubble, 0);
+    m_propSpecial = s.getInt(kPropSpecial, 0);
+    m_unlockLine = s.getBool(kUnlockLine, false);
+    m_unlockSuper = s.getBool(kUnlockSuper, false);
+    m_unlockSixBubble = s.getBool(kUnlockSixBubble, false);
+
+    int animal = s.getInt("selectedAnimalAndSuit", 0) / 10;
+    m_selectedAnimal = ANIMAL_PENGUIN;
+    if (animal >= 0 && animal < kAnimalCount &&
+        getAnimalOwn(static_cast<ANIMAL_KINDS>(animal), SUIT_PLAIN)) {
+        m_selectedAnimal = static_cast<ANIMAL_KINDS>(animal);
+    }
+
+    m_guides.clear();
+    for (int id = 0; id < kGuideIdsRestored; ++id) m_guides[id] = s.getBool(guideKey(id), false);
+}
+
+void GlobalData::initProData() {
+    gb::SettingsStore& s = store();
+    s.setInt("power", 20);
+    s.setInt("MAX_POWER", 20);
+    s.setInt("RECONVER_TIME_STR", 15);
+    s.setBool(kUnlockLine, false);
+    s.setBool(kUnlockSuper, false);
+    s.setBool(kUnlockSixBubble, false);
+    for (int animal = 0; animal < kAnimalCount; ++animal) {
+        for (int suit = 0; suit < kSuitCount; ++suit) {
+            s.setBool(animalOwnKey(animal, suit), animal == 0 && suit == 0);
+        }
+        s.setInt(selectedSuitKey(animal), 0);
+    }
+    s.flush();
+}
+
+int GlobalData::loadLocalString() {
+    long size = 0;
+    if (!JsonFile::load(kLocalStringFile, m_localStrings, &size)) return -1;
+    return static_cast<int>(size);
+}
+
+std::string GlobalData::getLocalString(const char* key, int index) const {
+    if (!key || index < 0) return "";
+    const Json::Value& texts = JsonFile::member(m_localStrings, key);
+    if (!texts.isArray() || static_cast<Json::ArrayIndex>(index) >= texts.size()) return "";
+    const Json::Value& text = texts[static_cast<Json::ArrayIndex>(index)];
+    return text.isString() ? text.asString() : "";
+}
+
+int GlobalData::getCurrentTimeStamp() {
+    return static_cast<int>(gb::Clock::nowSeconds());
+}
+
+void GlobalData::saveCurrentTimeStamp() {
+    m_powerTimeStamp = getCurrentTimeStamp();
+    store().setInt("lastTimeStamp", m_powerTimeStamp);
+    store().flush();
+}
+
+void GlobalData::saveCurrentAdTimeStamp() {
+    m_adTimeStamp = getCurrentTimeStamp();
+    store().setInt("AD_TIME_STAMP", m_adTimeStamp);
+    store().flush();
+}
+
+void GlobalData::addPower(int delta) {
+    // The regeneration clock starts when power first drops below full.
+    if (delta < 0 && m_power == m_maxPower) saveCurrentTimeStamp();
+    int64_t power = static_cast<int64_t>(m_power) + delta;
+    m_power = clampToInt(std::max<int64_t>(std::min<int64_t>(power, m_maxPower), 0));
+    store().setInt("power", m_power);
+    store().flush();
+    gb::log("power = %d", m_power);
+}
+
+void GlobalData::setMaxPower(int maxPower) {
+    m_maxPower = maxPower;
+    store().setInt("MAX_POWER", maxPower);
+    store().flush();
+}
+
+void GlobalData::setRecoveryTime(int minutes) {
+    m_recoveryTime = minutes;
+    store().setInt("RECONVER_TIME_STR", minutes);
+}
+
+int GlobalData::getPowerTimeNumber(int minutes, int& minutesLeft, int& secondsLeft) {
+    if (m_powerTimeStamp == 0) {
+        saveCurrentTimeStamp();
+        return 0;
+    }
+    if (minutes <= 0) {
+        gb::log("getPowerTimeNumber: recovery time %d is not positive", minutes);
+        return 0;
+    }
+    int64_t elapsed = static_cast<int64_t>(getCurrentTimeStamp()) - m_powerTimeStamp;
+    if (elapsed < 0) {
+        // The clock was set back: waiting for it to catch up would stall
+        // regeneration, so the period starts again now.
+        saveCurrentTimeStamp();
+        elapsed = 0;
+    }
+    int64_t elapsedMinutes = elapsed / 60;
+    int64_t periods = elapsedMinutes / minutes;
+    minutesLeft = static_cast<int>(minutes - elapsedMinutes % minutes - 1);
+    secondsLeft = static_cast<int>(59 - elapsed % 60);
+    if (periods > 0) {
+        saveCurrentTimeStamp();
+        return clampToInt(periods);
+    }
+    return 0;
+}
+
+bool GlobalData::addGold(int delta) {
+    if (delta < 0 && static_cast<int64_t>(m_gold) < -static_cast<int64_t>(delta)) return false;
+    m_gold = clampToInt(static_cast<int64_t>(m_gold) + delta);
+    store().setInt("glod", m_gold);
+    store().flush();
+    return true;
+}
+
+int GlobalData::getPropNumber(const char* name) const {
+    if (!name) return 0;
+    if (!std::strcmp(name, kPropLine)) return m_propLine;
+    if (!std::strcmp(name, kPropSuper)) return m_propSuper;
+    if (!std::strcmp(name, kPropSixBubble)) return m_propSixBubble;
+    if (!std::strcmp(name, kPropSpecial)) return m_propSpecial;
+    return 0;
+}
+
+bool GlobalData::addPropNumber(const char* name, int delta) {
+    if (!name) return false;
+    int count = getPropNumber(name);
+    if (delta < 0 && static_cast<int64_t>(count) < -static_cast<int64_t>(delta)) return false;
+    count = clampToInt(static_cast<int64_t>(count) + delta);
+    if (!std::strcmp(name, kPropLine)) m_propLine = count;
+    if (!std::strcmp(name, kPropSuper)) m_propSuper = count;
+    if (!std::strcmp(name, kPropSixBubble)) m_propSixBubble = count;
+    if (!std::strcmp(name, kPropSpecial)) m_propSpecial = count;
+    store().setInt(name, count);
+    store().flush();
+    return true;
+}
+
+bool GlobalData::getUnlockProp(const char* name) const {
+    if (!name) return false;
+    if (!std::strcmp(name, kUnlockLine)) return m_unlockLine;
+    if (!std::strcmp(name, kUnlockSuper)) return m_unlockSuper;
+    if (!std::strcmp(name, kUnlockSixBubble)) return m_unlockSixBubble;
+    return false;
+}
+
+void GlobalData::setUnlockProp(const char* name) {
+    if (!name) return;
+    bool* flag = nullptr;
+    if (!std::strcmp(name, kUnlockLine)) flag = &m_unlockLine;
+    if (!std::strcmp(name, kUnlockSuper)) flag = &m_unlockSuper;
+    if (!std::strcmp(name, kUnlockSixBubble)) flag = &m_unlockSixBubble;
+    if (!flag) {
+        gb::log("setUnlockProp: unknown prop %s", name);
+        return;
+    }
+    *flag = true;
+    store().setBool(name, true);
+    store().flush();
+}
+
+bool GlobalData::getAnimalOwn(ANIMAL_KINDS animal, SUIT_KINDS suit) {
+    return store().getBool(animalOwnKey(animal, suit), false);
+}
+
+void GlobalData::setAnimalOwn(ANIMAL_KINDS animal, bool owned, SUIT_KINDS suit) {
+    if (suit != SUIT_PLAIN) {
+        std::string id = getSingleton().getLocalString("STATISTICS_ID_BUY_SUIT", 0);
+        SDKExtrasEvents(id.c_str(), std::to_string(animal + 1).c_str());
+    }
+    store().setBool(animalOwnKey(animal, suit), owned);
+    store().flush();
+}
+
+void GlobalData::setSelectedAnimal(ANIMAL_KINDS animal, SUIT_KINDS suit) {
+    if (!getAnimalOwn(animal, SUIT_PLAIN)) return;
+    m_selectedAnimal = animal;
+    store().setInt("selectedAnimalAndSuit", animal * 10 + suit);
+    store().flush();
+}
+
+void GlobalData::setSelectedSuitForAnimal(ANIMAL_KINDS animal, SUIT_KINDS suit) {
+    store().setInt(selectedSuitKey(animal), getAnimalOwn(animal, SUIT_PLAIN) ? suit : 0);
+    store().flush();
+}
+
+SUIT_KINDS GlobalData::getSelectedSuitForAnimal(ANIMAL_KINDS animal) const {
+    if (!getAnimalOwn(animal, SUIT_PLAIN)) return SUIT_PLAIN;
+    return static_cast<SUIT_KINDS>(store().getInt(selectedSuitKey(animal), 0));
+}
+
+SUIT_KINDS GlobalData::getSelectedSuit() const {
+    return getSelectedSuitForAnimal(m_selectedAnimal);
+}
+
+std::string GlobalData::getAnimalAramatureName(ANIMAL_KINDS animal) {
+    switch (animal) {
+        case ANIMAL_LION:
+            return "lion_suit";
+        case ANIMAL_CAT:
+            return "cat_suit";
+        case ANIMAL_NONE:
+            return "";
+        default:
+            return "penguin_suit";
+    }
+}
+
+std::string GlobalData::getSelectedAnimalAramatureName() const {
+    return getAnimalAramatureName(m_selectedAnimal);
+}
+
+std::string GlobalData::getSuitActionName(ANIMAL_KINDS animal, const char* movement) const {
+    std::string name = movement ? movement : "";
+    int suit = getSelectedSuitForAnimal(animal);
+    if (suit == SUIT_PLAIN) return name;
+    static const char* const kSuitedMovements[] = {"lose", "win",  "toss", "aim",
+                                                   "idle", "high", "cheer"};
+    for (const char* suited : kSuitedMovements) {
+        if (name == suited) return name + "_suit" + std::to_string(suit);
+    }
+    return name;
+}
+
+int GlobalData::getSuitGoldAddInt() const {
+    return suitTable(GoldAdd, m_selectedAnimal, getSelectedSuit());
+}
+
+float GlobalData::getSuitGoldAdd() const {
+    return getSuitGoldAddInt() / 100.0f + 1.0f;
+}
+
+float GlobalData::getSuitGoldAdd(ANIMAL_KINDS animal) const {
+    return suitTable(GoldAdd, animal, getSelectedSuitForAnimal(animal)) / 100.0f + 1.0f;
+}
+
+int GlobalData::getsuitScoreAddInt() const {
+    return suitTable(SocreAdd, m_selectedAnimal, getSelectedSuit());
+}
+
+float GlobalData::getsuitScoreAdd() const {
+    return getsuitScoreAddInt() / 100.0f + 1.0f;
+}
+
+int GlobalData::getCurrentAllStars() {
+    int stars = 0;
+    for (int level = 0; level < 60; ++level) {
+        stars += store().getInt("star" + std::to_string(level), 0);
+    }
+    return stars;
+}
+
+bool GlobalData::isGuideShown(int id) const {
+    auto found = m_guides.find(id);
+    return found != m_guides.end() && found->second;
+}
+
+void GlobalData::setGuideShown(int id) {
+    m_guides[id] = true;
+    store().setBool(guideKey(id), true);
+    store().flush();
+}
+
+void GlobalData::addADShowTimes(int delta) {
+    m_adShowTimes = clampToInt(static_cast<int64_t>(m_adShowTimes) + delta, 0, kMaxAdShowTimes);
+    store().setInt("ADShowTimes", m_adShowTimes);
+    store().flush();
+}
+
+int GlobalData::getAdTimeNumber(int hours) {
+    if (m_adTimeStamp == 0) {
+        saveCurrentAdTimeStamp();
+        return 0;
+    }
+    if (hours <= 0) {
+        gb::log("getAdTimeNumber: spacing of %d hours is not positive", hours);
+        return 0;
+    }
+    int64_t elapsedMinutes = (static_cast<int64_t>(getCurrentTimeStamp()) - m_adTimeStamp) / 60;
+    int64_t periods = elapsedMinutes / (static_cast<int64_t>(hours) * 60);
+    if (periods > 0) {
+        saveCurrentAdTimeStamp();
+        return clampToInt(periods);
+    }
+    return 0;
+}
+
+void GlobalData::SDKExtrasEvents(const char* eventId, const char* value) {
+    HostServices::instance().extrasEvent(eventId ? eventId : "", value ? value : "");
+}
+
+Json::Value GlobalData::dumpState() const {
+    Json::Value out(Json::objectValue);
+    out["localStrings"] = m_localStrings;
+    out["maxPower"] = m_maxPower;
+    out["powerTimeStamp"] = m_powerTimeStamp;
+    out["adTimeStamp"] = m_adTimeStamp;
+    out["power"] = m_power;
+    out["adShowTimes"] = m_adShowTimes;
+    out["gold"] = m_gold;
+    out["recoveryTime"] = m_recoveryTime;
+    Json::Value props(Json::objectValue);
+    props["line"] = m_propLine;
+    props["super"] = m_propSuper;
+    props["sixBubble"] = m_propSixBubble;
+    props["special"] = m_propSpecial;
+    out["props"] = props;
+    Json::Value unlocked(Json::objectValue);
+    unlocked["line"] = m_unlockLine;
+    unlocked["super"] = m_unlockSuper;
+    unlocked["sixBubble"] = m_unlockSixBubble;
+    out["propsUnlocked"] = unlocked;
+    Json::Value guides(Json::arrayValue);
+    for (const auto& guide : m_guides) {
+        if (guide.second) guides.append(guide.first);
+    }
+    out["guidesShown"] = guides;
+    out["selectedAnimal"] = static_cast<int>(m_selectedAnimal);
+    out["selectedSuit"] = static_cast<int>(getSelectedSuit());
+    Json::Value owned(Json::arrayValue);
+    for (int animal = 0; animal < kAnimalCount; ++animal) {
+        Json::Value suits(Json::arrayValue);
+        for (int suit = 0; suit < kSuitCount; ++suit) {
+            suits.append(
+                getAnimalOwn(static_cast<ANIMAL_KINDS>(animal), static_cast<SUIT_KINDS>(suit)));
+        }
+        owned.append(suits);
+    }
+    out["animalsOwned"] = owned;
+    out["carrier"] = m_carrier;
+    out["isPageAdLoaded"] = isPageAdLoaded;
+    out["firstTimeShowAd"] = firstTimeShowAd;
+    out["isShowNextStep"] = isShowNextStep;
+    return out;
+}
+
+void GlobalData::registerDumpSection() {
+    gb::StateDump::addSection("profile", [] { return GlobalData::getSingleton().dumpState(); });
+}

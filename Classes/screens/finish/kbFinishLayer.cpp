@@ -1,0 +1,209 @@
+#include "screens/finish/kbFinishLayer.h"
+
+#include <algorithm>
+
+#include "profile/GlobalData.h"
+#include "screens/popups/PopupLayer.h"
+#include "screens/popups/PopupTags.h"
+#include "profile/kbConfig.h"
+#include "level/kbGameLayer.h"
+#include "control/kbMainControl.h"
+#include "screens/map/kbStartScene.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/StateDump.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+const char* const kClickSound = "res/music/ogg/Click.ogg";
+const char* const kStartSound = "res/music/ogg/Start.ogg";
+const int kLastLevel = kbConfig::kLevelCount - 1;
+
+// The popup on stage that the dump shows.
+kbFinishLayer* s_dumped = nullptr;
+
+kbMainControl* control() {
+    return kbMainControl::getInst();
+}
+
+int maxLevel() {
+    kbConfig* config = control() ? control()->getConfig() : nullptr;
+    return config ? config->getMaxLevel() : 0;
+}
+
+// Back to a new map scene; with a level, the map opens it 0.2 s later.
+void returnToMap(int levelToOpen = -1) {
+    if (!control()) return;
+    control()->toStartScene();
+    if (levelToOpen >= 0 && kbStartScene::instance)
+        kbStartScene::instance->delayStarMission(levelToOpen);
+}
+}  // namespace
+
+const char* finishViewName(FinishView view) {
+    switch (view) {
+        case FinishView::Win:
+            return "win";
+        case FinishView::Lose:
+            return "lose";
+        case FinishView::GoOn:
+            return "goOn";
+        case FinishView::Dead:
+            return "dead";
+        case FinishView::None:
+            break;
+    }
+    return "none";
+}
+
+kbFinishLayer* kbFinishLayer::create() {
+    return gb::createAutoreleased<kbFinishLayer>();
+}
+
+bool kbFinishLayer::init() {
+    if (!gb::LayerColor::init(gb::Color4B(0, 0, 0, 200), 0, 0)) return false;
+    PopupFrame frame = addPopupFrame(this);
+    m_container = frame.container;
+    m_widgetGroup = frame.widgetGroup;
+    return true;
+}
+
+kbFinishLayer::~kbFinishLayer() {
+    gb::log("kbFinishLayer delete!!");
+}
+
+void kbFinishLayer::display() {
+    playPopupOpening(this, m_widgetGroup);
+}
+
+void kbFinishLayer::playRemoveAnim() {
+    if (m_closing) return;
+    m_closing = true;
+    unschedule("counter");
+    stopAllActions();
+    playPopupClosing(this, m_widgetGroup, [this] { removeFromParent(); });
+}
+
+void kbFinishLayer::removeNow() {
+    m_closing = true;
+    unschedule("counter");
+    retain();
+    autorelease();
+    removeFromParent();
+}
+
+bool kbFinishLayer::acceptTap(int event, const char* sound) {
+    if (event != static_cast<int>(gb::TouchEventType::Ended) || m_closing) return false;
+    wmGameSound::getInst()->playEffect(sound);
+    return true;
+}
+
+bool kbFinishLayer::isTopPopup() const {
+    return isTopOfScene(this);
+}
+
+bool kbFinishLayer::onTouchBegan(gb::Touch*) {
+    // Claims every touch that reaches it, so nothing under the popup reacts.
+    return isTopPopup();
+}
+
+void kbFinishLayer::setTutorial(const TutorialData& tutorial) {
+    m_hasTutorial = true;
+    m_tutorial = tutorial;
+}
+
+kbGameLayer* kbFinishLayer::level() const {
+    if (m_level) return m_level;
+    return control() ? control()->getGameLayer() : nullptr;
+}
+
+gb::Widget* kbFinishLayer::findWidget(const char* name) const {
+    for (gb::Widget* view : {m_winView, m_loseView, m_goOnView, m_deadView})
+        if (view)
+            if (gb::Widget* hit = view->getName() == name ? view : view->findByName(name))
+                return hit;
+    return nullptr;
+}
+
+void kbFinishLayer::hookButton(const char* name, void (kbFinishLayer::*handler)(gb::Ref*, int)) {
+    gb::Widget* button = findWidget(name);
+    if (!button) {
+        gb::log("kbFinishLayer: no button %s", name);
+        return;
+    }
+    button->addTouchEventListener(
+        [this, handler](gb::Ref* sender, int event) { (this->*handler)(sender, event); });
+}
+
+void kbFinishLayer::menuCallback(gb::Ref*, int event) {
+    if (!acceptTap(event, kClickSound)) return;
+    removeNow();
+    returnToMap();
+}
+
+void kbFinishLayer::shopCallback(gb::Ref*, int event) {
+    if (!acceptTap(event, kClickSound)) return;
+    gb::log("shopCallback");
+    removeNow();
+    returnToMap();
+}
+
+void kbFinishLayer::restartCallback(gb::Ref*, int event) {
+    if (!acceptTap(event, kClickSound)) return;
+    removeNow();
+    returnToMap(m_playedLevel);
+}
+
+void kbFinishLayer::nextCallback(gb::Ref*, int event) {
+    if (!acceptTap(event, kStartSound)) return;
+    removeNow();
+    if (maxLevel() == m_playedLevel + 1) {
+        // The map plays the unlock of the new level and opens it itself.
+        GlobalData::isShowNextStep = true;
+        returnToMap();
+    } else {
+        GlobalData::isShowNextStep = false;
+        returnToMap(std::min(m_playedLevel + 1, kLastLevel));
+    }
+}
+
+void kbFinishLayer::upgradeCallback(gb::Ref*, int event) {
+    if (!acceptTap(event, kClickSound)) return;
+    GlobalData::getSingleton().setSelectedAnimal(ANIMAL_CAT, SUIT_FIRST);
+    if (control()) control()->addShoopLayer(SHOP_VIEW_SUIT, 0, -1);
+}
+
+void kbFinishLayer::showAdCallback(gb::Ref*, int event) {
+    if (!acceptTap(event, kClickSound)) return;
+    GlobalData::isPageAdLoaded = false;
+}
+
+Json::Value kbFinishLayer::dumpState() const {
+    Json::Value out(Json::objectValue);
+    out["view"] = finishViewName(m_view);
+    bool counting = m_view == FinishView::GoOn || m_view == FinishView::Dead;
+    out["seconds"] = counting ? Json::Value(m_secondsLeft) : Json::Value();
+    out["stars"] = m_hasResult ? Json::Value(m_starsEarned) : Json::Value();
+    out["score"] = m_hasResult ? Json::Value(m_score) : Json::Value();
+    out["gold"] = m_goldPaid;
+    return out;
+}
+
+void kbFinishLayer::onEnter() {
+    gb::LayerColor::onEnter();
+    s_dumped = this;
+    gb::StateDump::addSection("finish",
+                              [] { return s_dumped ? s_dumped->dumpState() : Json::Value(); });
+}
+
+void kbFinishLayer::onExit() {
+    // A newer popup may have taken the member over already.
+    if (s_dumped == this) {
+        gb::StateDump::removeSection("finish");
+        s_dumped = nullptr;
+    }
+    gb::LayerColor::onExit();
+}

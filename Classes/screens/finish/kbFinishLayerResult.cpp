@@ -1,0 +1,208 @@
+// The result of a finished level on the popup: the statistics event, and on a
+// win the stars one after another, the bonus power, the cheers and the gold.
+#include <algorithm>
+#include <string>
+
+#include "screens/finish/FinishViewKit.h"
+#include "profile/GameConfig.h"
+#include "profile/GlobalData.h"
+#include "profile/kbConfig.h"
+#include "screens/finish/kbFinishLayer.h"
+#include "control/kbMainControl.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+const char* const kStarFlash[] = {"xiexingxing.png", "zhongjianxingxing.png", "xiexingxinger.png"};
+const char* const kPowerIcon = "tilitubiao.png";
+const float kStarStep = 0.5f;
+
+std::string percentText(int percent) {
+    return "(+" + std::to_string(percent) + "%)";
+}
+
+// A copy of `image` at the centre of `node` that grows and fades away after
+// `delay`; false when the image is missing.
+bool addFlash(gb::Node* node, const char* image, float delay) {
+    gb::Sprite* flash = FinishViewKit::spriteNamed(image);
+    if (!flash) return false;
+    gb::Size size = node->getContentSize();
+    flash->setPosition(size.width / 2, size.height / 2);
+    flash->setScale(0.1f);
+    flash->setVisible(false);
+    flash->setOpacity(128);
+    node->addChild(flash, 10);
+    flash->runAction(gb::Sequence::create(
+        gb::DelayTime::create(delay), gb::Show::create(),
+        gb::Spawn::create(gb::FadeOut::create(1.0f), gb::ScaleTo::create(0.8f, 2.5f), nullptr),
+        gb::RemoveSelf::create(), nullptr));
+    return true;
+}
+
+gb::FiniteTimeAction* soundAt(float delay, std::string sound) {
+    return gb::Sequence::create(gb::DelayTime::create(delay), gb::CallFunc::create([sound] {
+                                    wmGameSound::getInst()->playEffect(sound.c_str());
+                                }),
+                                nullptr);
+}
+
+int winGold(int level, int stars) {
+    GameConfig* config = GameConfig::getInst();
+    LevelData* data = config ? config->getLevelData(level) : nullptr;
+    if (!data) return 0;
+    int base = stars == 1   ? data->coin_star1
+               : stars == 2 ? data->coin_star2
+               : stars == 3 ? data->coin_star3
+                            : 0;
+    // Whole percent in integers: 30 at +15 % is 34 (34.5 cut), and 100 at +15 %
+    // stays 115 where a float product could land just below it.
+    return base * (100 + GlobalData::getSingleton().getSuitGoldAddInt()) / 100;
+}
+}  // namespace
+
+void kbFinishLayer::setData(bool win, int level, int score, int stars, int extra) {
+    m_playedLevel = level;
+    m_score = score;
+    m_hasResult = true;
+    std::string number = std::to_string(level + 1);
+    GlobalData::SDKExtrasEvents(
+        GlobalData::getSingleton().getLocalString("STATISTICS_ID_LEVEL_SUCCESS", 0).c_str(),
+        (number + (win ? "1" : "2")).c_str());
+    if (m_levelLabel) FinishViewKit::setText(m_levelLabel, number);
+    if (win) showWinResult(level, score, stars);
+}
+
+void kbFinishLayer::showWinResult(int level, int score, int stars) {
+    m_starsEarned = stars;
+    runAction(soundAt(0.5f, "res/music/ogg/Clap.ogg"));
+
+    float t = kStarStep;
+    for (int i = 0; i < 3; ++i) {
+        gb::Widget* star = findWidget(("star_big_" + std::to_string(i)).c_str());
+        if (!star) continue;
+        star->setTag(i);
+        if (i < stars) {
+            playStarFlash(star, t);
+            t += kStarStep;
+        } else {
+            star->setVisible(false);
+        }
+    }
+    runAction(gb::Sequence::create(gb::DelayTime::create(t), gb::CallFunc::create([this] {
+                                       gb::ParticleSystem* ribbon =
+                                           gb::ParticleSystem::create("res/coloured_ribbon.plist");
+                                       if (!ribbon) return;
+                                       gb::Size win = gb::Director::getInstance()->getWinSize();
+                                       ribbon->setPosition(240, win.height);
+                                       ribbon->setAutoRemoveOnFinish(true);
+                                       addChild(ribbon, 1000);
+                                   }),
+                                   nullptr));
+
+    t = playPowerReward(t);
+    if (stars > 0) playStarCheer(stars, t);
+
+    kbConfig* config = kbMainControl::getInst() ? kbMainControl::getInst()->getConfig() : nullptr;
+    FinishViewKit::setText(findWidget("BitmapLabel_win_get_score"),
+                           std::to_string(config ? config->getFinishDisplayData(0) : 0));
+    int scoreAdd = GlobalData::getSingleton().getsuitScoreAddInt();
+    if (m_scoreAddLabel) {
+        m_scoreAddLabel->setVisible(scoreAdd >= 1);
+        if (scoreAdd >= 1) FinishViewKit::setText(m_scoreAddLabel, percentText(scoreAdd));
+    }
+    payWinGold(level, score, stars);
+}
+
+void kbFinishLayer::playStarFlash(gb::Widget* star, float delay) {
+    if (!addFlash(star, kStarFlash[star->getTag()], delay)) {
+        star->setVisible(true);
+        return;
+    }
+    star->setVisible(false);
+    int number = star->getTag() + 1;
+    star->runAction(gb::Sequence::create(
+        gb::DelayTime::create(delay), gb::CallFunc::create([star, number] {
+            gb::Size starSize = star->getContentSize();
+            if (gb::Node* burst = FinishViewKit::playArmature(
+                    star, "stars", "stars", gb::Vec2(starSize.width / 2, starSize.height / 2), 1.0f,
+                    20))
+                burst->runAction(gb::Sequence::create(gb::DelayTime::create(1.2f),
+                                                      gb::RemoveSelf::create(), nullptr));
+            std::string sound = "res/music/ogg/star_0" + std::to_string(number) + ".ogg";
+            wmGameSound::getInst()->playEffect(sound.c_str());
+        }),
+        gb::Show::create(), nullptr));
+}
+
+float kbFinishLayer::playPowerReward(float t) {
+    GameConfig* config = GameConfig::getInst();
+    if (!config || !config->getPowerReward()) {
+        for (gb::Widget* shown : {m_addPowerImage, m_addPowerNum})
+            if (shown) shown->setVisible(true);
+        FinishViewKit::setText(m_addPowerNum, "0");
+        return t;
+    }
+    if (m_addPowerImage) m_addPowerImage->setVisible(false);
+    gb::Sprite* power = m_panel ? FinishViewKit::spriteNamed(kPowerIcon) : nullptr;
+    if (power) {
+        power->setPosition(m_middleStar ? m_middleStar->getPosition() : gb::Vec2());
+        power->setVisible(false);
+        m_panel->addChild(power, 10);
+        power->runAction(gb::Sequence::create(
+            gb::DelayTime::create(t), gb::Show::create(),
+            gb::JumpBy::create(0.5f, gb::Vec2(0, 0), 100, 1),
+            gb::EaseIn::create(
+                gb::MoveTo::create(0.5f, FinishViewKit::fromAnchor(m_panel, -19, -141)), 2),
+            nullptr));
+    }
+    gb::Widget* number = m_addPowerNum;
+    runAction(gb::Sequence::create(gb::DelayTime::create(t + 1.0f), gb::CallFunc::create([=] {
+                                       wmGameSound::getInst()->playEffect(
+                                           "res/music/ogg/TwinkleBeam.ogg");
+                                       if (power) addFlash(power, kPowerIcon, 0);
+                                       if (number) {
+                                           number->setVisible(true);
+                                           FinishViewKit::setText(number, "1");
+                                       }
+                                   }),
+                                   nullptr));
+    return t + 1.0f;
+}
+
+void kbFinishLayer::playStarCheer(int stars, float t) {
+    const char* cheer = stars == 1   ? "res/music/ogg/EN05_Notbad UP.ogg"
+                        : stars == 2 ? "res/music/ogg/EN05_Welldone UP.ogg"
+                                     : "res/music/ogg/EN06_Awesome Echo UP.ogg";
+    runAction(gb::Sequence::create(soundAt(t, cheer), soundAt(1.0f, "res/music/ogg/Rank_Up.ogg"),
+                                   gb::CallFunc::create([this] { showWinGuide(); }), nullptr));
+}
+
+void kbFinishLayer::showWinGuide() {
+    GlobalData& profile = GlobalData::getSingleton();
+    if (!m_hasTutorial || m_tutorial.GuideID != 3 || profile.isGuideShown(3)) return;
+    if (kbMainControl::getInst()) kbMainControl::getInst()->addGuideLayer(m_tutorial);
+    profile.setGuideShown(3);
+}
+
+void kbFinishLayer::payWinGold(int level, int score, int stars) {
+    gb::Widget* goldLabel = findWidget("BitmapLabel_win_get_gold");
+    if (!goldLabel) return;
+    int gold = winGold(level, stars);
+    GlobalData& profile = GlobalData::getSingleton();
+    profile.addGold(gold);
+    m_goldPaid = gold;
+    FinishViewKit::setText(goldLabel, std::to_string(gold));
+    GameConfig* config = GameConfig::getInst();
+    int previous = config ? config->getPreviousScore() : 0;
+    FinishViewKit::setText(m_bestScoreLabel, std::to_string(std::max(previous, score)));
+    if (m_goldAddLabel) {
+        int goldAdd = profile.getSuitGoldAddInt();
+        bool shown = goldAdd >= 1 && gold >= 1;
+        m_goldAddLabel->setVisible(shown);
+        if (shown) FinishViewKit::setText(m_goldAddLabel, percentText(goldAdd));
+    }
+}

@@ -1,0 +1,126 @@
+// The four views of the level-end popup: their layouts, buttons and fixed art.
+#include "screens/finish/FinishViewKit.h"
+#include "profile/GlobalData.h"
+#include "screens/finish/kbFinishLayer.h"
+#include "common/kbUtil.h"
+#include "engine/base/Log.h"
+#include "engine/ui/UIImageView.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+const char* const kWinLayout = "shengliUi/shengliUi.ExportJson";
+const char* const kLoseLayout = "shibaituijianUi/shibaituijianUi_lose.ExportJson";
+const char* const kContinueLayout = "hitDeadBubbleUI/hitDeadBubbleUI.ExportJson";
+
+// What tells the two continue offers apart.
+struct ContinueArt {
+    void (kbFinishLayer::*revive)(gb::Ref*, int);
+    int price;
+    const char* icon;
+    const char* info;
+    const char* title;
+};
+const ContinueArt kGoOnArt{&kbFinishLayer::addBubbleGoOnCallback, kbFinishLayer::kGoOnPrice,
+                           "jiashipaopaotubiao.png", "yongyougengduopaopao.png",
+                           "shibaituijianjixuziti.png"};
+const ContinueArt kDeadArt{&kbFinishLayer::reviveCallback, kbFinishLayer::kRevivePrice,
+                           "siwangpaopaopaopao.png", "buxiaoxinbeisiwangpaopaojizhongleziti.png",
+                           "siwangpaopaofuhuoziti.png"};
+
+void showFrame(gb::Widget* widget, const char* frame) {
+    if (auto* image = dynamic_cast<gb::UIImageView*>(widget)) image->loadTexture(frame, true);
+}
+}  // namespace
+
+gb::Widget* kbFinishLayer::loadView(const char* layout, FinishView view) {
+    gb::Widget* root = gb::UILayoutReader::load(layout);
+    if (!root) {
+        gb::log("kbFinishLayer: the view %s did not load", finishViewName(view));
+        return nullptr;
+    }
+    m_widgetGroup->addWidget(root);
+    m_view = view;
+    return root;
+}
+
+void kbFinishLayer::hookGetGoldButton() {
+    m_getGoldButton = findWidget("Button_getGold");
+    if (!m_getGoldButton) return;
+    m_getGoldButton->setVisible(GlobalData::isPageAdLoaded);
+    kbUtil::popAction(m_getGoldButton, 1.1f, 0.5f);
+    hookButton("Button_getGold", &kbFinishLayer::showAdCallback);
+}
+
+void kbFinishLayer::loadWinView() {
+    m_winView = loadView(kWinLayout, FinishView::Win);
+    if (!m_winView) return;
+    m_addPowerImage = findWidget("Image_add_power");
+    m_addPowerNum = findWidget("BitmapLabel_addPower_num");
+    for (gb::Widget* hidden : {m_addPowerImage, m_addPowerNum})
+        if (hidden) hidden->setVisible(false);
+    hookButton("Button_xiayiguantubiaoanniu", &kbFinishLayer::nextCallback);
+    hookButton("Button_win_back", &kbFinishLayer::menuCallback);
+    hookButton("Button_shangdiantubiao", &kbFinishLayer::shopCallback);
+    hookGetGoldButton();
+    if (gb::Widget* rays = findWidget("Image_shenglijiemianguangyuan")) {
+        rays->setLocalZOrder(-100);
+        kbUtil::rotateForever(rays);
+    }
+    m_scoreAddLabel = findWidget("BitmapLabel_socreAdd_percentage");
+    m_goldAddLabel = findWidget("BitmapLabel_goldAdd_percentage");
+    m_bestScoreLabel = findWidget("BitmapLabel_win_best_score");
+    m_panel = findWidget("Image_dikuang");
+    m_middleStar = findWidget("star_big_1");
+}
+
+void kbFinishLayer::loadLoseView() {
+    m_loseView = loadView(kLoseLayout, FinishView::Lose);
+    if (!m_loseView) return;
+    m_levelLabel = findWidget("AtlasLabel_lose_level");
+    hookButton("Button__lose_back", &kbFinishLayer::menuCallback);
+    hookButton("Button_lose_restar", &kbFinishLayer::restartCallback);
+    hookButton("Button_shangdiananniu", &kbFinishLayer::shopCallback);
+    hookGetGoldButton();
+    if (gb::Widget* upgrade = findWidget("Button_upgrade")) {
+        hookButton("Button_upgrade", &kbFinishLayer::upgradeCallback);
+        if (GlobalData::getAnimalOwn(ANIMAL_CAT, SUIT_SECOND)) {
+            upgrade->setVisible(false);
+            upgrade->setTouchEnabled(false);
+        }
+    }
+    if (gb::Widget* light = findWidget("Image_lose_light"))
+        FinishViewKit::playArmature(light, "lose", "lose_penguin",
+                                    FinishViewKit::fromAnchor(light, 0, -100), 0.6f, 10);
+}
+
+void kbFinishLayer::loadGoOnView() {
+    loadContinueView(FinishView::GoOn);
+}
+
+void kbFinishLayer::loadDeadBubbleHittedView() {
+    loadContinueView(FinishView::Dead);
+}
+
+void kbFinishLayer::loadContinueView(FinishView view) {
+    gb::Widget* root = loadView(kContinueLayout, view);
+    if (!root) return;
+    (view == FinishView::GoOn ? m_goOnView : m_deadView) = root;
+    const ContinueArt& art = view == FinishView::GoOn ? kGoOnArt : kDeadArt;
+    hookButton("Button_dead_revive", art.revive);
+    m_costLabel = findWidget("BitmapLabel_dead_revive_cost");
+    FinishViewKit::setText(m_costLabel, std::to_string(art.price));
+    showFrame(findWidget("Image_dead_icon"), art.icon);
+    showFrame(findWidget("Image_dead_info"), art.info);
+    showFrame(findWidget("Image_dead_title"), art.title);
+
+    m_secondsLeft = kContinueSeconds;
+    m_counterLabel = findWidget("AtlasLabel_dead_counter");
+    FinishViewKit::setText(m_counterLabel, std::to_string(m_secondsLeft));
+    hookButton("Button_close", &kbFinishLayer::closeGoOnCallback);
+    if (gb::Widget* place = findWidget("Panel_animation_place"))
+        FinishViewKit::playArmature(place, "qie", "die_popo_back",
+                                    gb::Vec2(place->getContentSize().width / 2, 72), 0.8f, 10);
+    schedule([this](float dt) { counter(dt); }, 1.0f, "counter");
+}

@@ -1,0 +1,183 @@
+#include "screens/map/kbStartScene.h"
+
+#include "profile/GameConfig.h"
+#include "profile/GlobalData.h"
+#include "services/HostServices.h"
+#include "screens/popups/kbLoadingLayer.h"
+#include "control/kbMainControl.h"
+#include "common/NoTouchLayer.h"
+#include "common/wmGameSound.h"
+#include "engine/animation/ArmatureDataManager.h"
+#include "engine/director/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/Widget.h"
+
+kbStartScene* kbStartScene::instance = nullptr;
+
+namespace {
+const int kTouchBlockerZ = 10;
+const int kMapGuideId = 0;
+const int kLionUnlockMarker = 1000;
+const int kCatUnlockMarker = 1001;
+const char* const kMapMusic = "res/music/ogg/Frolicpuffin_Ingame3.ogg";
+
+// The animal-unlock statistics go out once per run, when the map opens at the
+// level that introduces the animal.
+void sendAnimalUnlock(int openLevelNumber, ANIMAL_KINDS animal, int marker) {
+    GlobalData& profile = GlobalData::getSingleton();
+    if (openLevelNumber != GlobalData::SuitUnlockLevel[animal * 2] || profile.isGuideShown(marker))
+        return;
+    GlobalData::SDKExtrasEvents(profile.getLocalString("STATISTICS_ID_UNLOCK_ANIMAL", 0).c_str(),
+                                std::to_string(static_cast<int>(animal)).c_str());
+    profile.setGuideShown(marker);
+}
+}  // namespace
+
+kbStartScene* kbStartScene::create() {
+    return gb::createAutoreleased<kbStartScene>();
+}
+
+bool kbStartScene::init() {
+    if (!gb::Layer::init()) return false;
+    auto* armatures = gb::ArmatureDataManager::getInstance();
+    armatures->addArmatureFile("res/effect_minssion/Selected/Selected.ExportJson");
+    // Animations of the level scene are not needed on the map.
+    for (const char* file :
+         {"lose/lose.ExportJson", "qie/qie.ExportJson", "pet_012/pet_012.ExportJson",
+          "res/effect_minssion/stars/stars.ExportJson"})
+        armatures->removeArmatureFile(file);
+    setKeypadEnabled(true);
+    GameConfig* config = GameConfig::getInst();
+    m_maxLevel = config ? config->getMaxLevel() : 0;
+
+    loadLayouts();
+    bindTopBar();
+
+    instance = this;
+    auto* center = gb::NotificationCenter::getInstance();
+    for (const char* name :
+         {"DidRemoveGuideLayerNotification", "DidSuitUnlockLayerRemovedNotification",
+          "DidShopViewRemoveNotification"})
+        center->addObserver(this, name, [this](gb::Ref*) { setShowMissionCanUse(); });
+    center->addObserver(this, "DidPropOwnedLayerRemovedNotification",
+                        [this](gb::Ref*) { showPropGuide(); });
+    center->addObserver(this, "DidRemoveGiftGuideNotification",
+                        [this](gb::Ref*) { showAddPower(); });
+
+    if (m_scrollView) m_scrollView->setTouchEnabled(false);
+    showCurrenArrow();
+    showCurrentLevelLoaction();
+    scheduleUpdate();
+    update(0);  // the countdown is right before the first frame
+
+    wmGameSound::getInst()->playBgSound(kMapMusic, true);
+    return true;
+}
+
+kbStartScene::~kbStartScene() {
+    unscheduleUpdate();
+    unscheduleAllCallbacks();
+    gb::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (instance == this) instance = nullptr;
+    gb::log("kbStartScene delete!!!");
+}
+
+void kbStartScene::loadLayouts() {
+    m_widgetGroup = gb::UILayer::create();
+    addChild(m_widgetGroup);
+    m_startLayout = gb::UILayoutReader::load("startLayer/startLayer.json");
+    if (m_startLayout) {
+        GameConfig* config = GameConfig::getInst();
+        float designHeight = config ? config->getDefaultHeight() : 800.0f;
+        m_startLayout->setPositionY((designHeight - m_startLayout->getSize().height) / 2);
+        m_widgetGroup->addWidget(m_startLayout);
+    }
+    m_mapLayout = gb::UILayoutReader::load("MainMapLayer/MainMapLayer.ExportJson");
+    if (m_mapLayout) m_widgetGroup->addWidget(m_mapLayout);
+    m_scrollView = dynamic_cast<gb::UIScrollView*>(mapWidget("ScrollView"));
+    fitToVisibleArea();
+}
+
+void kbStartScene::fitToVisibleArea() {
+    // The layouts are made for the design height; a taller screen shows more of
+    // the map, with the top bar kept at the top.
+    auto* director = gb::Director::getInstance();
+    const gb::Vec2 origin = director->getVisibleOrigin();
+    const gb::Size visible = director->getVisibleSize();
+    for (gb::Widget* layout : {m_startLayout, m_mapLayout}) {
+        if (!layout || layout->getSize().height >= visible.height) continue;
+        layout->setSize(gb::Size(layout->getSize().width, visible.height));
+        layout->setPositionY(origin.y);
+    }
+    if (!m_mapLayout || !m_scrollView) return;
+    const float extra = m_mapLayout->getSize().height - m_scrollView->getSize().height;
+    if (extra <= 0) return;
+    m_scrollView->setSize(gb::Size(m_scrollView->getSize().width, visible.height));
+    if (gb::Widget* topBar = mapWidget("Image_map_topbar"))
+        topBar->setPositionY(topBar->getPositionY() + extra);
+}
+
+gb::Widget* kbStartScene::mapWidget(const char* name) const {
+    return m_mapLayout ? m_mapLayout->findByName(name) : nullptr;
+}
+
+void kbStartScene::display() {}
+
+void kbStartScene::onEnter() {
+    gb::Layer::onEnter();
+    m_stepTime = 0.0f;
+    HostServices::instance().showAd();
+    showCurrentLevelLoaction();
+
+    GlobalData& profile = GlobalData::getSingleton();
+    GameConfig* config = GameConfig::getInst();
+    kbMainControl* control = kbMainControl::getInst();
+    if (!profile.isGuideShown(kMapGuideId) && config && control) {
+        control->addGuideLayer(config->getALevelTutorialData(kMapGuideId));
+        profile.setGuideShown(kMapGuideId);
+    }
+    sendAnimalUnlock(m_maxLevel + 1, ANIMAL_LION, kLionUnlockMarker);
+    sendAnimalUnlock(m_maxLevel + 1, ANIMAL_CAT, kCatUnlockMarker);
+}
+
+void kbStartScene::onExit() {
+    HostServices::instance().hideAd();
+    gb::Layer::onExit();
+}
+
+void kbStartScene::keyBackClicked() {
+    gb::Director* director = gb::Director::getInstance();
+    gb::Scene* scene = director->getRunningScene();
+    if (!scene || scene != getParent()) return;
+    // The map is being left already (a second key in the same frame, say).
+    if (director->isSceneSwitchPending()) return;
+    // Another popup on the scene handles the key itself.
+    if (scene->getChildrenCount() > 1 || getChildByTag(kTouchBlockerTag)) return;
+    wmGameSound::getInst()->playEffect(kClickSound);
+    if (m_busy) {
+        removePowerLayout();
+        m_busy = false;
+        return;
+    }
+    if (kbLoadingLayer* loading = kbLoadingLayer::create()) loading->start();
+}
+
+bool kbStartScene::clicked(int event) {
+    if (!isReleased(event)) return false;
+    wmGameSound::getInst()->playEffect(kClickSound);
+    return true;
+}
+
+void kbStartScene::addTouchBlocker() {
+    if (getChildByTag(kTouchBlockerTag)) return;
+    addChild(NoTouchLayer::create(), kTouchBlockerZ, kTouchBlockerTag);
+}
+
+void kbStartScene::removeTouchBlocker() {
+    removeChildByTag(kTouchBlockerTag);
+}

@@ -1,0 +1,86 @@
+// kbStartScene: the power popup with its advertisement offer.
+#include "screens/map/kbStartScene.h"
+
+#include "profile/GlobalData.h"
+#include "services/HostServices.h"
+#include "common/kbUtil.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/UITextWidget.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+const int kPowerPopupZ = 20;
+const char* const kOfferText = "Watch Ad to get one energy!";
+
+// The offer in plain text where the layout has its hint image.
+void replaceHint(gb::Widget* layout) {
+    gb::Widget* hint = layout->findByName("Image_11");
+    if (!hint || !hint->getParent()) return;
+    hint->setVisible(false);
+    gb::UILabel* offer = gb::UILabel::create();
+    offer->setFontSize(24);
+    offer->setText(kOfferText);
+    offer->setColor(gb::Color3B(113, 110, 86));
+    if (gb::Node* label = offer->getLabelNode()) label->setColor(gb::Color3B(113, 110, 86));
+    offer->setAnchorPoint(hint->getAnchorPoint());
+    offer->setPosition(hint->getPosition());
+    hint->getParent()->addChild(offer, hint->getLocalZOrder());
+}
+}  // namespace
+
+void kbStartScene::showAddPower() {
+    showAddPowerUI();
+}
+
+void kbStartScene::showAddPowerUI() {
+    m_busy = true;
+    if (m_powerLayout || !m_widgetGroup) return;
+    m_powerLayout = gb::UILayoutReader::load("tiliUi/tiliUi.ExportJson");
+    if (!m_powerLayout) return;
+    m_widgetGroup->addWidget(m_powerLayout, kPowerPopupZ);
+    replaceHint(m_powerLayout);
+
+    auto* director = gb::Director::getInstance();
+    float visibleY = director->getVisibleOrigin().y;
+    float visibleHeight = director->getVisibleSize().height;
+    m_powerLayout->setPositionY(visibleY + (visibleHeight - m_powerLayout->getSize().height) / 2);
+
+    if (gb::Widget* panel = m_powerLayout->findByName("Image_tili_bg")) {
+        panel->setScale(0.1f);
+        panel->setVisible(false);
+        panel->runAction(gb::Sequence::create(gb::DelayTime::create(0.1f), gb::Show::create(),
+                                              gb::ScaleTo::create(0.1f, 1.1f),
+                                              gb::ScaleTo::create(0.1f, 1.0f), nullptr));
+    }
+    if (gb::Widget* close = m_powerLayout->findByName("Button_tili_close"))
+        close->addTouchEventListener(
+            [this](gb::Ref* sender, int event) { closePowerCallback(sender, event); });
+    if (gb::Widget* watch = m_powerLayout->findByName("Button_huiFu")) {
+        kbUtil::jellyXAction(watch, 0.6f, 1.06f);
+        watch->addTouchEventListener(
+            [this](gb::Ref* sender, int event) { buyPowerCallback(sender, event); });
+    }
+}
+
+void kbStartScene::removePowerLayout() {
+    if (m_powerLayout) {
+        m_powerLayout->removeFromParent();
+        m_powerLayout = nullptr;
+    }
+    m_busy = false;
+}
+
+void kbStartScene::closePowerCallback(gb::Ref*, int event) {
+    if (!clicked(event)) return;
+    removePowerLayout();
+}
+
+void kbStartScene::buyPowerCallback(gb::Ref*, int event) {
+    if (!clicked(event)) return;
+    HostServices::instance().buyAction(
+        GlobalData::getSingleton().getLocalString("SDK_ID_POWER_RECOVERY", 0));
+}

@@ -1,0 +1,161 @@
+// kbStartScene: after the newest level was won, the arrow walks the dots to
+// the next level, which unlocks and opens by itself; a level that brings a new
+// prop first shows the new-prop popup and flies the prop's picture onto it.
+#include "screens/map/kbStartScene.h"
+
+#include "profile/GameConfig.h"
+#include "profile/GlobalData.h"
+#include "screens/map/MapPath.h"
+#include "common/SpriteNames.h"
+#include "common/VisibleRect.h"
+#include "control/kbMainControl.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/UIScrollView.h"
+
+namespace {
+const float kStepSeconds = 0.35f;
+const float kOpenAfterUnlock = 1.2f;
+const int kParticleZ = 20;
+const int kFlightZ = 100;
+const char* const kStepKey = "showStepList";
+const char* const kUnlockSound = "res/music/ogg/unlocklevel.ogg";
+const char* const kUnlockParticle = "res/effect_skill/jiesuo/jiesuo.plist";
+const char* const kFlightRays = "zhujiemianshanguangaga.png";
+// Levels that bring a new prop or suit, by their tutorial records, in the
+// order they are looked for.
+const int kUnlockGuideIds[] = {26, 28, 24, 40, 64, 68, 72};
+// That record announces a prop that has no picture to fly.
+const int kNoFlightGuideId = 40;
+}  // namespace
+
+void kbStartScene::showCurrentLevelStep(int levelNumber) {
+    m_stepDots.clear();
+    if (m_scrollView) {
+        gb::Widget* inner = m_scrollView->getInnerContainer();
+        for (int j = 0; j < MapPath::kDotsPerStep; ++j)
+            if (gb::Widget* dot = inner->findByName(MapPath::dotName(levelNumber - 1, j)))
+                m_stepDots.push_back(dot);
+    }
+    gb::Widget* from = getLevelButton(levelNumber - 2);
+    gb::Widget* to = getLevelButton(levelNumber - 1);
+    if (makeArrow() && to) {
+        m_arrow->stopAllActions();
+        m_arrow->setPosition((from ? from : to)->getPosition() + gb::Vec2(0, kArrowLift));
+        gb::Vec2 target = to->getPosition() + gb::Vec2(0, kArrowLift);
+        m_arrow->runAction(
+            gb::Sequence::create(gb::MoveTo::create(m_stepDots.size() * kStepSeconds, target),
+                                 gb::CallFunc::create([this] { bounceArrow(); }), nullptr));
+    }
+    m_stepPhase = false;
+    schedule([this](float dt) { showStepList(dt); }, kStepSeconds, kStepKey);
+}
+
+void kbStartScene::showStepList(float dt) {
+    if (!m_stepDots.empty()) {
+        m_stepDots.front()->setVisible(true);
+        m_stepDots.erase(m_stepDots.begin());
+        return;
+    }
+    if (m_stepPhase) {
+        m_stepTime += dt;
+        if (m_stepTime >= kOpenAfterUnlock) {
+            unschedule(kStepKey);
+            chooseMissionShow(m_maxLevel);
+        }
+        return;
+    }
+    gb::Widget* button = getLevelButton(m_maxLevel);
+    if (button) {
+        button->addTouchEventListener(
+            [this](gb::Ref* sender, int event) { chooseMissionCallback(sender, event); });
+        button->setTouchEnabled(true);
+        button->runAction(gb::Sequence::create(
+            gb::DelayTime::create(0.25f), gb::ScaleTo::create(0.25f, 1.25f),
+            gb::CallFunc::create([] { wmGameSound::getInst()->playEffect(kUnlockSound); }),
+            gb::CallFunc::create([this, button] { showOpenParticle(button); }),
+            gb::ScaleTo::create(0.25f, 1.0f), gb::DelayTime::create(0.5f),
+            gb::CallFunc::create([this] { removeTouchBlocker(); }),
+            gb::CallFunc::create([this] { loadUnlockGuide(); }), nullptr));
+    } else {
+        removeTouchBlocker();
+    }
+    m_stepTime = 0.0f;
+    m_stepPhase = true;
+}
+
+void kbStartScene::showOpenParticle(gb::Widget* button) {
+    if (gb::Node* selected = button->getChildByTag(kSelectedTag)) selected->setVisible(true);
+    if (gb::ParticleSystem* burst = gb::ParticleSystem::create(kUnlockParticle)) {
+        burst->setAutoRemoveOnFinish(true);
+        burst->setPosition(button->getPosition());
+        if (button->getParent()) button->getParent()->addChild(burst, kParticleZ);
+    }
+    setOpenImage(button, m_maxLevel);
+}
+
+void kbStartScene::loadUnlockGuide() {
+    GameConfig* config = GameConfig::getInst();
+    if (!config) return;
+    GlobalData& profile = GlobalData::getSingleton();
+    for (int id : kUnlockGuideIds) {
+        TutorialData record = config->getALevelTutorialData(id);
+        if (record.isEmpty() || record.Level != m_maxLevel || profile.isGuideShown(id)) continue;
+        m_busy = true;
+        m_pendingGuide = record;
+        if (id != kNoFlightGuideId) m_pendingSpriteKind = record.sui;
+        scheduleOnce(
+            [this](float) {
+                if (kbMainControl* control = kbMainControl::getInst())
+                    control->addNewPropOwnedLayer(m_pendingGuide);
+                GlobalData::getSingleton().setGuideShown(m_pendingGuide.GuideID);
+            },
+            0.2f, "newPropOwned");
+        // One record per level.
+        return;
+    }
+}
+
+void kbStartScene::showPropGuide() {
+    m_busy = false;
+    m_levelToOpen = m_maxLevel;
+    const int kind = m_pendingSpriteKind;
+    m_pendingSpriteKind = 0;
+    if (!MapPath::hasPropPicture(kind) || !m_newestButton) {
+        openLevelLater(0.5f);
+        return;
+    }
+    flyPropSprite(kind);
+}
+
+void kbStartScene::flyPropSprite(int kind) {
+    gb::Node* parent = m_newestButton->getParent();
+    gb::Sprite* picture = SpriteNames::sprite(MapPath::spriteName(kind));
+    if (!picture || !parent) {
+        openLevelLater(0.5f);
+        return;
+    }
+    picture->setCascadeOpacityEnabled(true);
+    picture->setOpacity(0);
+    picture->setScale(0.1f);
+    picture->setPosition(VisibleRect::center().x, m_newestButton->getPositionY() + 200);
+    if (gb::Sprite* rays = SpriteNames::sprite(kFlightRays)) {
+        rays->setPosition(picture->getContentSize().width / 2,
+                          picture->getContentSize().height / 2);
+        rays->runAction(gb::RepeatForever::create(gb::RotateBy::create(1.0f, 90)));
+        picture->addChild(rays, -1);
+    }
+    parent->addChild(picture, kFlightZ);
+    addTouchBlocker();
+    picture->runAction(gb::Sequence::create(
+        gb::Spawn::create(gb::FadeIn::create(0.6f), gb::ScaleTo::create(0.6f, 1.0f), nullptr),
+        gb::Spawn::create(gb::ScaleTo::create(1.0f, 0.1f),
+                          gb::MoveTo::create(1.0f, m_newestButton->getPosition()), nullptr),
+        gb::CallFunc::create([this] {
+            removeTouchBlocker();
+            openLevelLater(0.5f);
+        }),
+        gb::RemoveSelf::create(), nullptr));
+}

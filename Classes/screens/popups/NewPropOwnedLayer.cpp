@@ -1,0 +1,157 @@
+#include "screens/popups/NewPropOwnedLayer.h"
+
+#include "profile/GameConfig.h"
+#include "profile/GlobalData.h"
+#include "common/VisibleRect.h"
+#include "control/kbMainControl.h"
+#include "common/kbUtil.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/UIImageView.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+const char* const kLayoutFile = "xinpaopaokailaileUi/xinpaopaokailaileUi.ExportJson";
+const char* const kRemovedNotification = "DidPropOwnedLayerRemovedNotification";
+const int kPropReward = 2;
+}  // namespace
+
+const char* const NewPropOwnedLayer::propName[kPropNameCount] = {
+    "null",
+    "xindaojujiesuocaiqiu.png",
+    "xindaojumiaozhunxian.png",
+    "xindaojuguanchuanpaopao.png",
+    "songtaozhuanga.png",
+    "huodexindaojuxieefanhudun.png",
+    "huodexindaojusiwangfanhudun.png",
+    "huodexindaojuheianfanfanhudun.png",
+};
+
+const char* NewPropOwnedLayer::pictureFor(int sui) {
+    // A record from the tutorial file may carry any number.
+    return sui >= 0 && sui < kPropNameCount ? propName[sui] : propName[0];
+}
+
+NewPropOwnedLayer* NewPropOwnedLayer::create() {
+    return gb::createAutoreleased<NewPropOwnedLayer>();
+}
+
+NewPropOwnedLayer::~NewPropOwnedLayer() {
+    gb::log("NewPropOwnedLayer delete!!");
+}
+
+void NewPropOwnedLayer::display(TutorialData data) {
+    m_data = data;
+    m_showList.clear();
+    kbUtil::splitString(m_data.SUIshow, ",", m_showList);
+    showImageView();
+}
+
+void NewPropOwnedLayer::showImageView() {
+    if (loadLayout(kLayoutFile)) {
+        const float height = m_root->getContentSize().height;
+        m_root->setPositionY(VisibleRect::center().y - height / 2);
+    }
+
+    if (gb::Widget* panel = findWidget("Image_xindaojujiesuodikuang")) {
+        panel->setScale(0.1f);
+        panel->setVisible(false);
+        panel->runAction(gb::Sequence::create(
+            gb::DelayTime::create(0.1f), gb::Show::create(), gb::ScaleTo::create(0.1f, 1.2f),
+            gb::ScaleTo::create(0.1f, 1.0f), gb::CallFunc::create([this] { playSound(); }),
+            gb::DelayTime::create(0.2f), gb::CallFunc::create([this] { showUnlockGuide(); }),
+            nullptr));
+    }
+    kbUtil::rotateForever(findWidget("Image_xindaojujiesuoleshanguang"));
+
+    if (auto* picture = dynamic_cast<gb::UIImageView*>(findWidget("Image_prop"))) {
+        const char* name = pictureFor(m_data.sui);
+        picture->loadTexture(
+            name, gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr);
+    }
+    grantReward();
+
+    gb::Widget* ok = hookButton("Button_UnlockProp", &NewPropOwnedLayer::closeCallback);
+    kbUtil::jellyXAction(ok, 0.6f, 1.06f);
+}
+
+void NewPropOwnedLayer::grantReward() const {
+    GlobalData& profile = GlobalData::getSingleton();
+    switch (m_data.sui) {
+        case 1:
+            profile.addPropNumber("PROP_SIXBUBBLE", kPropReward);
+            break;
+        case 2:
+            profile.addPropNumber("PROP_LINE", kPropReward);
+            break;
+        case 3:
+            profile.addPropNumber("PROP_SUPER", kPropReward);
+            break;
+        case 4:
+            GlobalData::setAnimalOwn(ANIMAL_PENGUIN, true, SUIT_FIRST);
+            break;
+        case 5:
+        case 6:
+        case 7:
+            profile.addPropNumber("PROP_SPECIAL", kPropReward);
+            break;
+        default:
+            break;
+    }
+    switch (m_data.SUIButton) {
+        case 1:
+            profile.setUnlockProp("PROP_UNLOCK_SIXBUBBLE");
+            break;
+        case 2:
+            profile.setUnlockProp("PROP_UNLOCK_LINE");
+            break;
+        case 3:
+            profile.setUnlockProp("PROP_UNLOCK_SUPER");
+            break;
+        default:
+            break;
+    }
+}
+
+void NewPropOwnedLayer::playSound() {
+    wmGameSound::getInst()->playEffect("res/music/ogg/Rank_Up.ogg");
+}
+
+void NewPropOwnedLayer::showUnlockGuide() {
+    kbMainControl* control = kbMainControl::getInst();
+    GameConfig* config = GameConfig::getInst();
+    if (!control || !config) return;
+    const int nextLevel = config->getCurrentLevel() + 1;
+    for (const TutorialData& record : config->getLevelTutorialData(nextLevel))
+        if (record.tutorialAppear == TUTORIAL_APPEAR_AFTER_NEW_PROP) control->addGuideLayer(record);
+}
+
+void NewPropOwnedLayer::closeCallback(gb::Ref*, int event) {
+    if (event == static_cast<int>(gb::TouchEventType::Ended)) keyBackClicked();
+}
+
+void NewPropOwnedLayer::keyBackClicked() {
+    wmGameSound::getInst()->playEffect(kClickSound);
+    // Only the closing animation runs on the layer itself; the opening one runs
+    // on the panel, so the popup may be closed while it still opens.
+    if (isAnimating()) return;
+    playRemoveAnim();
+}
+
+void NewPropOwnedLayer::playRemoveAnim() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    setColor(gb::Color3B(0, 0, 0));
+    setOpacity(0);
+    runAction(gb::Sequence::create(gb::ScaleTo::create(0.1f, 0.2f), gb::Hide::create(),
+                                   gb::CallFunc::create([this] { removeAnimEnd(); }), nullptr));
+}
+
+void NewPropOwnedLayer::removeAnimEnd() {
+    gb::log("%s::removeAnimEnd", logName());
+    gb::NotificationCenter::getInstance()->postNotification(kRemovedNotification);
+    removeNow();
+}

@@ -1,0 +1,84 @@
+#include "screens/popups/kbPauseLayer.h"
+
+#include "profile/kbConfig.h"
+#include "level/kbGameLayer.h"
+#include "control/kbMainControl.h"
+#include "screens/map/kbStartScene.h"
+#include "common/kbUtil.h"
+#include "common/wmGameSound.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+const char* const kOpenSound = "res/music/ogg/egs_extra_moves.ogg";
+const char* const kStartSound = "res/music/ogg/Start.ogg";
+
+bool released(int event) {
+    return event == static_cast<int>(gb::TouchEventType::Ended);
+}
+}  // namespace
+
+kbPauseLayer* kbPauseLayer::create() {
+    return gb::createAutoreleased<kbPauseLayer>();
+}
+
+bool kbPauseLayer::init() {
+    if (!SoundSwitchPopup::init()) return false;
+    if (initLayout("zantingUi/zantingUi.ExportJson", "Button_music", "Button_sound")) {
+        kbUtil::jellyXAction(hookButton("Button_resume", &kbPauseLayer::resumeCallback), 0.6f,
+                             1.06f);
+        hookButton("Button_restar", &kbPauseLayer::restartCallback);
+        hookButton("Button_exit", &kbPauseLayer::menuCallback);
+    }
+    return true;
+}
+
+kbPauseLayer::~kbPauseLayer() {
+    gb::log("kbPauseLayer delete!!");
+}
+
+void kbPauseLayer::display() {
+    gb::AudioEngine::getInstance()->pauseBackgroundMusic();
+    wmGameSound::getInst()->playEffect(kOpenSound);
+    SoundSwitchPopup::display();
+}
+
+void kbPauseLayer::playRemoveAnim() {
+    if (m_closing) return;
+    // The store, not the switch: music switched off while paused stays off.
+    if (gb::SettingsStore::instance().getInt("bgSound", 0) == 0)
+        gb::AudioEngine::getInstance()->resumeBackgroundMusic();
+    SoundSwitchPopup::playRemoveAnim();
+}
+
+void kbPauseLayer::onClosedByBack() {
+    kbMainControl* control = kbMainControl::getInst();
+    if (kbGameLayer* level = control ? control->getGameLayer() : nullptr) level->resume();
+}
+
+void kbPauseLayer::resumeCallback(gb::Ref*, int event) {
+    if (released(event)) keyBackClicked();
+}
+
+void kbPauseLayer::restartCallback(gb::Ref*, int event) {
+    if (!released(event)) return;
+    wmGameSound::getInst()->playEffect(kStartSound);
+    if (isAnimating() || m_closing) return;
+    playRemoveAnim();
+    kbMainControl* control = kbMainControl::getInst();
+    removeNow();
+    if (!control) return;
+    const int level = control->getConfig() ? control->getConfig()->getCurrentLevel() : 0;
+    control->toStartScene();
+    if (kbStartScene::instance) kbStartScene::instance->delayStarMission(level);
+}
+
+void kbPauseLayer::menuCallback(gb::Ref*, int event) {
+    if (!released(event)) return;
+    wmGameSound::getInst()->playEffect(kClickSound);
+    kbMainControl* control = kbMainControl::getInst();
+    removeNow();
+    if (control) control->toStartScene();
+}

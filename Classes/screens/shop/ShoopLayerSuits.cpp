@@ -1,0 +1,67 @@
+// Trying on, wearing, taking off and buying the suits of the animal on display.
+#include "profile/GlobalData.h"
+#include "screens/shop/ShoopLayer.h"
+#include "screens/shop/ShopTexts.h"
+#include "common/wmGameSound.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/ui/Widget.h"
+
+void ShoopLayer::suit1Callback(gb::Ref*, int event) {
+    if (!isRelease(event)) return;
+    wmGameSound::getInst()->playEffect(ShopTexts::kClickSound);
+    m_previewSuit = SUIT_FIRST;
+    handleSuitClick(m_animal);
+    // The suit guide waits for the first suit to be tried on.
+    gb::NotificationCenter::getInstance()->postNotification("DidSuitTakeOnNotification");
+}
+
+void ShoopLayer::suit2Callback(gb::Ref*, int event) {
+    if (!isRelease(event)) return;
+    wmGameSound::getInst()->playEffect(ShopTexts::kClickSound);
+    m_previewSuit = SUIT_SECOND;
+    handleSuitClick(m_animal);
+}
+
+void ShoopLayer::buyCallback(gb::Ref*, int event) {
+    if (!isRelease(event) || m_previewSuit == SUIT_PLAIN) return;
+    auto kind = static_cast<ANIMAL_KINDS>(m_animal);
+    // A suit already owned is never paid for twice.
+    if (GlobalData::getAnimalOwn(kind, SUIT_PLAIN) &&
+        !GlobalData::getAnimalOwn(kind, static_cast<SUIT_KINDS>(m_previewSuit)))
+        buySuit();
+}
+
+void ShoopLayer::handleSuitClick(int animal) {
+    auto kind = static_cast<ANIMAL_KINDS>(animal);
+    auto suit = static_cast<SUIT_KINDS>(m_previewSuit);
+    GlobalData& profile = GlobalData::getSingleton();
+    if (GlobalData::getAnimalOwn(kind, SUIT_PLAIN)) {
+        if (!GlobalData::getAnimalOwn(kind, suit)) {
+            buySuit();
+        } else if (profile.getSelectedSuitForAnimal(kind) == suit) {
+            profile.setSelectedSuitForAnimal(kind, SUIT_PLAIN);
+            m_previewSuit = SUIT_PLAIN;
+        } else {
+            profile.setSelectedSuitForAnimal(kind, suit);
+            profile.setSelectedAnimal(kind, suit);
+        }
+    }
+    setSuitCuttrenPageInfo(animal);
+}
+
+void ShoopLayer::buySuit() {
+    wmGameSound::getInst()->playEffect(ShopTexts::kClickSound);
+    auto kind = static_cast<ANIMAL_KINDS>(m_animal);
+    auto suit = static_cast<SUIT_KINDS>(m_previewSuit);
+    GlobalData& profile = GlobalData::getSingleton();
+    if (suit == SUIT_SECOND) {
+        if (!profile.addGold(-GlobalData::CostSuit[m_animal * 2 + 1])) return;
+    } else if (suit != SUIT_FIRST || kind == ANIMAL_PENGUIN) {
+        // The penguin earns its first suit in play; tapping it only tries it on.
+        return;
+    }
+    GlobalData::setAnimalOwn(kind, true, suit);
+    profile.setSelectedAnimal(kind, suit);
+    profile.setSelectedSuitForAnimal(kind, suit);
+    setSuitCuttrenPageInfo(m_animal);
+}
