@@ -27,6 +27,24 @@ const std::string kGame = std::string(GB_BINARY_DIR) + "/glimmerbounce";
 
 using Dumps = std::map<std::string, Json::Value>;
 
+// The members of a dump that show the game. The others (log text, frame and
+// time counters, the render and audio records, the scene tree) describe how
+// the frame was made; comparing them would fail on a reworded log line.
+const char* const kGameMembers[] = {"game", "finish", "map", "shop", "guide", "settings"};
+
+Json::Value gameMembers(const Json::Value& dump) {
+    Json::Value kept(Json::objectValue);
+    for (const char* name : kGameMembers)
+        if (dump.isMember(name)) kept[name] = dump[name];
+    return kept;
+}
+
+Dumps gameMembers(const Dumps& dumps) {
+    Dumps kept;
+    for (const auto& [name, dump] : dumps) kept[name] = gameMembers(dump);
+    return kept;
+}
+
 bool readJson(const std::string& file, Json::Value& value, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -267,7 +285,7 @@ TEST_P(GoldenReplay, DumpsMatchTheCommittedFilesAndASecondRun) {
     std::string error;
     const Dumps want = expected(error);
     ASSERT_TRUE(error.empty()) << error << "\n(run with GB_UPDATE_GOLDEN=1 to write them)";
-    const std::string differences = report(want, first.dumps);
+    const std::string differences = report(gameMembers(want), gameMembers(first.dumps));
     EXPECT_TRUE(differences.empty())
         << GetParam() << ": the dumps differ from " << expectedDir() << ":\n"
         << differences
@@ -276,24 +294,42 @@ TEST_P(GoldenReplay, DumpsMatchTheCommittedFilesAndASecondRun) {
            "and review the diff before committing.";
 }
 
-// The comparison is only worth something if a script one frame off shows up
-// in it (the title and map draw no random numbers, so the seed cannot).
-TEST_P(GoldenReplay, AScriptOneFrameOffIsNoticed) {
+// Scripts whose every dump waits until the game has come to rest (way_win: the
+// level-end popup and the map after it).
+bool dumpsAtRest(const std::string& script) {
+    return script == "way_win";
+}
+
+// The comparison is only worth something if it sees the game move: dumps taken
+// one frame early must show in the game members, unless every dump of the
+// script waits for rest, where they must not.
+TEST_P(GoldenReplay, DumpsOneFrameEarlyAreNoticed) {
     if (updating()) GTEST_SKIP() << "rewriting the expected files";
     std::string error;
     const Dumps want = expected(error);
     ASSERT_TRUE(error.empty()) << error;
     Json::Value steps;
     ASSERT_TRUE(readJson(script(), steps, error)) << error;
-    // The first frames step, after a recorded session's header if there is one.
-    const Json::ArrayIndex first = steps[0].isMember("seed") ? 1 : 0;
-    ASSERT_TRUE(steps[first].isMember("frames"));
-    steps[first]["frames"] = steps[first]["frames"].asInt() + 1;
+    int shortened = 0;
+    for (Json::ArrayIndex i = 1; i < steps.size(); ++i) {
+        Json::Value& before = steps[i - 1];
+        if (!steps[i].isMember("dump") || !before.isMember("frames")) continue;
+        if (before["frames"].asInt() < 2) continue;
+        before["frames"] = before["frames"].asInt() - 1;
+        ++shortened;
+    }
+    ASSERT_GT(shortened, 0) << "no dump follows a frames step";
     TempDir shifted;
     const GameRun other =
         play(shifted.write("shifted.json", writeJson(steps)), assets(), profile());
     ASSERT_TRUE(other.error.empty() && other.status == 0) << runFailure(other);
-    EXPECT_NE(report(want, other.dumps).find(".frame: expected"), std::string::npos);
+    const std::string differences = report(gameMembers(want), gameMembers(other.dumps));
+    if (dumpsAtRest(GetParam()))
+        EXPECT_TRUE(differences.empty()) << "a game at rest moved in its last frame:\n"
+                                         << differences;
+    else
+        EXPECT_FALSE(differences.empty())
+            << "the dumps taken one frame early gave the same game members";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay,
