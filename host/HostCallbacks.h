@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "services/HostCallbackHandler.h"
+#include "control/HostCallbackHandler.h"
 
 namespace gbhost {
 

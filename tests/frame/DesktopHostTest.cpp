@@ -5,7 +5,7 @@
 
 #include "DesktopHostBackend.h"
 #include "profile/GlobalData.h"
-#include "services/HostCallbackHandler.h"
+#include "control/HostCallbackHandler.h"
 #include "HostCallbacks.h"
 #include "HostCallJournal.h"
 #include "HostEntry.h"

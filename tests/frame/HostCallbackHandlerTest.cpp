@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "profile/GlobalData.h"
-#include "services/HostCallbackHandler.h"
+#include "control/HostCallbackHandler.h"
 #include "common/wmGameSound.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "profile/GlobalData.h"
-#include "services/HostCallbackHandler.h"
+#include "control/HostCallbackHandler.h"
 #include "screens/popups/kbLoadingLayer.h"
 #include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"

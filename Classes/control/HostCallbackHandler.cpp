@@ -1,4 +1,4 @@
-#include "services/HostCallbackHandler.h"
+#include "control/HostCallbackHandler.h"
 
 #include <cerrno>
 #include <climits>
