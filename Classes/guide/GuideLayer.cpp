@@ -129,7 +129,7 @@ void GuideLayer::closeGuide() {
                            appear == TUTORIAL_APPEAR_AFTER_FIRST_SHOT ||
                            appear == TUTORIAL_APPEAR_SKILL_TAP;
     GameLayer* game = GameLayer::getInstance();
-    if (levelStep && game && game->m_gameStep != 5)
+    if (levelStep && game && game->m_gameStep != GameStep::Play)
         steps.push_back(gb::CallFunc::create([] {
             if (GameLayer* level = GameLayer::getInstance()) level->toNextGameState();
         }));

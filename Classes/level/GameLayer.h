@@ -29,6 +29,7 @@
 #include "board/SkillTable.h"
 #include "profile/TutorialData.h"
 #include "engine/base/Types.h"
+#include "level/GameStep.h"
 #include "level/kbGameLayer.h"
 
 namespace gb {
@@ -160,22 +161,15 @@ class GameLayer : public kbGameLayer {
     void moveBoardBy(float dy);
     void updateAllBubble(float dt);
     // The game step; every change is logged by the next frame.
-    void setGameStep(int step) { m_gameStep = step; }
+    void setGameStep(GameStep step) { m_gameStep = step; }
     void setRandomColourCycles();
 
-    int m_gameStep = 0;
+    GameStep m_gameStep = GameStep::Intro;
     int m_lastLoggedStep = -1;
     int m_levelIndex = 0;
     std::vector<TutorialData> m_levelTutorials;
     int m_movesLeft = 0;
-    // How the level ends (m_finishKind); 0 while it plays.
-    enum FinishKind {
-        kFinishWon = 1,
-        kFinishLost = 2,
-        kFinishOutOfMoves = 3,   // the continue with more moves is offered
-        kFinishDeathBubble = 4,  // the revive is offered
-    };
-    int m_finishKind = 0;
+    FinishKind m_finishKind = FinishKind::None;
     int m_deadLineState = 3;
     float m_lowestBubbleY = 8000.f;
     int m_introSpeed = 1;
@@ -582,7 +576,7 @@ class GameLayer : public kbGameLayer {
     // The level's first tutorial record for that appearance point, or null.
     const TutorialData* tutorialAt(int appear) const;
     // Marks the level as ending and shows the popup of `kind` after `delay`.
-    void scheduleFinish(int kind, float delay);
+    void scheduleFinish(FinishKind kind, float delay);
     // Turns a queued bubble into a bonus shot.
     void makeBonusShot(std::unique_ptr<bubble> b);
     // Back to play after a continue offer was taken.

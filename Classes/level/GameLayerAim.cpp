@@ -90,7 +90,7 @@ void GameLayer::ccTouchesCancelled() {
 }
 
 void GameLayer::ccTouchesEnded(gb::Vec2 point) {
-    if (m_gameStep == 0) m_introSpeed = 5;
+    if (m_gameStep == GameStep::Intro) m_introSpeed = 5;
     m_isTouching = false;
     if (m_isPaused || m_isShooting || point.y < m_minAimY) return;
     m_shootTarget = point;
@@ -107,7 +107,7 @@ void GameLayer::takeGun(gb::Vec2, bool) {
 
 void GameLayer::adjustGunEnd() {
     hideLine();
-    if (m_isFinished || m_gameStep != 5) return;
+    if (m_isFinished || m_gameStep != GameStep::Play) return;
     if (isForcedShotHeld()) return;
     playCatAnim("toss");
     shoot();
@@ -228,7 +228,7 @@ void GameLayer::hideLine() {
 
 void GameLayer::drawLine(float dt) {
     if (std::llabs(kbUtil::millisecondNow() - m_lastShootTime) < kShotCoolDownMs) return;
-    if (m_gameStep != 5 || m_isShooting) {
+    if (m_gameStep != GameStep::Play || m_isShooting) {
         if (m_isLineShown) {
             hideLine();
             m_isLineShown = false;

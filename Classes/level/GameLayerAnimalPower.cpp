@@ -120,9 +120,9 @@ void GameLayer::updateAnimalSkillTouchable() {
     gb::Widget* button = findWidget("Button_animal_skill");
     if (!button) return;
     bool touchable = false;
-    if (m_gameStep >= 2 && m_gameStep <= 4)
+    if (isGuideStep(m_gameStep))
         touchable = isAnimalBarFull() && m_guideLoaded && m_animalSkillUsable;
-    else if (m_gameStep == 5)
+    else if (m_gameStep == GameStep::Play)
         touchable = isAnimalBarFull() && m_animalSkillUsable;
     button->setTouchEnabled(touchable);
 }

@@ -13,8 +13,8 @@ constexpr float kDeclinedDelay = 0.5f;
 }  // namespace
 
 void GameLayer::goOnPlaying() {
-    m_finishKind = 0;
-    m_gameStep = 5;
+    m_finishKind = FinishKind::None;
+    m_gameStep = GameStep::Play;
     playCatAnim(m_comboCount < 5 ? "idle" : "high");
     changeRandomBubble();
     reloadGun();
@@ -42,9 +42,9 @@ void GameLayer::revive() {
 }
 
 void GameLayer::closeGoOn() {
-    m_gameStep = 11;
+    m_gameStep = GameStep::Declined;
     playCatAnim("lose");
-    scheduleFinish(kFinishLost, kDeclinedDelay);
+    scheduleFinish(FinishKind::Lost, kDeclinedDelay);
 }
 
 void GameLayer::hitDead() {

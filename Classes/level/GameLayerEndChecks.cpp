@@ -14,7 +14,7 @@ void GameLayer::checkLevelEnd(float dt) {
     if (getBubblesNumber(FILTER_ANY) < 1) {
         // An empty board is the end of the win sequence once its bonus is over.
         if (updateEraseLastBubble(dt) && !m_isFinished) {
-            scheduleFinish(kFinishWon, kWinDelay);
+            scheduleFinish(FinishKind::Won, kWinDelay);
             retain();  // the texture may arrive after the layer is gone
             gb::TextureCache::getInstance()->addImageAsync("shengliUi/shengliUi0.png",
                                                            [this](gb::Texture2D*) {
@@ -25,18 +25,18 @@ void GameLayer::checkLevelEnd(float dt) {
         return;
     }
     if (m_deadLineState != 0 || m_isFinished) return;
-    if (m_gameStep == 12) {
-        if (m_finishKind != 0) return;
+    if (m_gameStep == GameStep::DeathBubbleHit) {
+        if (m_finishKind != FinishKind::None) return;
         playCatAnim("lose");
-        scheduleFinish(kFinishDeathBubble, kDeathBubbleDelay);
+        scheduleFinish(FinishKind::DeathBubble, kDeathBubbleDelay);
         return;
     }
-    m_gameStep = 10;
+    m_gameStep = GameStep::OutOfMoves;
     playCatAnim("lose");
-    scheduleFinish(kFinishOutOfMoves, kOutOfMovesDelay);
+    scheduleFinish(FinishKind::OutOfMoves, kOutOfMovesDelay);
 }
 
-void GameLayer::scheduleFinish(int kind, float delay) {
+void GameLayer::scheduleFinish(FinishKind kind, float delay) {
     m_isFinished = true;
     m_finishKind = kind;
     scheduleOnce([this](float dt) { finishLevel(dt); }, delay, "finishLevel");
@@ -45,7 +45,7 @@ void GameLayer::scheduleFinish(int kind, float delay) {
 
 void GameLayer::dead(gb::Vec2, float) {
     // With every cat freed the death bubble has nobody left to threaten.
-    if (!m_hangingCats.empty()) m_gameStep = 12;
+    if (!m_hangingCats.empty()) m_gameStep = GameStep::DeathBubbleHit;
 }
 
 void GameLayer::loadFinishWinData() {

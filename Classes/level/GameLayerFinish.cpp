@@ -34,11 +34,11 @@ void GameLayer::finishLevel(float) {
     gb::AudioEngine::getInstance()->pauseBackgroundMusic();
     m_isFinished = true;
 
-    const bool won = m_finishKind == kFinishWon;
-    if (m_finishKind == kFinishOutOfMoves || m_finishKind == kFinishDeathBubble) {
+    const bool won = m_finishKind == FinishKind::Won;
+    if (m_finishKind == FinishKind::OutOfMoves || m_finishKind == FinishKind::DeathBubble) {
         playGameEffect("res/music/ogg/Penguin_Miss1.ogg");
         if (kbFinishLayer* popup = openFinishPopup(this)) {
-            if (m_finishKind == kFinishOutOfMoves)
+            if (m_finishKind == FinishKind::OutOfMoves)
                 popup->loadGoOnView();
             else
                 popup->loadDeadBubbleHittedView();

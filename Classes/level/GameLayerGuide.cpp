@@ -74,7 +74,7 @@ void GameLayer::guideAfterReadyGo() {
         // the back key; it waits, unseen, for a visit with the prop unlocked
         // (a profile whose new-prop popup never closed reaches here so).
         if (profile.isGuideShown(record.GuideID) || !isPropUnlocked(kind)) {
-            m_gameStep = 5;
+            m_gameStep = GameStep::Play;
             return;
         }
         const char* prop = propInfo(kind).countKey;
@@ -86,7 +86,7 @@ void GameLayer::guideAfterReadyGo() {
     }
     if (record.Type == TUTORIAL_TYPE_SKILL_FILL) {
         fillSkillForGuide(record);
-        m_gameStep = 5;
+        m_gameStep = GameStep::Play;
         return;
     }
     showGuide(record);
@@ -96,15 +96,15 @@ void GameLayer::guideAfterFirstShoot() {
     if (m_levelTutorials.empty() || m_firstShotGuideDone) return;
     m_firstShotGuideDone = true;
     // A first shot that ended the level keeps the level end's steps.
-    if (m_gameStep != 5) return;
+    if (m_gameStep != GameStep::Play) return;
     const int i = haveThisTutorial(TUTORIAL_APPEAR_AFTER_FIRST_SHOT);
     if (i == -1) return;
-    m_gameStep = 3;
+    m_gameStep = GameStep::GuideAfterFirstShot;
     const TutorialData record = m_levelTutorials[i];
     if (record.GuideID == kAnimalPowerGuide) {
         // Only the penguin's power is taught this way.
         if (GlobalData::getSingleton().getSelectedAnimal() != ANIMAL_PENGUIN) {
-            m_gameStep = 5;
+            m_gameStep = GameStep::Play;
             return;
         }
         addAnimalSkillPower(kFullAnimalPower);

@@ -457,9 +457,9 @@ void GameLayer::startGame() {
     m_isShooting = false;
     m_turnEndScheduled = false;
     m_isFinished = false;
-    m_finishKind = 0;
+    m_finishKind = FinishKind::None;
     m_comboCount = 0;
-    m_gameStep = 0;
+    m_gameStep = GameStep::Intro;
     resetGuideSteps();
     m_lineBounce = false;
     m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;

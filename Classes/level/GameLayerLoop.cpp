@@ -23,20 +23,20 @@ constexpr int kRowsInView = 7;
 }  // namespace
 
 void GameLayer::update(float dt) {
-    if (m_gameStep != m_lastLoggedStep) {
-        gb::log("m_gameStep = %d", m_gameStep);
-        m_lastLoggedStep = m_gameStep;
+    if (toInt(m_gameStep) != m_lastLoggedStep) {
+        m_lastLoggedStep = toInt(m_gameStep);
+        gb::log("m_gameStep = %d", m_lastLoggedStep);
     }
     dt = std::min(dt, kMaxFrameSeconds);
     m_deadLineState = checkDeadLine();
-    if (m_gameStep == 0) {
+    if (m_gameStep == GameStep::Intro) {
         if (moveUpBubbleMap(dt)) {
-            m_gameStep = 1;
+            m_gameStep = GameStep::ReadyGo;
             playReadyGo();
             showUI(0.5f);
         }
     } else {
-        if (m_gameStep == 2) guideAfterReadyGo();
+        if (m_gameStep == GameStep::GuideAfterReadyGo) guideAfterReadyGo();
         moveDownBubbleMap(dt, m_deadLineState);
     }
     stepWorld();
@@ -60,9 +60,9 @@ void GameLayer::updateAllBubble(float dt) {
 }
 
 int GameLayer::checkDeadLine() {
-    if (m_gameStep == 0) return 3;
+    if (m_gameStep == GameStep::Intro) return 3;
     if (m_movesLeft <= 0 && !m_hangingCats.empty()) return 0;
-    if (m_gameStep == 12) return 0;
+    if (m_gameStep == GameStep::DeathBubbleHit) return 0;
     m_lowestBubbleY = 8000.f;
     for (auto it = m_bubbleStaticMap.rbegin(); it != m_bubbleStaticMap.rend(); ++it) {
         if (it->second->state > 0) {
@@ -161,17 +161,19 @@ bool GameLayer::moveDownBubbleMap(float dt, int state) {
 
 void GameLayer::toNextGameState() {
     switch (m_gameStep) {
-        case 1:
-            m_gameStep = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1 ? 2 : 5;
+        case GameStep::ReadyGo:
+            m_gameStep = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1
+                             ? GameStep::GuideAfterReadyGo
+                             : GameStep::Play;
             break;
-        case 2:
-            m_gameStep = skillTapGuideIs(18) ? 4 : 5;
+        case GameStep::GuideAfterReadyGo:
+            m_gameStep = skillTapGuideIs(18) ? GameStep::GuideFollowUp : GameStep::Play;
             break;
-        case 3:
-            m_gameStep = skillTapGuideIs(15) ? 4 : 5;
+        case GameStep::GuideAfterFirstShot:
+            m_gameStep = skillTapGuideIs(15) ? GameStep::GuideFollowUp : GameStep::Play;
             break;
         default:
-            m_gameStep += 1;
+            m_gameStep = static_cast<GameStep>(toInt(m_gameStep) + 1);
             break;
     }
 }

@@ -146,14 +146,14 @@ void GameLayer::updatePropTouchable() {
     gb::Widget* special = propButton(PROP_KIND_SPECIAL);
     // The animal's button follows the skills' rule in every step.
     updateAnimalSkillTouchable();
-    if (m_gameStep >= 2 && m_gameStep <= 4) {
+    if (isGuideStep(m_gameStep)) {
         updateLineGuideTouch();
         updateSuperBubbleGuideTouch();
         updateSixBubbleGuideTouch();
         updateSpecailGuideTouch();
         return;
     }
-    if (m_gameStep != 5) {
+    if (m_gameStep != GameStep::Play) {
         for (gb::Widget* button : {line, super, six, special}) setTouchable(button, false);
         return;
     }
@@ -166,7 +166,7 @@ void GameLayer::updatePropTouchable() {
 }
 
 void GameLayer::popTools() {
-    if (m_gameStep != 5) return;
+    if (m_gameStep != GameStep::Play) return;
     for (int kind = 0; kind < kPropKinds; ++kind) {
         // Used for good, the aim line and the special stop asking for a tap.
         const bool spent = kind == PROP_KIND_LINE || kind == PROP_KIND_SPECIAL;

@@ -100,7 +100,9 @@ void GameLayer::setReloadBubble(int code) {
 }
 
 void GameLayer::swap(gb::Ref*) {
-    const bool stepAllows = m_gameStep == 5 || (m_gameStep == 2 && haveThisTutorial(8) != -1);
+    const bool stepAllows =
+        m_gameStep == GameStep::Play ||
+        (m_gameStep == GameStep::GuideAfterReadyGo && haveThisTutorial(8) != -1);
     if (!stepAllows || !m_shootBubble || m_shootBubble->state > 8) return;
     wmGameSound::getInst()->playEffect("res/music/ogg/swap.ogg");
     showSwapTittle();

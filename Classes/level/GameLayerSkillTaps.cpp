@@ -11,10 +11,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Widget.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void GameLayer::redTapCallback(gb::Ref*, int touchEvent) {
     tapSkill(SKILL_RED, touchEvent);
@@ -32,9 +29,10 @@ void GameLayer::yellowTapCallback(gb::Ref*, int touchEvent) {
 void GameLayer::tapSkill(Skill_Color colour, int touchEvent) {
     if (touchEvent != static_cast<int>(gb::TouchEventType::Ended)) return;
     const int gun = m_shootBubble ? m_shootBubble->state : 0;
-    const bool inTutorial = (m_gameStep == 2 || m_gameStep == 3) && m_guideLoaded &&
-                            gun != BUBBLE_SUPER && gun != BUBBLE_SIX_COLOUR;
-    if (!(m_gameStep == 5 || inTutorial)) return;
+    const bool inTutorial = (m_gameStep == GameStep::GuideAfterReadyGo ||
+                             m_gameStep == GameStep::GuideAfterFirstShot) &&
+                            m_guideLoaded && gun != BUBBLE_SUPER && gun != BUBBLE_SIX_COLOUR;
+    if (!(m_gameStep == GameStep::Play || inTutorial)) return;
     // One skill a shot, and only with a bubble in the cannon to turn.
     if (!m_shootBubble || !m_chosenSkills.empty()) return;
     m_guideLoaded = false;
@@ -69,7 +67,8 @@ void GameLayer::useSillDone(Skill_Color) {
     for (const TutorialData& record : m_levelTutorials) {
         if (record.tutorialAppear != TUTORIAL_APPEAR_SKILL_TAP) continue;
         // Only the level's first skill-tap record counts.
-        const bool show = (record.GuideID == 15 && m_gameStep == 3) || record.GuideID == 18;
+        const bool show = (record.GuideID == 15 && m_gameStep == GameStep::GuideAfterFirstShot) ||
+                          record.GuideID == 18;
         if (show) {
             if (kbMainControl* control = kbMainControl::getInst()) control->addGuideLayer(record);
             m_skillGuideShown = true;

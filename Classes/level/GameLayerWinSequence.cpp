@@ -32,10 +32,10 @@ float randomFraction() {
 
 void GameLayer::advanceWinOnceCatsFreed() {
     if (!m_hangingCats.empty() || m_isShooting) return;
-    if (m_gameStep == 5) {
-        m_gameStep = 6;
+    if (m_gameStep == GameStep::Play) {
+        m_gameStep = GameStep::WinBanner;
         scheduleOnce([this](float) { showRainbow(); }, kBannerDelay, "showRainbow");
-    } else if (m_gameStep == 7) {
+    } else if (m_gameStep == GameStep::FinalDrop) {
         finalDrop();
     }
 }
@@ -47,7 +47,7 @@ void GameLayer::finalDrop() {
     m_removedOtherCount = 0;
     SeparateBubble(0.f);
     playCatAnim("win");
-    m_gameStep = 8;
+    m_gameStep = GameStep::DropWait;
 }
 
 void GameLayer::showRainbow() {
@@ -67,17 +67,17 @@ void GameLayer::showRainbow() {
 }
 
 bool GameLayer::updateEraseLastBubble(float dt) {
-    if (m_gameStep == 8) {
+    if (m_gameStep == GameStep::DropWait) {
         m_dropWait -= dt;
         if (m_dropWait > 0.f) return false;
         eraseLastBubble();
-        m_gameStep = 9;
+        m_gameStep = GameStep::Bonus;
         launchBonusBubbles();
         showRainbow2();
         m_bonusMarker = 0;
         return false;
     }
-    if (m_gameStep != 9) return false;
+    if (m_gameStep != GameStep::Bonus) return false;
     for (auto it = m_bonusBubbles.begin(); it != m_bonusBubbles.end();) {
         bubble* b = it->get();
         b->update(dt);

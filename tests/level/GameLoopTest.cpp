@@ -25,7 +25,7 @@ float topLineY(GameLayer* layer) {
 // exactly 1/60 s.
 TEST_F(LevelTest, ALongFrameAdvancesTheGameByATenthButPhysicsByOneStep) {
     start(tallLevel());
-    ASSERT_EQ(layer->m_gameStep, 0);
+    ASSERT_EQ(layer->m_gameStep, GameStep::Intro);
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(50.f, 50.f);
@@ -60,11 +60,11 @@ TEST_F(LevelTest, ATapDuringTheIntroScrollsItFiveTimesFaster) {
 TEST_F(LevelTest, TheIntroEndsWithTheLastSevenRowsInView) {
     start(tallLevel());
     int frames = 1;
-    while (layer->m_gameStep == 0 && frames < 600) {
+    while (layer->m_gameStep == GameStep::Intro && frames < 600) {
         frame();
         ++frames;
     }
-    ASSERT_EQ(layer->m_gameStep, 1);
+    ASSERT_EQ(layer->m_gameStep, GameStep::ReadyGo);
     const float rowHeight = layer->m_rowHeight;
     // Five rows of 12 rise at 200 points a second.
     EXPECT_NEAR(frames, (5 * rowHeight) / (200.f / 60), 2);
@@ -74,14 +74,14 @@ TEST_F(LevelTest, TheIntroEndsWithTheLastSevenRowsInView) {
     }
     // Ready-go plays and hands over to play.
     frame(260);
-    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
 }
 
 TEST_F(LevelTest, AShortLevelEndsItsIntroAtOnce) {
     Level level;
     level.rows = {fullRow(2), fullRow(3)};
     start(level);
-    EXPECT_EQ(layer->m_gameStep, 1);
+    EXPECT_EQ(layer->m_gameStep, GameStep::ReadyGo);
     EXPECT_NE(cell(key(1, 4))->m_body, nullptr);
 }
 
@@ -104,20 +104,20 @@ TEST_F(LevelTest, TheDeadLineStateFollowsTheLowestBubble) {
     struct Case {
         const char* what;
         int lowestRow;  // -1: an empty board
-        int step;
+        GameStep step;
         int moves;
         float topLineDrop;
         int expected;
     } cases[] = {
-        {"intro", 12, 0, 5, 0.f, 3},
-        {"room below", 10, 5, 5, 0.f, 2},
-        {"in the band", 11, 5, 5, 0.f, 3},
-        {"too low", 12, 5, 5, 0.f, 1},
-        {"empty board", -1, 5, 5, 0.f, 2},
-        {"top line in view", 11, 5, 5, 4.5f, 4},
-        {"top line barely moved", 11, 5, 5, 3.5f, 3},
-        {"death bubble hit", 10, 12, 5, 0.f, 0},
-        {"no moves left, a cat hangs", 10, 5, 0, 0.f, 0},
+        {"intro", 12, GameStep::Intro, 5, 0.f, 3},
+        {"room below", 10, GameStep::Play, 5, 0.f, 2},
+        {"in the band", 11, GameStep::Play, 5, 0.f, 3},
+        {"too low", 12, GameStep::Play, 5, 0.f, 1},
+        {"empty board", -1, GameStep::Play, 5, 0.f, 2},
+        {"top line in view", 11, GameStep::Play, 5, 4.5f, 4},
+        {"top line barely moved", 11, GameStep::Play, 5, 3.5f, 3},
+        {"death bubble hit", 10, GameStep::DeathBubbleHit, 5, 0.f, 0},
+        {"no moves left, a cat hangs", 10, GameStep::Play, 0, 0.f, 0},
     };
     Level level;
     level.rows.assign(13, {});
@@ -180,19 +180,31 @@ TEST_F(LevelTest, TheGameStepsFollowTheLevelsTutorials) {
     struct Case {
         const char* what;
         std::vector<TutorialData> tutorials;
-        int from, to;
+        GameStep from, to;
     } cases[] = {
-        {"no tutorial: ready-go to play", {}, 1, 5},
-        {"a guide after ready-go", {tutorial(3, TUTORIAL_APPEAR_AFTER_READY_GO)}, 1, 2},
-        {"guide closed", {tutorial(3, TUTORIAL_APPEAR_AFTER_READY_GO)}, 2, 5},
-        {"guide 18 follows", {tutorial(18, TUTORIAL_APPEAR_SKILL_TAP)}, 2, 4},
-        {"guide 15 follows the first shot", {tutorial(15, TUTORIAL_APPEAR_SKILL_TAP)}, 3, 4},
+        {"no tutorial: ready-go to play", {}, GameStep::ReadyGo, GameStep::Play},
+        {"a guide after ready-go",
+         {tutorial(3, TUTORIAL_APPEAR_AFTER_READY_GO)},
+         GameStep::ReadyGo,
+         GameStep::GuideAfterReadyGo},
+        {"guide closed",
+         {tutorial(3, TUTORIAL_APPEAR_AFTER_READY_GO)},
+         GameStep::GuideAfterReadyGo,
+         GameStep::Play},
+        {"guide 18 follows",
+         {tutorial(18, TUTORIAL_APPEAR_SKILL_TAP)},
+         GameStep::GuideAfterReadyGo,
+         GameStep::GuideFollowUp},
+        {"guide 15 follows the first shot",
+         {tutorial(15, TUTORIAL_APPEAR_SKILL_TAP)},
+         GameStep::GuideAfterFirstShot,
+         GameStep::GuideFollowUp},
         {"guide 18 does not follow the first shot",
          {tutorial(18, TUTORIAL_APPEAR_SKILL_TAP)},
-         3,
-         5},
-        {"follow-up closed", {}, 4, 5},
-        {"banner over", {}, 6, 7},
+         GameStep::GuideAfterFirstShot,
+         GameStep::Play},
+        {"follow-up closed", {}, GameStep::GuideFollowUp, GameStep::Play},
+        {"banner over", {}, GameStep::WinBanner, GameStep::FinalDrop},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

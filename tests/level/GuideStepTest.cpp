@@ -95,13 +95,13 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         bool unlocked;
         int owned;
         bool shown;
-        int stepAfter;
+        GameStep stepAfter;
         int ownedAfter;
     } cases[] = {
-        {"first time, none owned: one given", false, true, 0, true, 2, 1},
-        {"first time, two owned: none given", false, true, 2, true, 2, 2},
-        {"seen before: the level starts at once", true, true, 0, false, 5, 0},
-        {"prop still locked: the level starts at once", false, false, 0, false, 5, 0},
+        {"first time, none owned: one given", false, true, 0, true, GameStep::GuideAfterReadyGo, 1},
+        {"first time, two owned: none given", false, true, 2, true, GameStep::GuideAfterReadyGo, 2},
+        {"seen before: the level starts at once", true, true, 0, false, GameStep::Play, 0},
+        {"prop still locked: the level starts at once", false, false, 0, false, GameStep::Play, 0},
     };
     play(withCat({fullRow(2)}));
     for (const Case& c : cases) {
@@ -113,7 +113,7 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         layer->m_lineUnlocked = c.unlocked;
         layer->resetGuideSteps();
         layer->m_levelTutorials = {record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)};
-        layer->m_gameStep = 2;
+        layer->m_gameStep = GameStep::GuideAfterReadyGo;
         frame();
         EXPECT_EQ(guide() != nullptr, c.shown);
         EXPECT_EQ(layer->m_gameStep, c.stepAfter);
@@ -127,13 +127,13 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
 TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
     play(withCat({fullRow(2), fullRow(3)}));
     layer->m_levelTutorials = {record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)};
-    layer->m_gameStep = 4;
+    layer->m_gameStep = GameStep::GuideFollowUp;
     control.addGuideLayer(layer->m_levelTutorials[0]);
     frame(kIntroFrames);
     tap({240, 600});
     frame(8);
     // The skill step closed and handed the game to play; the forced shot shows.
-    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 53);
     EXPECT_NE(guide()->getArrow(), nullptr);
@@ -156,17 +156,17 @@ TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
 TEST_F(GuideStepTest, ClosingAScreenStepLeavesTheGameStepAlone) {
     struct Case {
         TutorialAppear appear;
-        int stepAfter;
+        GameStep stepAfter;
     } cases[] = {
-        {TUTORIAL_APPEAR_LEVEL_WON, 2},
-        {TUTORIAL_APPEAR_LEVEL_LOST, 2},
-        {TUTORIAL_APPEAR_AFTER_READY_GO, 5},
+        {TUTORIAL_APPEAR_LEVEL_WON, GameStep::GuideAfterReadyGo},
+        {TUTORIAL_APPEAR_LEVEL_LOST, GameStep::GuideAfterReadyGo},
+        {TUTORIAL_APPEAR_AFTER_READY_GO, GameStep::Play},
     };
     play(withCat({fullRow(2)}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appear);
         layer->m_readyGoGuideDone = true;
-        layer->m_gameStep = 2;
+        layer->m_gameStep = GameStep::GuideAfterReadyGo;
         control.addGuideLayer(record(3, 1, 1, c.appear));
         frame(kIntroFrames);
         gb::InputEntry::backKey();
@@ -257,8 +257,8 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
     level.fills[SKILL_BLUE] = 1.f;
     start(level);
     layer->m_levelTutorials = stage.config->getLevelTutorialData(13);
-    for (int i = 0; i < 900 && layer->m_gameStep != 5; ++i) frame();
-    ASSERT_EQ(layer->m_gameStep, 5) << "the fill step shows nothing";
+    for (int i = 0; i < 900 && layer->m_gameStep != GameStep::Play; ++i) frame();
+    ASSERT_EQ(layer->m_gameStep, GameStep::Play) << "the fill step shows nothing";
     frame(6);
     EXPECT_FLOAT_EQ(layer->m_lanterns[SKILL_BLUE].value, 100.f);
     EXPECT_EQ(guide(), nullptr);
@@ -269,18 +269,18 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
     frame(2);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 17);
-    EXPECT_EQ(layer->m_gameStep, 3);
+    EXPECT_EQ(layer->m_gameStep, GameStep::GuideAfterFirstShot);
     frame(kIntroFrames);
     layer->tapSkill(SKILL_BLUE, 2);
     EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_ROW);
     frame(8);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 15) << "tapped in step 3";
-    EXPECT_EQ(layer->m_gameStep, 4);
+    EXPECT_EQ(layer->m_gameStep, GameStep::GuideFollowUp);
     frame(kIntroFrames);
     tap(kNoWhere);
     frame(8);
-    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 53);
 }
@@ -300,12 +300,12 @@ TEST_F(GuideStepTest, TheRowBubbleStepShowsOnlyInTheStepAfterTheFirstShot) {
 TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALevelEnd) {
     struct Case {
         const char* what;
-        int stepDuringFlight;
+        GameStep stepDuringFlight;
         bool shown;
-        int stepAfter;
+        GameStep stepAfter;
     } cases[] = {
-        {"in play", 5, true, 3},
-        {"the shot won the level", 6, false, 6},
+        {"in play", GameStep::Play, true, GameStep::GuideAfterFirstShot},
+        {"the shot won the level", GameStep::WinBanner, false, GameStep::WinBanner},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,12 +335,12 @@ TEST_F(GuideStepTest, AMissingFollowUpShowsNothing) {
     tutorials = "<TutorialList></TutorialList>";
     play(withCat({fullRow(2)}));
     layer->m_levelTutorials = {record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)};
-    layer->m_gameStep = 4;
+    layer->m_gameStep = GameStep::GuideFollowUp;
     control.addGuideLayer(layer->m_levelTutorials[0]);
     frame(kIntroFrames);
     tap(kNoWhere);
     frame(8);
-    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
     EXPECT_EQ(guide(), nullptr);
     EXPECT_EQ(control.addGuideLayer(stage.config->getALevelTutorialData(53)), nullptr);
 }
@@ -354,9 +354,10 @@ TEST_F(GuideStepTest, TheAnimalPowerStepIsThePenguinsAlone) {
     struct Case {
         ANIMAL_KINDS animal;
         bool shown;
-        int stepAfter;
+        GameStep stepAfter;
         float barAfter;
-    } cases[] = {{ANIMAL_PENGUIN, true, 3, 100.f}, {ANIMAL_LION, false, 5, 0.f}};
+    } cases[] = {{ANIMAL_PENGUIN, true, GameStep::GuideAfterFirstShot, 100.f},
+                 {ANIMAL_LION, false, GameStep::Play, 0.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.animal);
         GlobalData::setAnimalOwn(c.animal, true, SUIT_PLAIN);
@@ -389,7 +390,7 @@ TEST_F(GuideStepTest, TheAimLineStepLeavesOnlyTheAimLineTouchable) {
     play(withCat({fullRow(2)}));
     layer->m_lineUnlocked = layer->m_superUnlocked = layer->m_sixUnlocked = true;
     layer->m_levelTutorials = {record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)};
-    layer->m_gameStep = 2;
+    layer->m_gameStep = GameStep::GuideAfterReadyGo;
     frame(2);
     ASSERT_NE(guide(), nullptr);
     gb::Widget* line = layer->propButton(PROP_KIND_LINE);
@@ -402,7 +403,7 @@ TEST_F(GuideStepTest, TheAimLineStepLeavesOnlyTheAimLineTouchable) {
     layer->useLineCallback(line, 2);
     frame(8);
     EXPECT_EQ(guide(), nullptr);
-    EXPECT_EQ(layer->m_gameStep, 5);
+    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
     EXPECT_EQ(GlobalData::getSingleton().getPropNumber("PROP_LINE"), 0) << "the free one used";
 }
 

@@ -9,7 +9,16 @@
 #include <vector>
 
 #include "LevelStage.h"
+#include "level/GameStep.h"
 #include "level/bubble.h"
+
+// Failures print the step's number, as the log and the dump do.
+inline void PrintTo(GameStep step, std::ostream* os) {
+    *os << "step " << toInt(step);
+}
+inline void PrintTo(FinishKind kind, std::ostream* os) {
+    *os << "finish kind " << toInt(kind);
+}
 
 class LevelTest : public ::testing::Test {
   public:
@@ -62,7 +71,7 @@ class LevelTest : public ::testing::Test {
     void play(const Level& level) {
         start(level);
         layer->stopAllActions();
-        layer->m_gameStep = 5;
+        layer->m_gameStep = GameStep::Play;
     }
 
     void frame(int n = 1) { stage.frame(n); }

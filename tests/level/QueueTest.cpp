@@ -48,13 +48,16 @@ TEST_F(LevelTest, TheLevelsForcedBubblesComeFirst) {
 TEST_F(LevelTest, SwapExchangesOnlyPlainBubblesDuringPlay) {
     struct Case {
         const char* what;
-        int step;
+        GameStep step;
         int gunCode;
         bool swaps;
     } cases[] = {
-        {"play", 5, 2, true},           {"water bubble", 5, 8, true},
-        {"super bubble", 5, 12, false}, {"whirlwind", 5, 17, false},
-        {"ready-go", 1, 2, false},      {"tutorial without the swap step", 2, 2, false},
+        {"play", GameStep::Play, 2, true},
+        {"water bubble", GameStep::Play, 8, true},
+        {"super bubble", GameStep::Play, 12, false},
+        {"whirlwind", GameStep::Play, 17, false},
+        {"ready-go", GameStep::ReadyGo, 2, false},
+        {"tutorial without the swap step", GameStep::GuideAfterReadyGo, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -142,7 +142,7 @@ TEST_F(SkillTest, ATapOnALanternNotFullOnlyRecordsTheRequest) {
     EXPECT_EQ(layer->m_skillRequest, SKILL_GREEN);
     EXPECT_EQ(layer->m_shootBubble->state, gun);
     EXPECT_TRUE(layer->m_chosenSkills.empty());
-    layer->m_gameStep = 1;  // ready-go: no tap counts
+    layer->m_gameStep = GameStep::ReadyGo;  // ready-go: no tap counts
     layer->fillSkill(SKILL_GREEN, 1.f, 0.f);
     tap(SKILL_GREEN);
     EXPECT_TRUE(layer->m_chosenSkills.empty());
@@ -216,11 +216,14 @@ TEST_F(SkillTest, TheCatsPowerAddsThreeMovesEvenAtZero) {
 
 TEST_F(SkillTest, TheSkillTutorialShowsOnceAndGuide15OnlyAfterTheFirstShot) {
     struct Case {
-        int guideId, step;
+        int guideId;
+        GameStep step;
         bool shown;
     };
-    for (const Case& c : {Case{15, 5, false}, Case{15, 3, true}, Case{18, 5, true}}) {
-        SCOPED_TRACE(c.guideId * 100 + c.step);
+    for (const Case& c :
+         {Case{15, GameStep::Play, false}, Case{15, GameStep::GuideAfterFirstShot, true},
+          Case{18, GameStep::Play, true}}) {
+        SCOPED_TRACE(c.guideId * 100 + toInt(c.step));
         playWithFills(0.2f, 0.f, 0.f, 0.f);
         TutorialData record;
         record.GuideID = c.guideId;
