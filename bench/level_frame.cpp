@@ -67,9 +67,7 @@ class LevelOnStage {
         for (int i = 0; i < 120; ++i) frame();
         m_layer->unscheduleUpdate();  // the benchmark runs the frame itself
         m_layer->setReloadBubble(BUBBLE_WHIRLWIND);
-        m_layer->m_isTouching = true;
-        m_layer->m_aimPoint = gb::Vec2{300.f, 600.f};
-        m_layer->m_lastShootTime = 0;
+        m_layer->ccTouchesBegan(gb::Vec2{300.f, 600.f});
     }
     ~LevelOnStage() {
         gb::Director::getInstance()->end();
@@ -111,8 +109,9 @@ void BM_LevelFrameWithThreeAimLines(benchmark::State& state) {
     }
     state.counters["level"] = stage.levelNumber();
     state.counters["bubbles"] = layer->getBubblesNumber(FILTER_ANY);
-    state.counters["dots"] = shownDots(layer->m_lineDots) + shownDots(layer->m_leftLineDots) +
-                             shownDots(layer->m_rightLineDots);
+    state.counters["dots"] = shownDots(layer->aimLine().mainDots()) +
+                             shownDots(layer->aimLine().leftDots()) +
+                             shownDots(layer->aimLine().rightDots());
     gb::LogCapture::take();
 }
 BENCHMARK(BM_LevelFrameWithThreeAimLines)->Unit(benchmark::kMicrosecond);

@@ -29,6 +29,7 @@
 #include "board/SkillTable.h"
 #include "profile/TutorialData.h"
 #include "engine/base/Types.h"
+#include "level/AimLine.h"
 #include "level/GameStep.h"
 #include "level/kbGameLayer.h"
 
@@ -190,7 +191,7 @@ class GameLayer : public kbGameLayer {
     int m_propKind = 0;
     gb::Widget* findWidget(const char* name) const;
 
-    // ---- Aiming ----
+    // ---- Aiming (the state and the dots are the AimLine's) ----
     void onTouchesBegan(const std::vector<gb::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<gb::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<gb::Touch*>& touches) override;
@@ -212,22 +213,11 @@ class GameLayer : public kbGameLayer {
     // The side directions of a whirlwind shot: the aim vector turned by
     // `radians` and kept above the lowest aim line, unit length.
     gb::Vec2 sideDirection(gb::Vec2 aim, float radians) const;
-    static constexpr float kSideTurnRadians = 75.92f;
-    static constexpr int kDotsPerLine = 50;
-    static constexpr float kDotStep = 30.f;
-    static constexpr int64_t kShotCoolDownMs = 168;
-
-    gb::Vec2 m_aimPoint;
-    gb::Vec2 m_shootTarget;
-    int64_t m_lastShootTime = 0;
-    bool m_isTouching = false;
-    bool m_isLineShown = false;
-    float m_dotPhase = 0.f;
-    bool m_lineBounce = false;
-    float m_minAimY = 210.f;
-    std::vector<gb::Sprite*> m_lineDots;
-    std::vector<gb::Sprite*> m_leftLineDots;
-    std::vector<gb::Sprite*> m_rightLineDots;
+    static constexpr float kSideTurnRadians = AimGeometry::kSideTurnRadians;
+    // What the aim line runs into this frame.
+    AimBoard aimBoard() const;
+    AimLine& aimLine() { return m_aim; }
+    const AimLine& aimLine() const { return m_aim; }
 
     // ---- The cannon and its queue ----
     int getRandomShootBubble();
@@ -595,4 +585,5 @@ class GameLayer : public kbGameLayer {
 
     std::unique_ptr<BubbleWorld> m_physics;
     std::unique_ptr<MyContactListener> m_contactListener;
+    AimLine m_aim;
 };

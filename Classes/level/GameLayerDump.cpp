@@ -134,7 +134,7 @@ Json::Value gameSection() {
     for (const auto& b : layer->m_bonusBubbles) bonus.append(shotEntry(*b, frame));
     game["bonus"] = bonus;
     Json::Value dots(Json::arrayValue);
-    for (const gb::Sprite* dot : layer->m_lineDots)
+    for (const gb::Sprite* dot : layer->aimLine().mainDots())
         if (dot->isVisible()) dots.append(frame.point(dot->getPosition()));
     game["aimDots"] = dots;
     game["skills"] = skillsSection(*layer);
@@ -150,7 +150,7 @@ Json::Value gameSection() {
     game["cats"] = cats;
     game["stars"] = layer->getFinalStar();
     game["props"] = propsSection(*layer);
-    game["lineBounce"] = layer->m_lineBounce;
+    game["lineBounce"] = layer->aimLine().bounces();
     return game;
 }
 

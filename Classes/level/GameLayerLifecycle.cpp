@@ -176,7 +176,6 @@ void GameLayer::buildLevelLayer() {
     for (const char* name : {"Image_red", "Image_yellow", "Image_blue", "Image_pruple"})
         if (gb::Widget* image = findWidget(name)) kbUtil::jellyAction(image, 0.5f, 0.9f, 0.96f);
 
-    m_minAimY = 210.f;
     m_topLine = createFrameSprite("topLine.png");
     m_topLine->setAnchorPoint(gb::Vec2{0.f, 0.f});
     m_topLine->setPosition(0.f, 720.f);
@@ -218,9 +217,6 @@ void GameLayer::buildLevelLayer() {
     }
 
     gb::ArmatureDataManager::getInstance()->addArmatureFile("pet_012/pet_012.ExportJson");
-    m_isTouching = false;
-    m_isLineShown = false;
-    m_lineBounce = false;
     readOldUIPosition();
 
     if (gb::ParticleSystem* stars = gb::ParticleSystem::create("res/flying_stars2.plist"))
@@ -415,7 +411,7 @@ void GameLayer::startGame() {
     m_catSpots = {{90, 120},  {160, 130}, {190, 120}, {296, 113}, {323, 117}, {314, 131},
                   {355, 107}, {382, 112}, {411, 116}, {387, 130}, {345, 126}, {360, 137}};
 
-    m_lastShootTime = 0;
+    m_aim.resetForLevel();
     m_windCount = 0;
     for (int tag : {20096, 20097, 20098}) removeChildByTag(tag);
     if (b2World* world = getWorld()) world->SetGravity(b2Vec2(0.f, 0.f));
@@ -461,7 +457,6 @@ void GameLayer::startGame() {
     m_comboCount = 0;
     m_gameStep = GameStep::Intro;
     resetGuideSteps();
-    m_lineBounce = false;
     m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;
     m_bonusMarker = -1;
     resetLevelCounters();

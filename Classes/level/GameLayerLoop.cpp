@@ -135,7 +135,7 @@ bool GameLayer::moveDownBubbleMap(float dt, int state) {
     float dy = 0.f;
     switch (state) {
         case 2: {
-            const float speed = 10.f * m_lowestBubbleY / (m_screenHeight - m_minAimY);
+            const float speed = 10.f * m_lowestBubbleY / (m_screenHeight - m_aim.lowestAimY());
             dy = -dt * speed * kPointsPerMetre;
             break;
         }

@@ -96,7 +96,7 @@ void GameLayer::applyProp(int kind) {
     playGameEffect("res/music/ogg/StarBombSet.ogg");
     switch (kind) {
         case PROP_KIND_LINE:
-            m_lineBounce = true;
+            m_aim.setBounce(true);
             dim(button);
             if (button) button->removeChildByTag(kLineStarsTag);
             post(prop.notification);

@@ -68,7 +68,7 @@ bool GameLayer::shoot() {
 
     m_shootNum = 1;
     const gb::Vec2 gun = getGunPosition();
-    const gb::Vec2 aim = m_shootTarget - gun;
+    const gb::Vec2 aim = m_aim.shootTarget() - gun;
     shot->m_position = gun;
     shot->m_direction = unit(aim);
     if (shot->m_sprite) shot->m_sprite->setVisible(true);

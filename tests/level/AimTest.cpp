@@ -30,13 +30,11 @@ TEST_F(LevelTest, TouchesAimFromY210Up) {
     auto* touches = director->getTouchDispatcher();
     for (float y : {209.9f, 210.f, 210.7f}) {
         SCOPED_TRACE(y);
-        layer->m_isTouching = false;
-        layer->m_aimPoint = gb::Vec2{};
         touches->dispatch(gb::TouchPhase::Began, 0, gb::Vec2{300.f, y});
-        EXPECT_EQ(layer->m_isTouching, y >= 210.f);
-        EXPECT_EQ(layer->m_aimPoint.y, y >= 210.f ? 210.f : 0.f);
+        EXPECT_EQ(layer->aimLine().isTouching(), y >= 210.f);
+        EXPECT_EQ(layer->aimLine().aimPoint().y, y >= 210.f ? 210.f : 0.f);
         touches->dispatch(gb::TouchPhase::Cancelled, 0, gb::Vec2{300.f, y});
-        EXPECT_FALSE(layer->m_isTouching);
+        EXPECT_FALSE(layer->aimLine().isTouching());
     }
 }
 
@@ -44,9 +42,9 @@ TEST_F(LevelTest, AMoveWithinFourPointsKeepsTheAim) {
     play({{fullRow(2)}});
     layer->ccTouchesBegan({300.f, 400.f});
     layer->ccTouchesMoved({304.f, 396.f});
-    EXPECT_EQ(layer->m_aimPoint, (gb::Vec2{300.f, 400.f}));
+    EXPECT_EQ(layer->aimLine().aimPoint(), (gb::Vec2{300.f, 400.f}));
     layer->ccTouchesMoved({305.f, 400.f});
-    EXPECT_EQ(layer->m_aimPoint, (gb::Vec2{305.f, 400.f}));
+    EXPECT_EQ(layer->aimLine().aimPoint(), (gb::Vec2{305.f, 400.f}));
 }
 
 // A release fires only 168 ms or more after the last accepted shot.
@@ -54,7 +52,7 @@ TEST_F(LevelTest, AReleaseWithinTheCoolDownDoesNotFire) {
     for (int64_t since : {0, 100, 167, 168, 500}) {
         SCOPED_TRACE(since);
         play({{fullRow(2)}});
-        layer->m_lastShootTime = kbUtil::millisecondNow() - since;
+        layer->aimLine().acceptShotAt(kbUtil::millisecondNow() - since);
         layer->ccTouchesBegan({240.f, 500.f});
         layer->ccTouchesEnded({240.f, 500.f});
         EXPECT_EQ(layer->m_shotsFired, since >= 168 ? 1 : 0);
@@ -80,21 +78,18 @@ TEST_F(LevelTest, TheAimLineEndsAtTheWallOrBouncesWithTheProp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         layer->hideLine();
-        layer->m_lineBounce = c.bounce;
+        layer->aimLine().setBounce(c.bounce);
         const bool tall = std::string(c.what).find("tall") != std::string::npos;
         if (tall) {
             for (auto& [k, b] : layer->m_bubbleStaticMap) b->state = 0;
             layer->m_bubbleMapRect.size.height += 2000.f;
         }
-        layer->m_isTouching = true;
-        layer->m_aimPoint = c.aim;
-        layer->m_dotPhase = 0.f;
-        layer->m_lastShootTime = 0;
-        layer->drawLine(kFrame);
-        const std::vector<gb::Vec2> dots = dotPositions(layer->m_lineDots);
+        layer->ccTouchesBegan(c.aim);
+        layer->drawLine(0.f);
+        const std::vector<gb::Vec2> dots = dotPositions(layer->aimLine().mainDots());
         const gb::Rect inner = layer->getInnerBoardRect();
         ASSERT_FALSE(dots.empty());
-        EXPECT_EQ(layer->m_lineDots.size(), 50u);
+        EXPECT_EQ(layer->aimLine().mainDots().size(), 50u);
         EXPECT_LE(dots.size(), 50u);
         bool turned = false;
         for (size_t i = 0; i < dots.size(); ++i) {
@@ -120,10 +115,9 @@ TEST_F(LevelTest, TheAimLineStopsAtABubble) {
     level.rows.assign(8, {});
     level.rows[7] = fullRow(3);
     play(level);
-    layer->m_isTouching = true;
-    layer->m_aimPoint = {240.f, 600.f};
+    layer->ccTouchesBegan({240.f, 600.f});
     layer->drawLine(kFrame);
-    const std::vector<gb::Vec2> dots = dotPositions(layer->m_lineDots);
+    const std::vector<gb::Vec2> dots = dotPositions(layer->aimLine().mainDots());
     ASSERT_FALSE(dots.empty());
     const float lowestRow = cell(key(7, 6))->m_position.y;
     EXPECT_LT(dots.back().y, lowestRow - 20.f + 1e-3f);
@@ -133,18 +127,17 @@ TEST_F(LevelTest, TheAimLineStopsAtABubble) {
 // The line flows: every dot moves by the same part of a step.
 TEST_F(LevelTest, TheDotsFlowAlongTheLine) {
     play({{fullRow(2)}});
-    layer->m_isTouching = true;
-    layer->m_aimPoint = {240.f, 600.f};
+    layer->ccTouchesBegan({240.f, 600.f});
     layer->drawLine(kFrame);
-    const std::vector<gb::Vec2> before = dotPositions(layer->m_lineDots);
+    const std::vector<gb::Vec2> before = dotPositions(layer->aimLine().mainDots());
     layer->drawLine(0.25f);
-    const std::vector<gb::Vec2> after = dotPositions(layer->m_lineDots);
+    const std::vector<gb::Vec2> after = dotPositions(layer->aimLine().mainDots());
     ASSERT_GE(before.size(), 5u);
     for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(after[i].y - before[i].y, 0.25f * 30.f, 1e-3);
-    layer->m_isTouching = false;
+    layer->ccTouchesCancelled();
     layer->drawLine(kFrame);
-    EXPECT_EQ(visibleDots(layer->m_lineDots), 0);
-    EXPECT_FALSE(layer->m_isLineShown);
+    EXPECT_EQ(visibleDots(layer->aimLine().mainDots()), 0);
+    EXPECT_FALSE(layer->aimLine().isShown());
 }
 
 // The whirlwind's side lines leave about 29.9 degrees to either side and
@@ -152,7 +145,7 @@ TEST_F(LevelTest, TheDotsFlowAlongTheLine) {
 TEST_F(LevelTest, AWhirlwindShowsTwoSideLines) {
     play({{fullRow(2)}});
     layer->setReloadBubble(17);
-    ASSERT_EQ(layer->m_leftLineDots.size(), 50u);
+    ASSERT_EQ(layer->aimLine().leftDots().size(), 50u);
     const gb::Vec2 right = layer->sideDirection({0.f, 400.f}, -GameLayer::kSideTurnRadians);
     const gb::Vec2 left = layer->sideDirection({0.f, 400.f}, GameLayer::kSideTurnRadians);
     EXPECT_NEAR(std::atan2(right.x, right.y) * 180.f / 3.14159265f, 29.9f, 0.1f);
@@ -160,9 +153,8 @@ TEST_F(LevelTest, AWhirlwindShowsTwoSideLines) {
     // Aimed flat to the right, the right side line is lifted to y 210.
     const gb::Vec2 lifted = layer->sideDirection({200.f, 10.f}, -GameLayer::kSideTurnRadians);
     EXPECT_GT(lifted.y, 0.f);
-    layer->m_isTouching = true;
-    layer->m_aimPoint = {240.f, 600.f};
+    layer->ccTouchesBegan({240.f, 600.f});
     layer->drawLine(kFrame);
-    EXPECT_GT(visibleDots(layer->m_leftLineDots), 0);
-    EXPECT_GT(visibleDots(layer->m_rightLineDots), 0);
+    EXPECT_GT(visibleDots(layer->aimLine().leftDots()), 0);
+    EXPECT_GT(visibleDots(layer->aimLine().rightDots()), 0);
 }

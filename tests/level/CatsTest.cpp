@@ -164,7 +164,7 @@ TEST_F(LevelTest, TheWinStartsWhenNoCatHangsAndNoShotIsUnderWay) {
     stage.close();
     stage.open();
     play({{{51, 1, 1}, fullRow(2)}});
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     layer->removeCatByMapKey(0, 0.f);
     frame(3);

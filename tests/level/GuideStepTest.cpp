@@ -82,7 +82,7 @@ class GuideStepTest : public LevelTest {
     }
     int visibleDots() const {
         int n = 0;
-        for (gb::Sprite* dot : layer->m_lineDots) n += dot->isVisible();
+        for (gb::Sprite* dot : layer->aimLine().mainDots()) n += dot->isVisible();
         return n;
     }
     GameMainControl control;
@@ -183,7 +183,7 @@ TEST_F(GuideStepTest, MethodThirteenSwallowsEveryTouchUntilTheBackKey) {
     for (int i = 0; i < 3; ++i) {
         gb::InputEntry::touch(gb::TouchPhase::Began, 0, {240, 600});
         frame();
-        EXPECT_FALSE(layer->m_isTouching);
+        EXPECT_FALSE(layer->aimLine().isTouching());
         gb::InputEntry::touch(gb::TouchPhase::Ended, 0, {240, 600});
         frame(30);
     }
@@ -210,7 +210,7 @@ TEST_F(GuideStepTest, TapsDuringTheIntroNeverCloseAPopup) {
         // A touch that is let through reaches the board as well.
         gb::InputEntry::touch(gb::TouchPhase::Began, 0, {240, 600});
         frame();
-        EXPECT_TRUE(layer->m_isTouching);
+        EXPECT_TRUE(layer->aimLine().isTouching());
         gb::InputEntry::touch(gb::TouchPhase::Cancelled, 0, {240, 600});
         frame(8);
         EXPECT_EQ(guide(), nullptr);
@@ -311,7 +311,6 @@ TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALev
         SCOPED_TRACE(c.what);
         play(withCat({fullRow(2), fullRow(3)}));
         layer->m_levelTutorials = {record(2, 1, 2, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)};
-        layer->m_lastShootTime = 0;
         releaseAimedOff(0.f);
         ASSERT_EQ(layer->m_shotsFired, 1);
         EXPECT_EQ(guide(), nullptr) << "not before the turn ends";

@@ -88,7 +88,7 @@ class LevelEndTest : public LevelTest {
     }
     // A shot straight up; it lands under the top row between columns 5 and 6.
     void fireUp() {
-        layer->m_shootTarget = {240.f, 700.f};
+        layer->aimLine().setShootTarget({240.f, 700.f});
         ASSERT_TRUE(layer->shoot());
     }
     void finishTurn() {

@@ -92,7 +92,7 @@ TEST_F(PropTest, TheAimLineIsBoughtAndUsedWithEnoughGoldOnly) {
         frame();
         EXPECT_EQ(profile().getGlod(), c.goldAfter);
         EXPECT_EQ(profile().getPropNumber("PROP_LINE"), 0);
-        EXPECT_EQ(layer->m_lineBounce, c.bounces);
+        EXPECT_EQ(layer->aimLine().bounces(), c.bounces);
         EXPECT_EQ(button->isBright(), !c.bounces);
         EXPECT_EQ(button->isTouchEnabled(), !c.bounces) << "used for the rest of the level";
         EXPECT_EQ(button->getChildByTag(1002) == nullptr, c.bounces);
@@ -124,7 +124,7 @@ TEST_F(PropTest, TheSuperBubbleHoldsTheCannonUntilItIsFired) {
     EXPECT_FALSE(super->isBright());
     EXPECT_NE(super->getChildByTag(2016), nullptr) << "marked in use";
 
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     frame();
     EXPECT_TRUE(super->isBright());

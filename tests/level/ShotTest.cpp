@@ -17,7 +17,7 @@ int bodyCount(b2World* world) {
 TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
     play({{fullRow(2), fullRow(3)}});
     const int moves = layer->m_movesLeft;
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     bubble* shot = layer->m_shootBubble.get();
     ASSERT_TRUE(layer->shoot());
     EXPECT_EQ(layer->m_shootNum, 1);
@@ -45,7 +45,7 @@ TEST_F(LevelTest, AShotBouncesOffTheWall) {
     Level level;
     level.rows = {fullRow(2)};
     play(level);
-    layer->m_shootTarget = {0.f, 250.f};
+    layer->aimLine().setShootTarget({0.f, 250.f});
     bubble* shot = layer->m_shootBubble.get();
     ASSERT_TRUE(layer->shoot());
     frame();  // the world caps the speed at 2 m a step
@@ -66,7 +66,7 @@ TEST_F(LevelTest, AShotWithNoFreeCellLeavesNothingBehind) {
     play({{fullRow(2)}});
     for (auto& [k, b] : layer->m_bubbleStaticMap)
         if (b->state == 0) b->state = 3;
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     bubble* shot = layer->m_shootBubble.get();
     gb::Sprite* sprite = shot->m_sprite;
     sprite->retain();
@@ -89,7 +89,7 @@ TEST_F(LevelTest, AShotWithNoFreeCellLeavesNothingBehind) {
 TEST_F(LevelTest, AWhirlwindTurnEndsOnlyWhenAllThreeShotsAreResolved) {
     play({{fullRow(2)}});
     layer->setReloadBubble(17);
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     ASSERT_EQ(layer->m_shootNum, 3);
     ASSERT_EQ(layer->m_flyingBubbles.size(), 3u);
@@ -140,7 +140,7 @@ TEST_F(LevelTest, AWaterPassOfANormalShotBurstsNothing) {
     water[5] = 8;
     play({{fullRow(1), {}, {}, water}});
     layer->setReloadBubble(2);
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     bool passed = false;
     for (int i = 0; i < 180 && layer->m_isShooting; ++i) {
@@ -193,7 +193,7 @@ TEST_F(LevelTest, ASuperBubbleBurstsItsWayOutOfTheScreen) {
     play({{fullRow(1), {}, {}, lower}});
     layer->setReloadBubble(BUBBLE_SUPER);
     layer->m_comboCount = 1;
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     EXPECT_TRUE(layer->m_superShot);
     for (int i = 0; i < 240 && layer->m_isShooting; ++i) frame();

@@ -91,7 +91,7 @@ TEST_F(SkillTest, AMatchingShotFillsItsLanternAndTheAnimalBar) {
     level.fills[1] = 0.3f;
     level.forcedFirst = 5;
     play(level);
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     for (int i = 0; i < 200 && layer->m_isShooting; ++i) frame();
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 30.f);
@@ -125,7 +125,7 @@ TEST_F(SkillTest, OneSkillAShotTheOthersIgnoreTapsUntilItIsFired) {
     EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_BOMB);
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 100.f);
 
-    layer->m_shootTarget = {240.f, 700.f};
+    layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     EXPECT_TRUE(layer->m_chosenSkills.empty());
     for (int i = 0; i < 400 && layer->m_isShooting; ++i) frame();
