@@ -30,6 +30,7 @@
 #include "profile/TutorialData.h"
 #include "engine/base/Types.h"
 #include "level/AimLine.h"
+#include "level/CannonQueue.h"
 #include "level/GameStep.h"
 #include "level/kbGameLayer.h"
 
@@ -99,7 +100,7 @@ class GameLayer : public kbGameLayer {
     void getAllBublle(std::vector<int>& list) const;
     bool checkBubbleIsMapHave(int code) const;
     gb::Rect getInnerBoardRect() const;
-    gb::Vec2 getGunPosition() const { return gb::Vec2{240.f, 105.f}; }
+    gb::Vec2 getGunPosition() const { return CannonQueue::kGunSpot; }
 
     // The level being played (the configuration's shared record, not owned);
     // the board is built from it.
@@ -219,7 +220,7 @@ class GameLayer : public kbGameLayer {
     AimLine& aimLine() { return m_aim; }
     const AimLine& aimLine() const { return m_aim; }
 
-    // ---- The cannon and its queue ----
+    // ---- The cannon and its queue (the bubbles are the CannonQueue's) ----
     int getRandomShootBubble();
     void reloadGun();
     void loadNewBubble();
@@ -228,14 +229,10 @@ class GameLayer : public kbGameLayer {
     void showSwapTittle();
     void updateReloadBubble(float dt);
     void setBubbleToShootPosition();
-    gb::Vec2 getNextBubblePosition() const { return gb::Vec2{125.f, 105.f}; }
+    gb::Vec2 getNextBubblePosition() const { return CannonQueue::kNextSpot; }
     std::unique_ptr<bubble> makeQueueBubble(int code, gb::Vec2 spot);
-    std::unique_ptr<bubble> m_shootBubble;
-    std::unique_ptr<bubble> m_nextBubble;
-    std::vector<int> m_recentColours;
-    bool m_firstForcedUsed = false;
-    bool m_secondForcedUsed = false;
-    gb::Node* m_swapTitle = nullptr;
+    CannonQueue& cannon() { return m_cannon; }
+    const CannonQueue& cannon() const { return m_cannon; }
 
     // ---- Firing and the end of a turn ----
     bool shoot();
@@ -578,6 +575,8 @@ class GameLayer : public kbGameLayer {
     // The level's forced code the first time, a drawn colour after that.
     int forcedOrRandom(bool& forcedUsed, int forcedCode);
     BoardGeometry geometry() const;
+    // Gives the queue the layer, the board's colours and the wall body.
+    void attachCannon();
     // Takes the bubble's body, spring and sprite away with it.
     void deleteBubble(std::unique_ptr<bubble> b);
     void decorateLock(bubble* lock, int direction);
@@ -586,4 +585,5 @@ class GameLayer : public kbGameLayer {
     std::unique_ptr<BubbleWorld> m_physics;
     std::unique_ptr<MyContactListener> m_contactListener;
     AimLine m_aim;
+    CannonQueue m_cannon;
 };

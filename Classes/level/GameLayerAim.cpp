@@ -140,17 +140,17 @@ void GameLayer::drawLine(float dt) {
         return;
     }
     if (line == AimLine::LineFrame::Started) playCatAnim("aim");
-    const int code = m_shootBubble ? m_shootBubble->state : 0;
+    const int code = m_cannon.gunCode();
     const gb::Vec2 gun = getGunPosition();
     m_aim.layLines(aimBoard(), gun, code);
     const gb::Vec2 aim = m_aim.aimPoint();
-    if (code == BUBBLE_SUPER && m_shootBubble->m_sprite)
-        m_shootBubble->m_sprite->setRotation(
+    if (code == BUBBLE_SUPER && m_cannon.gun()->m_sprite)
+        m_cannon.gun()->m_sprite->setRotation(
             std::atan2(-(gun.y - aim.y), gun.x - aim.x) * 180.f / kPi - 90.f);
 }
 
 void GameLayer::loadShootLine() {
-    const int code = m_shootBubble ? m_shootBubble->state : 0;
+    const int code = m_cannon.gunCode();
     gb::Node* parent = m_bubbleBatch ? static_cast<gb::Node*>(m_bubbleBatch) : this;
     m_aim.rebuildDots(parent, code);
 }

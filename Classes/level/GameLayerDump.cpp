@@ -125,8 +125,8 @@ Json::Value gameSection() {
     game["finished"] = layer->m_isFinished;
     game["paused"] = layer->m_isPaused;
     game["shooting"] = layer->m_isShooting;
-    game["gun"] = codeOf(layer->m_shootBubble.get());
-    game["next"] = codeOf(layer->m_nextBubble.get());
+    game["gun"] = layer->cannon().gunCode();
+    game["next"] = codeOf(layer->cannon().next());
     Json::Value flying(Json::arrayValue);
     for (const bubble* b : layer->m_flyingBubbles) flying.append(shotEntry(*b, frame));
     game["flying"] = flying;

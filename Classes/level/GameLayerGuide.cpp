@@ -129,7 +129,6 @@ bool GameLayer::isForcedShotHeld() const {
     if (!control || !isForcedShotStep(control->getGuidingId())) return false;
     const gb::Vec2 gun = getGunPosition();
     const gb::Vec2 aim = m_aim.aimPoint();
-    const float degrees =
-        std::atan2(aim.y - gun.y, gun.x - aim.x) * 180.f / kPi - 90.f;
+    const float degrees = std::atan2(aim.y - gun.y, gun.x - aim.x) * 180.f / kPi - 90.f;
     return !(std::fabs(degrees) < kForcedShotDegrees);
 }

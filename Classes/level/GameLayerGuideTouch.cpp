@@ -31,12 +31,12 @@ void GameLayer::updateLineGuideTouch() {
 }
 
 void GameLayer::updateSuperBubbleGuideTouch() {
-    const bool plainInCannon = m_shootBubble && m_shootBubble->state <= 7;
+    const bool plainInCannon = m_cannon.gun() && m_cannon.gunCode() <= 7;
     setTouchable(propButton(PROP_KIND_SUPER), isPropGuideShowing(PROP_KIND_SUPER) && plainInCannon);
 }
 
 void GameLayer::updateSixBubbleGuideTouch() {
-    const bool plainInCannon = m_shootBubble && m_shootBubble->state <= 7;
+    const bool plainInCannon = m_cannon.gun() && m_cannon.gunCode() <= 7;
     setTouchable(propButton(PROP_KIND_SIX), isPropGuideShowing(PROP_KIND_SIX) && plainInCannon);
 }
 

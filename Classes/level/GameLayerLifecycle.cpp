@@ -156,8 +156,7 @@ gb::Widget* GameLayer::findWidget(const char* name) const {
 }
 
 void GameLayer::buildLevelLayer() {
-    m_shootBubble = nullptr;
-    m_nextBubble = nullptr;
+    attachCannon();
     m_propKind = 0;
     setTouchEnabled(true);
     setKeypadEnabled(true);
@@ -303,8 +302,7 @@ void GameLayer::hideUI() {
             icon->setScale(0.1f);
         }
     }
-    if (m_shootBubble && m_shootBubble->m_sprite) m_shootBubble->m_sprite->setVisible(false);
-    if (m_nextBubble && m_nextBubble->m_sprite) m_nextBubble->m_sprite->setVisible(false);
+    m_cannon.setBubblesVisible(false);
 }
 
 void GameLayer::showUI(float t) {
@@ -325,8 +323,7 @@ void GameLayer::showUI(float t) {
 }
 
 void GameLayer::showBubble() {
-    if (m_shootBubble && m_shootBubble->m_sprite) m_shootBubble->m_sprite->setVisible(true);
-    if (m_nextBubble && m_nextBubble->m_sprite) m_nextBubble->m_sprite->setVisible(true);
+    m_cannon.setBubblesVisible(true);
 }
 
 float GameLayer::playReady() {
@@ -442,8 +439,7 @@ void GameLayer::startGame() {
     m_shotsFired = 0;
     m_introSpeed = 1;
     readScoreFactor();
-    m_firstForcedUsed = false;
-    m_secondForcedUsed = false;
+    m_cannon.resetForLevel();
     resetSkills();
 
     showLevelScores();
@@ -473,8 +469,7 @@ void GameLayer::startGame() {
     showSavedCats();
     setRandomColourCycles();
 
-    deleteBubble(std::move(m_nextBubble));
-    deleteBubble(std::move(m_shootBubble));
+    m_cannon.dropBubbles();
     reloadGun();
     loadNewBubble();
 

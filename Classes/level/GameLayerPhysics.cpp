@@ -24,8 +24,7 @@ GameLayer::GameLayer() {
 GameLayer::~GameLayer() {
     releaseResources();
     // Bubbles leave the world before it goes.
-    deleteBubble(std::move(m_shootBubble));
-    deleteBubble(std::move(m_nextBubble));
+    m_cannon.dropBubbles();
     clearMap();
     if (m_physics) m_physics->world()->SetContactListener(nullptr);
     if (s_instance == this) s_instance = nullptr;

@@ -158,7 +158,7 @@ void GameLayer::updatePropTouchable() {
         return;
     }
     // The two bubbles take the cannon's place only from a plain colour bubble.
-    const bool plainInCannon = m_shootBubble && m_shootBubble->state <= 7;
+    const bool plainInCannon = m_cannon.gun() && m_cannon.gunCode() <= 7;
     setTouchable(line, isBright(line) && m_lineUnlocked);
     setTouchable(special, isBright(special) && m_specialType != 0);
     setTouchable(super, plainInCannon && m_superUnlocked);

@@ -104,7 +104,7 @@ void GameLayer::applyProp(int kind) {
         case PROP_KIND_SUPER:
             setReloadBubble(BUBBLE_SUPER);
             dim(button);
-            addSuperSpray(m_shootBubble ? m_shootBubble->m_sprite : nullptr);
+            addSuperSpray(m_cannon.gun() ? m_cannon.gun()->m_sprite : nullptr);
             break;
         case PROP_KIND_SIX:
             setReloadBubble(BUBBLE_SIX_COLOUR);

@@ -52,9 +52,9 @@ constexpr float kShotImpulse = 200.f;  // N s along the shot's direction
 }  // namespace
 
 bool GameLayer::shoot() {
-    if (!m_shootBubble) reloadGun();
-    if (!m_shootBubble) return false;
-    bubble* shot = m_shootBubble.release();  // the flying list owns it from here
+    if (!m_cannon.gun()) reloadGun();
+    if (!m_cannon.gun()) return false;
+    bubble* shot = m_cannon.releaseGun().release();  // the flying list owns it from here
     const int code = shot->state;
     // Both particle systems of a super or six-colour bubble carry tag 1000.
     while (shot->m_sprite && shot->m_sprite->getChildByTag(1000))
@@ -225,13 +225,13 @@ void GameLayer::endShoot() {
 }
 
 void GameLayer::resetShoot() {
-    if (m_shootBubble && !checkBubbleIsMapHave(m_shootBubble->state)) {
+    if (m_cannon.gun() && !checkBubbleIsMapHave(m_cannon.gun()->state)) {
         // Its colour left the board: it bursts in the cannon and another comes.
-        if (m_shootBubble->m_sprite) m_shootBubble->m_sprite->setLocalZOrder(10);
-        m_shootBubble->removeB2Body();
-        m_shootBubble->playEraseAnim(0.f, false);
-        m_shootBubble->m_sprite = nullptr;  // its burst animation removes it
-        deleteBubble(std::move(m_shootBubble));
+        if (m_cannon.gun()->m_sprite) m_cannon.gun()->m_sprite->setLocalZOrder(10);
+        m_cannon.gun()->removeB2Body();
+        m_cannon.gun()->playEraseAnim(0.f, false);
+        m_cannon.gun()->m_sprite = nullptr;  // its burst animation removes it
+        m_cannon.dropGun();
         reloadGun();
     }
     m_movesLeft = std::max(0, m_movesLeft - 1);

@@ -28,13 +28,13 @@ void GameLayer::yellowTapCallback(gb::Ref*, int touchEvent) {
 
 void GameLayer::tapSkill(Skill_Color colour, int touchEvent) {
     if (touchEvent != static_cast<int>(gb::TouchEventType::Ended)) return;
-    const int gun = m_shootBubble ? m_shootBubble->state : 0;
+    const int gun = m_cannon.gunCode();
     const bool inTutorial = (m_gameStep == GameStep::GuideAfterReadyGo ||
                              m_gameStep == GameStep::GuideAfterFirstShot) &&
                             m_guideLoaded && gun != BUBBLE_SUPER && gun != BUBBLE_SIX_COLOUR;
     if (!(m_gameStep == GameStep::Play || inTutorial)) return;
     // One skill a shot, and only with a bubble in the cannon to turn.
-    if (!m_shootBubble || !m_chosenSkills.empty()) return;
+    if (!m_cannon.gun() || !m_chosenSkills.empty()) return;
     m_guideLoaded = false;
     playGameEffect("res/music/ogg/Click.ogg");
 
@@ -42,9 +42,9 @@ void GameLayer::tapSkill(Skill_Color colour, int touchEvent) {
     const SkillLook& look = skillLook(colour);
     if (lantern.value >= 100.f) {
         playGameEffect("res/music/ogg/StarBombSet.ogg");
-        if (m_shootBubble->m_sprite)
+        if (m_cannon.gun()->m_sprite)
             addEffectAt(this, createParticleEffect(look.useParticle),
-                        m_shootBubble->m_sprite->getPosition());
+                        m_cannon.gun()->m_sprite->getPosition());
         lantern.value = 0.f;
         runBarTo(lantern.bar, 0.25f, 0.f);
         m_chosenSkills.push_back(look.bubbleCode);

@@ -109,12 +109,12 @@ void GameLayer::makeBonusShot(std::unique_ptr<bubble> b) {
 void GameLayer::eraseLastBubble() {
     if (b2World* world = getWorld()) world->SetGravity(b2Vec2(0.f, kBonusGravity));
     // The bubble in the cannon is the first move left; without it there is no bonus.
-    if (!m_shootBubble) return;
-    makeBonusShot(std::move(m_shootBubble));
-    if (m_nextBubble) {
-        m_nextBubble->setBubbleToStaticPosition();
-        m_nextBubble->update(0.f);
-        makeBonusShot(std::move(m_nextBubble));
+    if (!m_cannon.gun()) return;
+    makeBonusShot(m_cannon.releaseGun());
+    if (m_cannon.next()) {
+        m_cannon.next()->setBubbleToStaticPosition();
+        m_cannon.next()->update(0.f);
+        makeBonusShot(m_cannon.releaseNext());
     }
     for (int i = 0; i <= m_movesLeft - 3; ++i) {
         auto b = std::make_unique<bubble>();

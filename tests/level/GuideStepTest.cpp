@@ -272,7 +272,7 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
     EXPECT_EQ(layer->m_gameStep, GameStep::GuideAfterFirstShot);
     frame(kIntroFrames);
     layer->tapSkill(SKILL_BLUE, 2);
-    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_ROW);
+    EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_ROW);
     frame(8);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 15) << "tapped in step 3";
@@ -293,7 +293,7 @@ TEST_F(GuideStepTest, TheRowBubbleStepShowsOnlyInTheStepAfterTheFirstShot) {
     layer->fillSkill(SKILL_BLUE, 100.f, 0.f);
     layer->tapSkill(SKILL_BLUE, 2);
     frame(8);
-    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_ROW);
+    EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_ROW);
     EXPECT_EQ(guide(), nullptr) << "in play";
 }
 

@@ -125,8 +125,8 @@ TEST_F(LevelEndTest, ALevelWithoutCatsIsWonAsSoonAsPlayStartsAndPlaysTheWholeWin
     EXPECT_FLOAT_EQ(layer->getWorld()->GetGravity().y, -20.f);
     // The cannon, the next bubble and three more: one bubble a move.
     ASSERT_EQ(layer->m_bonusBubbles.size(), 5u);
-    EXPECT_EQ(layer->m_shootBubble, nullptr);
-    EXPECT_EQ(layer->m_nextBubble, nullptr);
+    EXPECT_EQ(layer->cannon().gun(), nullptr);
+    EXPECT_EQ(layer->cannon().next(), nullptr);
     for (const auto& b : layer->m_bonusBubbles) {
         EXPECT_EQ(b->m_phase, 5);
         EXPECT_GE(b->m_bonusBurstTime, 0.75f);
@@ -287,8 +287,8 @@ TEST_F(LevelEndTest, OutOfMovesOffersEightMoreAndOffersThemAgainWhenTheyRunOut) 
     EXPECT_FALSE(layer->m_isFinished);
     EXPECT_TRUE(layer->m_updateScheduled);
     EXPECT_TRUE(layer->isTouchEnabled());
-    EXPECT_NE(layer->m_shootBubble, nullptr);
-    EXPECT_NE(layer->m_nextBubble, nullptr);
+    EXPECT_NE(layer->cannon().gun(), nullptr);
+    EXPECT_NE(layer->cannon().next(), nullptr);
     const auto calls = gb::HostCall::takeRecorded();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "ExtrasEvents");

@@ -117,7 +117,7 @@ TEST_F(PropTest, TheSuperBubbleHoldsTheCannonUntilItIsFired) {
     layer->useLineCallback(line, kReleased);
     layer->useSuperBubbleCallback(super, kReleased);
     frame();
-    ASSERT_EQ(layer->m_shootBubble->state, BUBBLE_SUPER);
+    ASSERT_EQ(layer->cannon().gun()->state, BUBBLE_SUPER);
     EXPECT_EQ(profile().getPropNumber("PROP_SUPER"), 0);
     EXPECT_FALSE(six->isTouchEnabled());
     EXPECT_FALSE(super->isTouchEnabled());

@@ -6,7 +6,7 @@
 // The gun bubble's colour is left out of the draw while others remain.
 TEST_F(LevelTest, NoColourIsDrawnThreeTimesRunningWhileTwoRemain) {
     play({{{1, 2, 3, 1, 2, 3}}});
-    const int gun = layer->m_shootBubble->state;
+    const int gun = layer->cannon().gun()->state;
     int run = 0, last = 0;
     for (int i = 0; i < 300; ++i) {
         const int code = layer->getRandomShootBubble();
@@ -21,8 +21,8 @@ TEST_F(LevelTest, NoColourIsDrawnThreeTimesRunningWhileTwoRemain) {
 // an empty board gives colour 1.
 TEST_F(LevelTest, ASingleColourIsDrawnEvenWhenTheCannonHoldsIt) {
     play({{{4, 4}}});
-    ASSERT_NE(layer->m_shootBubble, nullptr);
-    EXPECT_EQ(layer->m_shootBubble->state, 4);
+    ASSERT_NE(layer->cannon().gun(), nullptr);
+    EXPECT_EQ(layer->cannon().gun()->state, 4);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(layer->getRandomShootBubble(), 4);
     for (auto& [k, b] : layer->m_bubbleStaticMap) b->state = 0;
     EXPECT_EQ(layer->getRandomShootBubble(), 1);
@@ -34,15 +34,15 @@ TEST_F(LevelTest, TheLevelsForcedBubblesComeFirst) {
     level.forcedFirst = 5;
     level.forcedSecond = 6;
     play(level);
-    ASSERT_NE(layer->m_shootBubble, nullptr);
-    ASSERT_NE(layer->m_nextBubble, nullptr);
-    EXPECT_EQ(layer->m_shootBubble->state, 5);
-    EXPECT_EQ(layer->m_nextBubble->state, 6);
+    ASSERT_NE(layer->cannon().gun(), nullptr);
+    ASSERT_NE(layer->cannon().next(), nullptr);
+    EXPECT_EQ(layer->cannon().gun()->state, 5);
+    EXPECT_EQ(layer->cannon().next()->state, 6);
     // Each is forced once: later bubbles are drawn from the board.
     layer->reloadGun();
     layer->loadNewBubble();
-    EXPECT_EQ(layer->m_shootBubble->state, 6);
-    EXPECT_LE(layer->m_nextBubble->state, 3);
+    EXPECT_EQ(layer->cannon().gun()->state, 6);
+    EXPECT_LE(layer->cannon().next()->state, 3);
 }
 
 TEST_F(LevelTest, SwapExchangesOnlyPlainBubblesDuringPlay) {
@@ -64,11 +64,11 @@ TEST_F(LevelTest, SwapExchangesOnlyPlainBubblesDuringPlay) {
         play({{{1, 2, 3}}});
         layer->setReloadBubble(c.gunCode);
         layer->m_gameStep = c.step;
-        bubble* gun = layer->m_shootBubble.get();
-        bubble* next = layer->m_nextBubble.get();
+        bubble* gun = layer->cannon().gun();
+        bubble* next = layer->cannon().next();
         layer->swap(nullptr);
-        EXPECT_EQ(layer->m_shootBubble.get() == next, c.swaps);
-        EXPECT_EQ(layer->m_nextBubble.get() == gun, c.swaps);
+        EXPECT_EQ(layer->cannon().gun() == next, c.swaps);
+        EXPECT_EQ(layer->cannon().next() == gun, c.swaps);
         if (c.swaps) {
             EXPECT_EQ(gun->m_staticPosition, layer->getNextBubblePosition());
             EXPECT_EQ(next->m_staticPosition, layer->getGunPosition());
@@ -82,7 +82,7 @@ TEST_F(LevelTest, SwapExchangesOnlyPlainBubblesDuringPlay) {
 // The springs carry a swapped bubble over to its new spot.
 TEST_F(LevelTest, ASwappedBubbleGlidesToTheCannon) {
     play({{{1, 2, 3}}});
-    bubble* next = layer->m_nextBubble.get();
+    bubble* next = layer->cannon().next();
     layer->swap(nullptr);
     frame(60);
     EXPECT_NEAR(next->m_position.x, 240.f, 1.f);
@@ -91,10 +91,10 @@ TEST_F(LevelTest, ASwappedBubbleGlidesToTheCannon) {
 
 TEST_F(LevelTest, ASkillBubbleReplacesTheGunBubbleAndTheNextStays) {
     play({{{1, 2, 3}}});
-    bubble* next = layer->m_nextBubble.get();
+    bubble* next = layer->cannon().next();
     layer->setReloadBubble(13);
-    EXPECT_EQ(layer->m_shootBubble->state, 13);
-    EXPECT_EQ(layer->m_nextBubble.get(), next);
+    EXPECT_EQ(layer->cannon().gun()->state, 13);
+    EXPECT_EQ(layer->cannon().next(), next);
 }
 
 // With one move left nothing waits beside the cannon, and after the last
@@ -104,7 +104,7 @@ TEST_F(LevelTest, TheLastMoveLeavesTheQueueEmpty) {
     level.rows = {{1, 2, 3}};
     level.moves = 1;
     play(level);
-    EXPECT_EQ(layer->m_nextBubble, nullptr);
-    EXPECT_EQ(layer->m_shootBubble, nullptr);
+    EXPECT_EQ(layer->cannon().next(), nullptr);
+    EXPECT_EQ(layer->cannon().gun(), nullptr);
     EXPECT_FALSE(layer->shoot());
 }

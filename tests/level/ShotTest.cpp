@@ -18,13 +18,13 @@ TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
     play({{fullRow(2), fullRow(3)}});
     const int moves = layer->m_movesLeft;
     layer->aimLine().setShootTarget({240.f, 700.f});
-    bubble* shot = layer->m_shootBubble.get();
+    bubble* shot = layer->cannon().gun();
     ASSERT_TRUE(layer->shoot());
     EXPECT_EQ(layer->m_shootNum, 1);
     EXPECT_TRUE(layer->m_isShooting);
     EXPECT_EQ(shot->m_phase, 2);
     EXPECT_EQ(layer->m_flyingBubbles.front(), shot);
-    EXPECT_NE(layer->m_shootBubble, nullptr) << "reloaded at once with moves to spare";
+    EXPECT_NE(layer->cannon().gun(), nullptr) << "reloaded at once with moves to spare";
     EXPECT_TRUE(layer->m_reloadedOnShoot);
     // The impulse of 200 N s gives the light shot its speed straight up.
     EXPECT_NEAR(shot->m_body->GetLinearVelocity().x, 0.f, 1e-4);
@@ -37,7 +37,7 @@ TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
     EXPECT_EQ(cell(shot->m_mapKey), shot);
     EXPECT_EQ(layer->m_movesLeft, moves - 1);
     EXPECT_EQ(layer->m_shotsFired, 1);
-    EXPECT_NE(layer->m_nextBubble, nullptr);
+    EXPECT_NE(layer->cannon().next(), nullptr);
 }
 
 // The shot bounces off a side wall without losing speed.
@@ -46,7 +46,7 @@ TEST_F(LevelTest, AShotBouncesOffTheWall) {
     level.rows = {fullRow(2)};
     play(level);
     layer->aimLine().setShootTarget({0.f, 250.f});
-    bubble* shot = layer->m_shootBubble.get();
+    bubble* shot = layer->cannon().gun();
     ASSERT_TRUE(layer->shoot());
     frame();  // the world caps the speed at 2 m a step
     const float speed = shot->m_body->GetLinearVelocity().Length();
@@ -67,7 +67,7 @@ TEST_F(LevelTest, AShotWithNoFreeCellLeavesNothingBehind) {
     for (auto& [k, b] : layer->m_bubbleStaticMap)
         if (b->state == 0) b->state = 3;
     layer->aimLine().setShootTarget({240.f, 700.f});
-    bubble* shot = layer->m_shootBubble.get();
+    bubble* shot = layer->cannon().gun();
     gb::Sprite* sprite = shot->m_sprite;
     sprite->retain();
     ASSERT_TRUE(layer->shoot());
@@ -114,23 +114,23 @@ TEST_F(LevelTest, AWhirlwindTurnEndsOnlyWhenAllThreeShotsAreResolved) {
 TEST_F(LevelTest, AGunBubbleWhoseColourLeftTheBoardIsReplaced) {
     play({{{2, 2, 2}}});
     layer->setReloadBubble(5);
-    bubble* stale = layer->m_shootBubble.get();
+    bubble* stale = layer->cannon().gun();
     gb::Sprite* sprite = stale->m_sprite;
     sprite->retain();
     const int moves = layer->m_movesLeft;
     layer->resetShoot();
-    ASSERT_NE(layer->m_shootBubble, nullptr);
-    EXPECT_NE(layer->m_shootBubble.get(), stale);
-    EXPECT_EQ(layer->m_shootBubble->state, 2);
+    ASSERT_NE(layer->cannon().gun(), nullptr);
+    EXPECT_NE(layer->cannon().gun(), stale);
+    EXPECT_EQ(layer->cannon().gun()->state, 2);
     EXPECT_EQ(layer->m_movesLeft, moves - 1);
     frame(60);
     EXPECT_EQ(sprite->getParent(), nullptr);
     sprite->release();
     // Special bubbles always stay.
     layer->setReloadBubble(13);
-    bubble* bomb = layer->m_shootBubble.get();
+    bubble* bomb = layer->cannon().gun();
     layer->resetShoot();
-    EXPECT_EQ(layer->m_shootBubble.get(), bomb);
+    EXPECT_EQ(layer->cannon().gun(), bomb);
 }
 
 // A normal shot passing a water bubble bursts nothing for it: the pass waits

@@ -118,11 +118,11 @@ TEST_F(SkillTest, OneSkillAShotTheOthersIgnoreTapsUntilItIsFired) {
     fillAll();
     tap(SKILL_RED);
     EXPECT_EQ(layer->m_chosenSkills, std::vector<int>{BUBBLE_BOMB});
-    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_BOMB);
+    EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_BOMB);
     EXPECT_FLOAT_EQ(energy(SKILL_RED), 0.f);
     for (Skill_Color other : {SKILL_BLUE, SKILL_GREEN, SKILL_YELLOW, SKILL_RED}) tap(other);
     EXPECT_EQ(layer->m_chosenSkills, std::vector<int>{BUBBLE_BOMB});
-    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_BOMB);
+    EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_BOMB);
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 100.f);
 
     layer->aimLine().setShootTarget({240.f, 700.f});
@@ -130,17 +130,17 @@ TEST_F(SkillTest, OneSkillAShotTheOthersIgnoreTapsUntilItIsFired) {
     EXPECT_TRUE(layer->m_chosenSkills.empty());
     for (int i = 0; i < 400 && layer->m_isShooting; ++i) frame();
     tap(SKILL_BLUE);
-    EXPECT_EQ(layer->m_shootBubble->state, BUBBLE_ROW);
+    EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_ROW);
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 0.f);
 }
 
 TEST_F(SkillTest, ATapOnALanternNotFullOnlyRecordsTheRequest) {
     playWithFills(0.2f, 0.2f, 0.2f, 0.2f);
     layer->fillSkill(SKILL_GREEN, 99.f, 0.f);
-    const int gun = layer->m_shootBubble->state;
+    const int gun = layer->cannon().gun()->state;
     tap(SKILL_GREEN);
     EXPECT_EQ(layer->m_skillRequest, SKILL_GREEN);
-    EXPECT_EQ(layer->m_shootBubble->state, gun);
+    EXPECT_EQ(layer->cannon().gun()->state, gun);
     EXPECT_TRUE(layer->m_chosenSkills.empty());
     layer->m_gameStep = GameStep::ReadyGo;  // ready-go: no tap counts
     layer->fillSkill(SKILL_GREEN, 1.f, 0.f);

@@ -232,7 +232,7 @@ class LevelShotsHash : public ::testing::Test {
             hash.add(b->state);
             expectedBodies += b->state > 0 ? 1 : 0;
         }
-        expectedBodies += (layer->m_shootBubble ? 1 : 0) + (layer->m_nextBubble ? 1 : 0);
+        expectedBodies += (layer->cannon().gun() ? 1 : 0) + (layer->cannon().next() ? 1 : 0);
         return hash.value();
     }
 
