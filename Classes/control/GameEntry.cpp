@@ -4,7 +4,7 @@
 
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
-#include "control/GameMainControl.h"
+#include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
 #include "control/ScreenStateDump.h"
 #include "screens/map/kbStartScene.h"
@@ -53,14 +53,14 @@ void gameEnterForeground() {
 }
 
 void GameInit() {
-    ownedControl() = std::make_unique<GameMainControl>();
+    ownedControl() = std::make_unique<kbMainControl>();
     kbMainControl::setInst(ownedControl().get());
     ownedControl()->init();
 }
 
 bool GameStartLevel(int number) {
     kbMainControl* control = kbMainControl::getInst();
-    if (!control || !control->getConfig() || number < 1 || number > kbConfig::kLevelCount) {
+    if (!control || !control->getConfig() || number < 1 || number > GameConfig::kLevelCount) {
         gb::log("GameStartLevel: no level %d to start", number);
         return false;
     }

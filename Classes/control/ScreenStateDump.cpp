@@ -3,9 +3,9 @@
 #include <string>
 
 #include "guide/GuideStateDump.h"
-#include "screens/popups/PopupTags.h"
+#include "common/PopupTags.h"
 #include "control/kbMainControl.h"
-#include "control/wmAutoFitControl.h"
+#include "common/wmAutoFitControl.h"
 #include "engine/director/Director.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Scene.h"

@@ -2,24 +2,28 @@
 
 #include <cstdlib>
 
-#include "guide/GuideLayer.h"
-#include "screens/popups/NewPropOwnedLayer.h"
-#include "screens/popups/SettingLayer.h"
-#include "screens/shop/ShoopLayer.h"
-#include "profile/kbConfig.h"
-#include "screens/finish/kbFinishLayerForGoogle.h"
-#include "screens/popups/kbLoadingLayer.h"
-#include "screens/popups/kbPauseLayer.h"
-#include "screens/map/kbStartScene.h"
-#include "control/wmAutoFitControl.h"
-#include "engine/director/Director.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
+#include "common/wmAutoFitControl.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/platform/StartSeed.h"
 #include "engine/scene/Scene.h"
+#include "guide/GuideLayer.h"
+#include "level/GameLayer.h"
+#include "profile/GameConfig.h"
+#include "screens/finish/GameFinishLayer.h"
+#include "screens/map/kbStartScene.h"
+#include "screens/popups/NewPropOwnedLayer.h"
+#include "screens/popups/SettingLayer.h"
+#include "screens/popups/kbLoadingLayer.h"
+#include "screens/popups/kbPauseLayer.h"
+#include "screens/shop/ShoopLayer.h"
 
 namespace {
 kbMainControl* g_instance = nullptr;
-}
+}  // namespace
 
 kbMainControl* kbMainControl::getInst() {
     return g_instance;
@@ -27,22 +31,61 @@ kbMainControl* kbMainControl::getInst() {
 void kbMainControl::setInst(kbMainControl* control) {
     g_instance = control;
     kbGameJaveCallbackInterface::setReceiver(control);
+    Navigator::setActive(control ? &control->m_navigator : nullptr);
 }
 
-kbMainControl::kbMainControl() = default;
+kbMainControl::kbMainControl() {
+    fillNavigator();
+}
 
 kbMainControl::~kbMainControl() {
     if (g_instance == this) setInst(nullptr);
+    m_gameScene = nullptr;
+}
+
+void kbMainControl::fillNavigator() {
+    Navigator& n = m_navigator;
+    n.currentConfig = [this] { return m_config.get(); };
+    n.screenFit = [this] { return m_autoFit.get(); };
+    n.runningLevel = [this] { return m_gameLayer; };
+    n.openMap = [this] { toStartScene(); };
+    n.openLevel = [this] { toGameScene(); };
+    n.buildMapScene = [this] { return createStartScene(); };
+    n.openGuide = [this](const TutorialData& data) { addGuideLayer(data); };
+    n.shownGuideId = [this] { return getGuidingId(); };
+    n.openShop = [this](ShopViewType view, int a, int b) { addShoopLayer(view, a, b); };
+    n.openSettings = [this] { addSettingLayer(); };
+    n.openNewPropPopup = [this](const TutorialData& data) { addNewPropOwnedLayer(data); };
+    n.openPausePopup = [this] { addPauseLayer(); };
+    n.closePause = [this] { removePauseLayer(); };
+    n.closeLevelEnd = [this] { removeFinishLayer(); };
+    n.openLevelEnd = [this](const LevelEndRequest& request) { return showLevelEnd(request); };
+    n.forgetNeighbours = [this] { clearAroundPlayers(); };
+    // A guide closing while the level plays leaves the step alone.
+    n.levelMovesOnAfterGuide = [] {
+        GameLayer* level = GameLayer::getInstance();
+        return level && level->m_gameStep != GameStep::Play;
+    };
+    n.moveLevelPastGuide = [] {
+        if (GameLayer* level = GameLayer::getInstance()) level->toNextGameState();
+    };
 }
 
 void kbMainControl::init() {
     srand48(gb::StartSeed::value());
     m_config = createConfig();
-    m_autoFit = std::make_unique<wmAutoFitControl>();
-    m_autoFit->setMode(1);
+    fitScreen();
     if (m_config) m_config->preLoadPlist();
     kbLoadingLayer* loading = kbLoadingLayer::create();
     if (!loading || !loading->start()) start();
+}
+
+void kbMainControl::fitScreen() {
+    m_autoFit = std::make_unique<wmAutoFitControl>();
+    if (m_config)
+        m_autoFit->setMode(1, gb::Size(m_config->getDefaultWidth(), m_config->getDefaultHeight()));
+    else
+        m_autoFit->setMode(1);
 }
 
 void kbMainControl::start() {
@@ -57,11 +100,55 @@ void kbMainControl::toGameScene() {
     gb::Director::getInstance()->replaceScene(createGameScene());
 }
 
+std::unique_ptr<GameConfig> kbMainControl::createConfig() {
+    auto config = std::make_unique<GameConfig>();
+    config->init();
+    return config;
+}
+
+gb::Scene* kbMainControl::createStartScene() {
+    gb::Scene* scene = gb::Scene::create();
+    kbStartScene* layer = createStartLayer();
+    layer->display();
+    scene->addChild(layer, kStartLayerZ, kStartLayerTag);
+    if (m_autoFit) layer->setPosition(m_autoFit->getScreenCenterOffset());
+    return scene;
+}
+
+gb::Scene* kbMainControl::createGameScene() {
+    m_gameScene = nullptr;
+    m_gameLayer = nullptr;
+    gb::Scene* scene = gb::Scene::create();
+    m_gameScene = scene;
+    kbGameLayer* layer = createGameLayer();
+    m_gameLayer = layer;
+    if (layer && layer->init()) {
+        if (m_autoFit) layer->setPosition(m_autoFit->getScreenCenterOffset());
+        scene->addChild(layer);
+        layer->display();
+        layer->startGame();
+    } else {
+        gb::log("createGameScene: the level layer did not initialise");
+        m_gameLayer = nullptr;
+    }
+    return gb::TransitionFade::create(0.5f, scene);
+}
+
+kbGameLayer* kbMainControl::createGameLayer() {
+    // Not GameLayer::create(): the scene builder runs init() itself.
+    auto* layer = new GameLayer();
+    layer->autorelease();
+    return layer;
+}
+
+kbStartScene* kbMainControl::createStartLayer() {
+    return kbStartScene::create();
+}
 kbPauseLayer* kbMainControl::createPauseLayer() {
     return kbPauseLayer::create();
 }
 kbFinishLayer* kbMainControl::createFinishLayer() {
-    return kbFinishLayerForGoogle::create();
+    return GameFinishLayer::create();
 }
 ShoopLayer* kbMainControl::createShoopLayer() {
     return ShoopLayer::create();
@@ -76,11 +163,6 @@ SettingLayer* kbMainControl::createSettingLayer() {
     return SettingLayer::create();
 }
 
-gb::Node* kbMainControl::runningChild(int tag) const {
-    gb::Scene* scene = gb::Director::getInstance()->getRunningScene();
-    return scene ? scene->getChildByTag(tag) : nullptr;
-}
-
 bool kbMainControl::addToRunningScene(gb::Node* popup, int z, int tag) const {
     gb::Scene* scene = gb::Director::getInstance()->getRunningScene();
     if (!scene || !popup) {
@@ -92,7 +174,7 @@ bool kbMainControl::addToRunningScene(gb::Node* popup, int z, int tag) const {
 }
 
 kbPauseLayer* kbMainControl::addPauseLayer() {
-    if (auto* shown = dynamic_cast<kbPauseLayer*>(runningChild(kPauseLayerTag))) return shown;
+    if (auto* shown = dynamic_cast<kbPauseLayer*>(runningSceneChild(kPauseLayerTag))) return shown;
     kbPauseLayer* layer = createPauseLayer();
     if (!addToRunningScene(layer, kPopupZ, kPauseLayerTag)) return nullptr;
     layer->display();
@@ -100,7 +182,7 @@ kbPauseLayer* kbMainControl::addPauseLayer() {
 }
 
 void kbMainControl::removePauseLayer() {
-    if (auto* layer = dynamic_cast<kbPauseLayer*>(runningChild(kPauseLayerTag)))
+    if (auto* layer = dynamic_cast<kbPauseLayer*>(runningSceneChild(kPauseLayerTag)))
         layer->playRemoveAnim();
 }
 
@@ -113,10 +195,35 @@ kbFinishLayer* kbMainControl::addFinishLayer() {
 
 void kbMainControl::removeFinishLayer() {
     gb::log("removeFinishLayer ");
-    if (auto* layer = dynamic_cast<kbFinishLayer*>(runningChild(kFinishLayerTag))) {
+    if (auto* layer = dynamic_cast<kbFinishLayer*>(runningSceneChild(kFinishLayerTag))) {
         gb::log("removeFinishLayer playRemoveAnim");
         layer->playRemoveAnim();
     }
+}
+
+bool kbMainControl::showLevelEnd(const LevelEndRequest& request) {
+    kbFinishLayer* popup = addFinishLayer();
+    if (!popup) return false;
+    popup->setGameLayer(request.level);
+    switch (request.view) {
+        case LevelEndRequest::View::GoOn:
+            popup->loadGoOnView();
+            break;
+        case LevelEndRequest::View::DeadBubbleHit:
+            popup->loadDeadBubbleHittedView();
+            break;
+        case LevelEndRequest::View::Win:
+            popup->loadWinView();
+            break;
+        case LevelEndRequest::View::Lose:
+            popup->loadLoseView();
+            break;
+    }
+    if (request.tutorial) popup->setTutorial(*request.tutorial);
+    if (request.hasResult)
+        popup->setData(request.won, request.levelIndex, request.score, request.stars,
+                       request.extra);
+    return true;
 }
 
 GuideLayer* kbMainControl::addGuideLayer(TutorialData data) {
@@ -128,7 +235,7 @@ GuideLayer* kbMainControl::addGuideLayer(TutorialData data) {
 }
 
 GuideLayer* kbMainControl::getGuideLayer() const {
-    return dynamic_cast<GuideLayer*>(runningChild(kGuideLayerTag));
+    return dynamic_cast<GuideLayer*>(runningSceneChild(kGuideLayerTag));
 }
 
 int kbMainControl::getGuidingId() const {
@@ -148,11 +255,12 @@ ShoopLayer* kbMainControl::addShoopLayer(ShopViewType view, int a, int b) {
 }
 
 ShoopLayer* kbMainControl::getShoopLayer() const {
-    return dynamic_cast<ShoopLayer*>(runningChild(kShoopLayerTag));
+    return dynamic_cast<ShoopLayer*>(runningSceneChild(kShoopLayerTag));
 }
 
 SettingLayer* kbMainControl::addSettingLayer() {
-    if (auto* shown = dynamic_cast<SettingLayer*>(runningChild(kSettingLayerTag))) return shown;
+    if (auto* shown = dynamic_cast<SettingLayer*>(runningSceneChild(kSettingLayerTag)))
+        return shown;
     SettingLayer* layer = createSettingLayer();
     if (!addToRunningScene(layer, kPopupZ, kSettingLayerTag)) return nullptr;
     layer->display();
@@ -168,21 +276,17 @@ NewPropOwnedLayer* kbMainControl::addNewPropOwnedLayer(TutorialData data) {
 }
 
 bool kbMainControl::isShowingOtherView() const {
-    gb::Scene* scene = gb::Director::getInstance()->getRunningScene();
-    if (!scene) return false;
-    for (gb::Node* child : scene->getChildren())
-        if (child->getTag() >= kOtherViewFirst && child->getTag() <= kOtherViewLast) return true;
-    return false;
+    return runningSceneShowsOtherView();
 }
 
 bool kbMainControl::isShowingView(int tag) const {
-    return runningChild(tag) != nullptr;
+    return runningSceneChild(tag) != nullptr;
 }
 
 int kbMainControl::onJavaCall(int kind, int value, int extra) {
     if (kind != 0) return 0;
     if (m_config) m_config->setSignState(value);
-    if (auto* finish = dynamic_cast<kbFinishLayer*>(runningChild(kFinishLayerTag)))
+    if (auto* finish = dynamic_cast<kbFinishLayer*>(runningSceneChild(kFinishLayerTag)))
         finish->setSign(value);
     // The level map designates no sign-state widget, so it stays as it is.
     return 0;

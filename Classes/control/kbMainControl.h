@@ -2,18 +2,17 @@
 // The application controller: creates the configuration, owns the screen
 // fitting, builds the level map and level scenes and switches between them, and
 // adds, finds and removes every popup of the running scene by its fixed tag.
-// Screens reach it through getInst(); none of them builds scenes or popups.
+// Screens, guides and the level reach it only through the Navigator it fills
+// (common/Navigator.h); none of them builds scenes or popups.
 #include <memory>
 #include <vector>
 
-#include "screens/popups/PopupTags.h"
-#include "screens/shop/ShoopLayer.h"
+#include "common/Navigator.h"
 #include "profile/TutorialData.h"
-#include "services/kbGameJaveCallbackInterface.h"
 #include "profile/ldPlayer.h"
+#include "services/kbGameJaveCallbackInterface.h"
 
 namespace gb {
-class Layer;
 class Node;
 class Scene;
 }  // namespace gb
@@ -22,7 +21,8 @@ class GuideLayer;
 class NewPropOwnedLayer;
 class SettingLayer;
 class ShoopLayer;
-class kbConfig;
+class kbStartScene;
+class GameConfig;
 class kbFinishLayer;
 class kbGameLayer;
 class kbPauseLayer;
@@ -31,6 +31,7 @@ class wmAutoFitControl;
 class kbMainControl : public kbGameJaveCallbackInterface {
   public:
     static kbMainControl* getInst();
+    // Also makes its navigator the active one (none with null).
     static void setInst(kbMainControl* control);
 
     kbMainControl();
@@ -40,23 +41,31 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     int onJavaCallLeaderBoard(const char* name, const char* picture, const char* score,
                               const char* extra, int isMe) override;
 
-    virtual void init();
-    virtual void start();
-    virtual std::unique_ptr<kbConfig> createConfig() = 0;
-    virtual gb::Scene* createStartScene() = 0;
-    virtual gb::Scene* createGameScene() = 0;
-    virtual kbPauseLayer* createPauseLayer();
-    virtual kbFinishLayer* createFinishLayer();
-    virtual ShoopLayer* createShoopLayer();
-    virtual GuideLayer* createGuideLayer();
-    virtual NewPropOwnedLayer* createNewPropOwnedLayer();
-    virtual SettingLayer* createSettingLayer();
+    void init();
+    void start();
+    // The creation points stay virtual: tests put stand-ins in their place.
+    virtual std::unique_ptr<GameConfig> createConfig();
+    virtual gb::Scene* createStartScene();
+    virtual gb::Scene* createGameScene();
+    virtual kbGameLayer* createGameLayer();
+    kbStartScene* createStartLayer();
+    kbPauseLayer* createPauseLayer();
+    kbFinishLayer* createFinishLayer();
+    ShoopLayer* createShoopLayer();
+    GuideLayer* createGuideLayer();
+    NewPropOwnedLayer* createNewPropOwnedLayer();
+    SettingLayer* createSettingLayer();
+
+    // The screen fitting for the configuration's design size (the director's
+    // own without a configuration).
+    void fitScreen();
 
     void toStartScene();
     void toGameScene();
 
     kbGameLayer* getGameLayer() const { return m_gameLayer; }
-    kbConfig* getConfig() const { return m_config.get(); }
+    gb::Scene* getGameScene() const { return m_gameScene; }
+    GameConfig* getConfig() const { return m_config.get(); }
     wmAutoFitControl* getAutoFit() const { return m_autoFit.get(); }
 
     kbPauseLayer* addPauseLayer();
@@ -80,13 +89,16 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     void clearAroundPlayers();
 
   protected:
-    // The running scene's child with the tag, or null (also with no scene).
-    gb::Node* runningChild(int tag) const;
     // Adds to the running scene; false when there is none.
     bool addToRunningScene(gb::Node* popup, int z, int tag) const;
+    // The level-end popup the level asks for, with its view and result.
+    bool showLevelEnd(const LevelEndRequest& request);
+    void fillNavigator();
 
     kbGameLayer* m_gameLayer = nullptr;  // owned by its scene
-    std::unique_ptr<kbConfig> m_config;
+    std::unique_ptr<GameConfig> m_config;
     std::unique_ptr<wmAutoFitControl> m_autoFit;
     std::vector<std::unique_ptr<ldPlayer>> m_aroundPlayers;
+    gb::Scene* m_gameScene = nullptr;  // owned by the director
+    Navigator m_navigator;
 };

@@ -1,8 +1,7 @@
 #include "guide/GuideLayer.h"
 
-#include "level/GameLayer.h"
-#include "control/kbMainControl.h"
-#include "control/wmAutoFitControl.h"
+#include "common/Navigator.h"
+#include "common/wmAutoFitControl.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -28,9 +27,9 @@ bool GuideLayer::init() {
     m_shownTime = 0.f;
     m_arrow = nullptr;
     m_root = gb::Node::create();
-    kbMainControl* control = kbMainControl::getInst();
-    if (control && control->getAutoFit())
-        m_root->setPosition(control->getAutoFit()->getScreenCenterOffset());
+    Navigator* nav = Navigator::active();
+    if (wmAutoFitControl* fit = nav ? nav->screenFit() : nullptr)
+        m_root->setPosition(fit->getScreenCenterOffset());
     addChild(m_root);
     m_widgetLayer = gb::UILayer::create();
     m_root->addChild(m_widgetLayer);
@@ -128,10 +127,10 @@ void GuideLayer::closeGuide() {
     const bool levelStep = appear == TUTORIAL_APPEAR_AFTER_READY_GO ||
                            appear == TUTORIAL_APPEAR_AFTER_FIRST_SHOT ||
                            appear == TUTORIAL_APPEAR_SKILL_TAP;
-    GameLayer* game = GameLayer::getInstance();
-    if (levelStep && game && game->m_gameStep != GameStep::Play)
+    Navigator* nav = Navigator::active();
+    if (levelStep && nav && nav->levelMovesOnAfterGuide())
         steps.push_back(gb::CallFunc::create([] {
-            if (GameLayer* level = GameLayer::getInstance()) level->toNextGameState();
+            if (Navigator* now = Navigator::active()) now->moveLevelPastGuide();
         }));
     steps.push_back(gb::CallFunc::create([this] { removeAnimEnd(); }));
     runAction(gb::Sequence::create(steps));

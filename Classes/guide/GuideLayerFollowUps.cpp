@@ -4,7 +4,7 @@
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
 #include "guide/GuideLayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 
@@ -14,9 +14,9 @@ const int kSuitBonusGuide = 52;
 const int kGiftGuide = 58;
 
 void showRecord(int guideId) {
-    kbMainControl* control = kbMainControl::getInst();
+    Navigator* nav = Navigator::active();
     GameConfig* config = GameConfig::getInst();
-    if (control && config) control->addGuideLayer(config->getALevelTutorialData(guideId));
+    if (nav && config) nav->openGuide(config->getALevelTutorialData(guideId));
 }
 }  // namespace
 

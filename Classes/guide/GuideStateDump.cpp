@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "guide/GuideLayer.h"
-#include "control/kbMainControl.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
 #include "engine/director/Director.h"
 
 namespace {
@@ -32,7 +33,6 @@ Json::Value GuideStateDump::describe(const GuideLayer& guide) {
 }
 
 Json::Value GuideStateDump::section() {
-    kbMainControl* control = kbMainControl::getInst();
-    GuideLayer* guide = control ? control->getGuideLayer() : nullptr;
+    auto* guide = dynamic_cast<GuideLayer*>(runningSceneChild(kGuideLayerTag));
     return guide ? describe(*guide) : Json::Value::null;
 }

@@ -6,9 +6,7 @@
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
 #include "level/bubble.h"
-#include "control/kbMainControl.h"
 #include "common/kbUtil.h"
-#include "control/wmAutoFitControl.h"
 #include "engine/input/Touch.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteBatchNode.h"
@@ -23,16 +21,11 @@ constexpr float kPi = 3.14159f;
 
 namespace {
 
-// The first touch of an event in layer points, corrected as the screen fitting
-// corrects every touch (y becomes a whole number).
+// The first touch of an event in layer points. The aim works with a whole y,
+// as the game has always read its touches.
 gb::Vec2 layerPoint(const GameLayer* layer, const std::vector<gb::Touch*>& touches) {
     gb::Vec2 p = layer->convertToNodeSpace(touches.front()->getLocation());
-    kbMainControl* control = kbMainControl::getInst();
-    if (control && control->getAutoFit()) {
-        control->getAutoFit()->getScreenXYByOffset(p.x, p.y);
-    } else {
-        p.y = std::fabs(std::trunc(p.y));
-    }
+    p.y = std::fabs(std::trunc(p.y));
     return p;
 }
 

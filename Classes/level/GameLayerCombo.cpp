@@ -9,7 +9,7 @@
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
 #include "profile/GlobalData.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/labels/LabelAtlas.h"
@@ -126,10 +126,9 @@ void GameLayer::addComboEffect() {
             m_comboBackground->runAction(gb::FadeIn::create(0.5f));
         GlobalData& profile = GlobalData::getSingleton();
         if (!profile.isGuideShown(kLongComboGuide)) {
-            kbMainControl* control = kbMainControl::getInst();
+            Navigator* nav = Navigator::active();
             GameConfig* config = GameConfig::getInst();
-            if (control && config)
-                control->addGuideLayer(config->getALevelTutorialData(kLongComboGuide));
+            if (nav && config) nav->openGuide(config->getALevelTutorialData(kLongComboGuide));
             profile.setGuideShown(kLongComboGuide);
         }
     }

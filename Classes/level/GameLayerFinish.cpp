@@ -4,8 +4,7 @@
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
 #include "profile/TutorialData.h"
-#include "screens/finish/kbFinishLayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -16,15 +15,11 @@ namespace {
 constexpr int kWinTutorial = 4;
 constexpr int kLoseTutorial = 5;
 
-kbFinishLayer* openFinishPopup(GameLayer* level) {
-    kbMainControl* control = kbMainControl::getInst();
-    kbFinishLayer* popup = control ? control->addFinishLayer() : nullptr;
-    if (!popup) {
+void openFinishPopup(LevelEndRequest request, GameLayer* level) {
+    request.level = level;
+    Navigator* nav = Navigator::active();
+    if (!nav || !nav->openLevelEnd(request))
         gb::log("finishLevel: no level-end popup could be added");
-        return nullptr;
-    }
-    popup->setGameLayer(level);
-    return popup;
 }
 
 }  // namespace
@@ -37,12 +32,10 @@ void GameLayer::finishLevel(float) {
     const bool won = m_finishKind == FinishKind::Won;
     if (m_finishKind == FinishKind::OutOfMoves || m_finishKind == FinishKind::DeathBubble) {
         playGameEffect("res/music/ogg/Penguin_Miss1.ogg");
-        if (kbFinishLayer* popup = openFinishPopup(this)) {
-            if (m_finishKind == FinishKind::OutOfMoves)
-                popup->loadGoOnView();
-            else
-                popup->loadDeadBubbleHittedView();
-        }
+        LevelEndRequest request;
+        request.view = m_finishKind == FinishKind::OutOfMoves ? LevelEndRequest::View::GoOn
+                                                         : LevelEndRequest::View::DeadBubbleHit;
+        openFinishPopup(request, this);
     } else {
         if (!won) {
             playGameEffect("res/music/ogg/lose.ogg");
@@ -55,15 +48,16 @@ void GameLayer::finishLevel(float) {
         const int stars = won ? getFinalStar() : 0;
         if (GameConfig* config = GameConfig::getInst(); won && config)
             config->setPassedData(m_levelIndex, m_score, stars, true);
-        if (kbFinishLayer* popup = openFinishPopup(this)) {
-            if (won)
-                popup->loadWinView();
-            else
-                popup->loadLoseView();
-            if (const TutorialData* t = tutorialAt(won ? kWinTutorial : kLoseTutorial))
-                popup->setTutorial(*t);
-            popup->setData(won, m_levelIndex, m_score, stars, won ? m_levelIndex : m_savedCatCount);
-        }
+        LevelEndRequest request;
+        request.view = won ? LevelEndRequest::View::Win : LevelEndRequest::View::Lose;
+        request.tutorial = tutorialAt(won ? kWinTutorial : kLoseTutorial);
+        request.hasResult = true;
+        request.won = won;
+        request.levelIndex = m_levelIndex;
+        request.score = m_score;
+        request.stars = stars;
+        request.extra = won ? m_levelIndex : m_savedCatCount;
+        openFinishPopup(request, this);
     }
     m_updateScheduled = false;
     unscheduleUpdate();

@@ -4,9 +4,8 @@
 
 #include "level/GameLayer.h"
 #include "profile/GlobalData.h"
-#include "guide/GuideLayer.h"
 #include "profile/PropTable.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -22,7 +21,7 @@ bool isForcedShotStep(int guideId) {
 }
 
 void showGuide(const TutorialData& record) {
-    if (kbMainControl* control = kbMainControl::getInst()) control->addGuideLayer(record);
+    if (Navigator* nav = Navigator::active()) nav->openGuide(record);
 }
 
 }  // namespace
@@ -125,8 +124,8 @@ void GameLayer::fillSkillForGuide(const TutorialData& record) {
 }
 
 bool GameLayer::isForcedShotHeld() const {
-    kbMainControl* control = kbMainControl::getInst();
-    if (!control || !isForcedShotStep(control->getGuidingId())) return false;
+    Navigator* nav = Navigator::active();
+    if (!nav || !isForcedShotStep(nav->shownGuideId())) return false;
     const gb::Vec2 gun = getGunPosition();
     const gb::Vec2 aim = m_aim.aimPoint();
     const float degrees = std::atan2(aim.y - gun.y, gun.x - aim.x) * 180.f / kPi - 90.f;

@@ -12,7 +12,9 @@
 #include "common/VisibleRect.h"
 #include "level/bubble.h"
 #include "common/kbAutoFitBgLayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
 #include "common/kbUtil.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
@@ -370,10 +372,10 @@ void GameLayer::playBgMusic() {
 
 void GameLayer::pause(gb::Ref*, int touchEvent) {
     if (touchEvent != 2) return;
-    kbMainControl* control = kbMainControl::getInst();
-    if (control && control->getGuideLayer()) return;
+    Navigator* nav = Navigator::active();
+    if (nav && runningSceneChild(kGuideLayerTag)) return;
     playEffect("res/music/ogg/Click.ogg");
-    if (control) control->addPauseLayer();
+    if (nav) nav->openPausePopup();
     m_isPaused = true;
     setTouchEnabled(false);
     gb::Node::pause();

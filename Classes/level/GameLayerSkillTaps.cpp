@@ -4,7 +4,7 @@
 #include "level/GameLayer.h"
 #include "profile/TutorialData.h"
 #include "level/bubble.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "engine/animation/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -70,7 +70,7 @@ void GameLayer::useSillDone(Skill_Color) {
         const bool show = (record.GuideID == 15 && m_gameStep == GameStep::GuideAfterFirstShot) ||
                           record.GuideID == 18;
         if (show) {
-            if (kbMainControl* control = kbMainControl::getInst()) control->addGuideLayer(record);
+            if (Navigator* nav = Navigator::active()) nav->openGuide(record);
             m_skillGuideShown = true;
         }
         return;

@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/UILayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
 
 bool kbGameLayer::init() {
     if (!gb::Layer::init()) return false;
@@ -19,33 +21,33 @@ bool kbGameLayer::init() {
 
 void kbGameLayer::startGame() {
     // Popups belong to the controller; a leftover one would cover the new level.
-    kbMainControl* control = kbMainControl::getInst();
+    Navigator* nav = Navigator::active();
     if (m_isFinished) {
         gb::log("start game removeFinishLayer---------------");
-        if (control) control->removeFinishLayer();
+        if (nav) nav->closeLevelEnd();
     }
     if (m_isPaused) {
         gb::log("start game removeFinishLayer---------------");
-        if (control) control->removePauseLayer();
+        if (nav) nav->closePause();
     }
     m_isFinished = false;
     m_isPaused = false;
 }
 
 void kbGameLayer::keyBackClicked() {
-    kbMainControl* control = kbMainControl::getInst();
+    Navigator* nav = Navigator::active();
     // A shop, settings or other view on top takes the key itself.
-    if (control && control->isShowingOtherView()) return;
+    if (nav && runningSceneShowsOtherView()) return;
     if (m_isFinished) return;
     if (m_isPaused) {
-        if (control) control->removePauseLayer();
+        if (nav) nav->closePause();
         resume();
         return;
     }
-    if (control && control->getGuideLayer()) return;
+    if (nav && runningSceneChild(kGuideLayerTag)) return;
     // A pause popup still shrinking away after a resume: a quick second back
     // would pause the level again under a popup that is about to go.
-    if (control && control->isShowingView(kPauseLayerTag)) return;
-    if (control) control->addPauseLayer();
+    if (nav && runningSceneChild(kPauseLayerTag)) return;
+    if (nav) nav->openPausePopup();
     pause(nullptr, 2);
 }

@@ -1,6 +1,7 @@
 #include "profile/GameConfig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -11,11 +12,29 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/StateDump.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
 
 GameConfig* s_instance = nullptr;
+
+// Far beyond any board; larger values are typos that would only waste memory.
+constexpr int kMaxGridSide = 1000;
+
+// A design size that is not a positive number would break screen fitting, so
+// such a value keeps the default.
+void readDesignLength(const Json::Value& root, const char* key, float& length) {
+    const Json::Value& value = JsonFile::member(root, key);
+    if (value.isNull()) return;
+    float read = value.isNumeric() ? JsonFile::toFloat(value) : 0.0f;
+    if (read > 0.0f && std::isfinite(read)) {
+        length = read;
+        return;
+    }
+    gb::log("%s: \"%s\" is not a positive number; %g is kept", GameConfig::kConfigFile, key,
+            static_cast<double>(length));
+}
 
 // A grid far beyond any board (a screen of rows plus the shots, a screen of
 // columns) means a broken file; refusing it keeps a typo in "totalLineNum" or
@@ -27,7 +46,7 @@ std::string levelKey(const char* prefix, int level) {
 }
 
 void readLevelFields(const Json::Value& e, LevelData& level) {
-    const char* file = kbConfig::kConfigFile;
+    const char* file = GameConfig::kConfigFile;
     level.targetScore = JsonFile::readInt(e, "targetScore", file);
     level.targetScore1 = JsonFile::readInt(e, "targetScore1", file);
     level.targetbubble = JsonFile::readInt(e, "targetbubble", file);
@@ -50,7 +69,7 @@ void readLevelFields(const Json::Value& e, LevelData& level) {
 
 void readGrid(const Json::Value& grid, int columns, LevelData& level) {
     if (!grid.isArray()) {
-        gb::log("%s: \"targetGrids\" of level %d is not an array", kbConfig::kConfigFile,
+        gb::log("%s: \"targetGrids\" of level %d is not an array", GameConfig::kConfigFile,
                 level.index + 1);
     }
     int rows = std::max(0, level.totalLineNum);
@@ -59,7 +78,7 @@ void readGrid(const Json::Value& grid, int columns, LevelData& level) {
         gb::log(
             "%s: level %d has %d rows of %d columns, more than %lld cells; its grid is left "
             "empty",
-            kbConfig::kConfigFile, level.index + 1, rows, cols,
+            GameConfig::kConfigFile, level.index + 1, rows, cols,
             static_cast<long long>(kMaxGridCells));
         return;
     }
@@ -119,12 +138,52 @@ GameConfig::~GameConfig() {
 }
 
 int GameConfig::init() {
-    AppConfig::init();
+    m_maxLevel = gb::SettingsStore::instance().getInt("_maxLevel", 0);
+    if (m_maxLevel < 0) m_maxLevel = 0;
+    if (m_maxLevel >= kLevelCount) m_maxLevel = kLevelCount - 1;
+    m_currentLevel = m_maxLevel;
     loadConfig();
+    readPlistsConfig();
+    if (!m_root.isNull()) {
+        m_row = JsonFile::readInt(m_root, "row", kConfigFile, 1, kMaxGridSide, m_row);
+        m_col = JsonFile::readInt(m_root, "col", kConfigFile, 1, kMaxGridSide, m_col);
+    }
+    loadLevelConfig();
     return 0;
 }
 
 int GameConfig::loadConfig() {
+    if (!JsonFile::load(kConfigFile, m_root)) return -1;
+    // A file without the design size keeps the director's default.
+    readDesignLength(m_root, "defaultWidth", m_defaultWidth);
+    readDesignLength(m_root, "defaultHeight", m_defaultHeight);
+    return 0;
+}
+
+void GameConfig::readPlistsConfig() {
+    if (m_root.isNull()) return;
+    const Json::Value& plists = JsonFile::member(m_root, "plists");
+    if (plists.isNull()) return;
+    if (!plists.isArray()) {
+        gb::log("%s: \"plists\" is not an array", kConfigFile);
+        return;
+    }
+    for (const Json::Value& plist : plists) {
+        if (plist.isString()) {
+            m_plists.push_back(plist.asString());
+        } else {
+            gb::log("%s: an entry of \"plists\" is not a text", kConfigFile);
+        }
+    }
+}
+
+void GameConfig::preLoadPlist() {
+    // A list that cannot be used is logged by the cache; the others still load.
+    gb::SpriteFrameCache* frames = gb::SpriteFrameCache::getInstance();
+    for (const std::string& plist : m_plists) frames->addSpriteFramesWithFile(plist);
+}
+
+int GameConfig::loadLevelConfig() {
     // At most half the board's 480 points: a board of one column.
     m_bubbleRadius =
         JsonFile::readFloat(m_root, "bubbleRadius", kConfigFile, 1.0f, 240.0f, m_bubbleRadius);

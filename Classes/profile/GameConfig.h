@@ -1,14 +1,22 @@
 #pragma once
-// The game's configuration singleton: the 60 levels with the player's progress
-// on them, the board constants and the tutorial records.
+// The game's configuration: the parsed configuration file "config" with the
+// design size of the screen, the current and highest unlocked level, the host
+// sign-in state and the sprite-frame lists to pre-load; the board's grid size;
+// the 60 levels with the player's progress on them, the board constants and the
+// tutorial records.
+#include <string>
 #include <vector>
 
-#include "profile/AppConfig.h"
+#include <json/json.h>
+
+#include "engine/director/Director.h"
 #include "profile/LevelData.h"
 #include "profile/TutorialData.h"
 
-class GameConfig : public AppConfig {
+class GameConfig {
   public:
+    static constexpr int kLevelCount = 60;
+    static constexpr const char* kConfigFile = "config";
     static constexpr const char* kTutorialFile = "TutorialList.xml";
 
     // The configuration made last (the controller makes one per process).
@@ -18,10 +26,20 @@ class GameConfig : public AppConfig {
     static void registerDumpSection();
 
     GameConfig();
-    ~GameConfig() override;
+    ~GameConfig();
+    GameConfig(const GameConfig&) = delete;
+    GameConfig& operator=(const GameConfig&) = delete;
 
-    int init() override;
+    // The progress, the file, then the level part. Returns 0.
+    int init();
+    // Reads and parses the configuration file; −1 (logged) when it is missing or
+    // broken, which leaves the root null and every field at its default.
     int loadConfig();
+    void readPlistsConfig();
+    // Adds the frames of every list in "plists", in order, to the sprite-frame cache.
+    void preLoadPlist();
+    // The level part of the file: the bubble radius, the levels, the tutorials.
+    int loadLevelConfig();
     void readLevelData();
     int readTutorialData();
 
@@ -33,8 +51,20 @@ class GameConfig : public AppConfig {
     bool getPowerReward() const { return m_powerReward; }
     int getPreviousScore() const { return m_previousScore; }
 
-    int getFinishDisplayData(int which) override;
-    int getBestRecordForGoogle(int board) override;
+    int getFinishDisplayData(int which);
+    int getBestRecordForGoogle(int board);
+
+    const Json::Value& getRoot() const { return m_root; }
+    float getDefaultWidth() const { return m_defaultWidth; }
+    float getDefaultHeight() const { return m_defaultHeight; }
+    int getSignState() const { return m_signState; }
+    void setSignState(int state) { m_signState = state; }
+    int getCurrentLevel() const { return m_currentLevel; }
+    void setCurrentLevel(int level) { m_currentLevel = level; }
+    int getMaxLevel() const { return m_maxLevel; }
+    const std::vector<std::string>& getPlists() const { return m_plists; }
+    int getRow() const { return m_row; }
+    int getCol() const { return m_col; }
 
     std::vector<TutorialData> getLevelTutorialData(int level) const;
     TutorialData getALevelTutorialData(int id) const;
@@ -43,6 +73,15 @@ class GameConfig : public AppConfig {
     Json::Value dumpState() const;
 
   private:
+    Json::Value m_root;
+    float m_defaultWidth = gb::Director::kDefaultDesignSize.width;
+    float m_defaultHeight = gb::Director::kDefaultDesignSize.height;
+    int m_signState = 1;
+    int m_currentLevel = 0;
+    int m_maxLevel = 0;  // 0 .. kLevelCount − 1; settings "_maxLevel"
+    std::vector<std::string> m_plists;
+    int m_row = 7;  // read and kept; nothing depends on it
+    int m_col = 7;  // columns of every level grid and of the board
     bool m_powerReward = false;
     int m_previousScore = 0;
     float m_bubbleRadius = 0.0f;

@@ -1,18 +1,16 @@
 // The design size is the configuration's: screen fitting reads it once and the
 // director holds it for everything else (the window, the touch mapping).
 #include "ConfigFixture.h"
+#include "common/PopupTags.h"
 #include "control/kbMainControl.h"
-#include "control/wmAutoFitControl.h"
+#include "common/wmAutoFitControl.h"
 #include "engine/director/Director.h"
 
 namespace {
 
 // A controller that only carries a configuration.
 struct ConfigOnlyControl : kbMainControl {
-    explicit ConfigOnlyControl(std::unique_ptr<kbConfig> config) { m_config = std::move(config); }
-    std::unique_ptr<kbConfig> createConfig() override { return nullptr; }
-    gb::Scene* createStartScene() override { return nullptr; }
-    gb::Scene* createGameScene() override { return nullptr; }
+    explicit ConfigOnlyControl(std::unique_ptr<GameConfig> config) { m_config = std::move(config); }
 };
 
 }  // namespace
@@ -27,12 +25,11 @@ TEST_F(ConfigFixture, ScreenFittingGivesTheDirectorTheConfiguredDesignSize) {
     ConfigOnlyControl control(std::move(config));
     kbMainControl::setInst(&control);
     director->setFrameSize(1080, 2160);
-    wmAutoFitControl fit;
-    fit.setMode(1);
+    control.fitScreen();
 
     EXPECT_EQ(director->getDesignResolutionSize(), gb::Size(540, 960));
     EXPECT_EQ(director->getVisibleSize(), gb::Size(540, 1080));
-    EXPECT_FLOAT_EQ(fit.getScaleY(), 2160.0f / 960.0f);
+    EXPECT_FLOAT_EQ(control.getAutoFit()->getScaleY(), 2160.0f / 960.0f);
 
     kbMainControl::setInst(nullptr);
     director->setFrameSize(gb::Director::kDefaultDesignSize.width,

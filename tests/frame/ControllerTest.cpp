@@ -2,18 +2,20 @@
 
 #include "screens/finish/GameFinishLayer.h"
 #include "level/GameLayer.h"
-#include "control/GameMainControl.h"
+#include "common/PopupTags.h"
+#include "control/kbMainControl.h"
+#include "screens/shop/ShoopLayer.h"
 #include "common/VisibleRect.h"
 #include "level/kbGameLayer.h"
 #include "screens/popups/kbPauseLayer.h"
-#include "control/wmAutoFitControl.h"
+#include "common/wmAutoFitControl.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace {
 // A controller over a running empty scene, without the loading screen.
 struct ControllerTest : FreshStoreTest {
-    GameMainControl control;
+    kbMainControl control;
     gb::Scene* scene = nullptr;
     gb::Director* director = gb::Director::getInstance();
     void SetUp() override {

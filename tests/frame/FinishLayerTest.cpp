@@ -8,13 +8,13 @@
 
 #include "profile/GameConfig.h"
 #include "screens/finish/GameFinishLayer.h"
-#include "control/GameMainControl.h"
+#include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
-#include "screens/popups/PopupTags.h"
+#include "common/PopupTags.h"
 #include "screens/shop/ShoopLayer.h"
 #include "level/kbGameLayer.h"
 #include "screens/map/kbStartScene.h"
-#include "control/wmAutoFitControl.h"
+#include "common/wmAutoFitControl.h"
 #include "common/wmGameSound.h"
 #include "backends/sdl/OffscreenCapture.h"
 #include "backends/sdl/SdlCodecs.h"
@@ -33,11 +33,10 @@
 namespace {
 // The controller's configuration from the shipped asset tree, without the
 // loading screen.
-struct TestControl : GameMainControl {
+struct TestControl : kbMainControl {
     void prepare() {
         m_config = createConfig();
-        m_autoFit = std::make_unique<wmAutoFitControl>();
-        m_autoFit->setMode(1);
+        fitScreen();
     }
 };
 

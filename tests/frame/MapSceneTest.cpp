@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "profile/GameConfig.h"
-#include "control/GameMainControl.h"
+#include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
-#include "screens/popups/PopupTags.h"
+#include "common/PopupTags.h"
 #include "screens/shop/ShoopLayer.h"
 #include "screens/map/kbStartScene.h"
 #include "common/wmGameSound.h"
@@ -31,7 +31,7 @@ const int64_t kNow = 1700000000;
 // whole frames and by touches at the design points the dump gives.
 struct MapSceneTest : FreshStoreTest {
     gb::Director* director = gb::Director::getInstance();
-    GameMainControl control;
+    kbMainControl control;
     std::unique_ptr<GameConfig> config;
     kbStartScene* map = nullptr;
 

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "FrameFixture.h"
-#include "control/GameMainControl.h"
+#include "common/PopupTags.h"
+#include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
-#include "profile/kbConfig.h"
+#include "profile/GameConfig.h"
 #include "level/kbGameLayer.h"
-#include "control/wmAutoFitControl.h"
+#include "common/wmAutoFitControl.h"
 #include "common/wmGameSound.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
@@ -38,7 +39,7 @@ class PopupFixture : public FreshStoreTest {
             ++calls->resumes;
         }
     };
-    struct Control : GameMainControl {
+    struct Control : kbMainControl {
         LevelCalls* calls = nullptr;
         kbGameLayer* createGameLayer() override {
             auto* level = new Level();
@@ -49,8 +50,7 @@ class PopupFixture : public FreshStoreTest {
         void prepare() {
             m_config = createConfig();
             m_config->init();
-            m_autoFit = std::make_unique<wmAutoFitControl>();
-            m_autoFit->setMode(1);
+            fitScreen();
         }
     };
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "profile/GameConfig.h"
-#include "control/GameMainControl.h"
+#include "common/PopupTags.h"
+#include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
 #include "screens/shop/ShoopLayer.h"
 #include "common/VisibleRect.h"
@@ -26,7 +27,7 @@
 #include "engine/ui/Widget.h"
 
 struct ShopTest : FreshStoreTest {
-    struct Control : GameMainControl {
+    struct Control : kbMainControl {
         int levelScenes = 0;
         void useShippedConfig() { m_config = createConfig(); }
         gb::Scene* createGameScene() override {

@@ -3,11 +3,11 @@
 // screens, and the touches a popup takes or leaves to the board.
 #include <cmath>
 
-#include "control/GameMainControl.h"
+#include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
 #include "guide/GuideLayer.h"
 #include "LevelFixture.h"
-#include "screens/popups/PopupTags.h"
+#include "common/PopupTags.h"
 #include "profile/PropTable.h"
 #include "engine/entry/InputEntry.h"
 #include "engine/base/NotificationCenter.h"
@@ -85,7 +85,7 @@ class GuideStepTest : public LevelTest {
         for (gb::Sprite* dot : layer->aimLine().mainDots()) n += dot->isVisible();
         return n;
     }
-    GameMainControl control;
+    kbMainControl control;
 };
 
 TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {

@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "control/GameMainControl.h"
+#include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
 #include "LevelFixture.h"
 #include "level/LittleCat.h"
-#include "screens/popups/PopupTags.h"
+#include "common/PopupTags.h"
 #include "screens/finish/kbFinishLayer.h"
-#include "control/wmAutoFitControl.h"
+#include "common/wmAutoFitControl.h"
 #include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/labels/LabelBMFont.h"
@@ -20,11 +20,8 @@
 namespace {
 
 // The controller without its configuration: the level's own is the current one.
-struct TestControl : GameMainControl {
-    TestControl() {
-        m_autoFit = std::make_unique<wmAutoFitControl>();
-        m_autoFit->setMode(1);
-    }
+struct TestControl : kbMainControl {
+    TestControl() { fitScreen(); }
 };
 
 // Colours 1 and 2 taking turns: no shot straight up finds a group of three.

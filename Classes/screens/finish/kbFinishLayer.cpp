@@ -4,10 +4,10 @@
 
 #include "profile/GlobalData.h"
 #include "screens/popups/PopupLayer.h"
-#include "screens/popups/PopupTags.h"
-#include "profile/kbConfig.h"
+#include "common/PopupTags.h"
+#include "profile/GameConfig.h"
 #include "level/kbGameLayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "screens/map/kbStartScene.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
@@ -20,24 +20,22 @@
 namespace {
 const char* const kClickSound = "res/music/ogg/Click.ogg";
 const char* const kStartSound = "res/music/ogg/Start.ogg";
-const int kLastLevel = kbConfig::kLevelCount - 1;
+const int kLastLevel = GameConfig::kLevelCount - 1;
 
 // The popup on stage that the dump shows.
 kbFinishLayer* s_dumped = nullptr;
 
-kbMainControl* control() {
-    return kbMainControl::getInst();
-}
-
 int maxLevel() {
-    kbConfig* config = control() ? control()->getConfig() : nullptr;
+    Navigator* nav = Navigator::active();
+    GameConfig* config = nav ? nav->currentConfig() : nullptr;
     return config ? config->getMaxLevel() : 0;
 }
 
 // Back to a new map scene; with a level, the map opens it 0.2 s later.
 void returnToMap(int levelToOpen = -1) {
-    if (!control()) return;
-    control()->toStartScene();
+    Navigator* nav = Navigator::active();
+    if (!nav) return;
+    nav->openMap();
     if (levelToOpen >= 0 && kbStartScene::instance)
         kbStartScene::instance->delayStarMission(levelToOpen);
 }
@@ -117,7 +115,8 @@ void kbFinishLayer::setTutorial(const TutorialData& tutorial) {
 
 kbGameLayer* kbFinishLayer::level() const {
     if (m_level) return m_level;
-    return control() ? control()->getGameLayer() : nullptr;
+    Navigator* nav = Navigator::active();
+    return nav ? nav->runningLevel() : nullptr;
 }
 
 gb::Widget* kbFinishLayer::findWidget(const char* name) const {
@@ -173,7 +172,7 @@ void kbFinishLayer::nextCallback(gb::Ref*, int event) {
 void kbFinishLayer::upgradeCallback(gb::Ref*, int event) {
     if (!acceptTap(event, kClickSound)) return;
     GlobalData::getSingleton().setSelectedAnimal(ANIMAL_CAT, SUIT_FIRST);
-    if (control()) control()->addShoopLayer(SHOP_VIEW_SUIT, 0, -1);
+    if (Navigator* nav = Navigator::active()) nav->openShop(SHOP_VIEW_SUIT, 0, -1);
 }
 
 void kbFinishLayer::showAdCallback(gb::Ref*, int event) {

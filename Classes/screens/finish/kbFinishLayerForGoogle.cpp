@@ -1,6 +1,6 @@
 #include "screens/finish/kbFinishLayerForGoogle.h"
 
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "common/wmGameSound.h"
 #include "engine/ui/Widget.h"
 
@@ -18,7 +18,7 @@ kbFinishLayerForGoogle* kbFinishLayerForGoogle::create() {
 bool kbFinishLayerForGoogle::init() {
     if (!kbFinishLayer::init()) return false;
     // The neighbours of an earlier result are stale.
-    if (kbMainControl* control = kbMainControl::getInst()) control->clearAroundPlayers();
+    if (Navigator* nav = Navigator::active()) nav->forgetNeighbours();
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include "screens/finish/FinishViewKit.h"
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
-#include "profile/kbConfig.h"
+#include "profile/GameConfig.h"
 #include "screens/finish/kbFinishLayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
@@ -106,7 +106,8 @@ void kbFinishLayer::showWinResult(int level, int score, int stars) {
     t = playPowerReward(t);
     if (stars > 0) playStarCheer(stars, t);
 
-    kbConfig* config = kbMainControl::getInst() ? kbMainControl::getInst()->getConfig() : nullptr;
+    Navigator* nav = Navigator::active();
+    GameConfig* config = nav ? nav->currentConfig() : nullptr;
     FinishViewKit::setText(findWidget("BitmapLabel_win_get_score"),
                            std::to_string(config ? config->getFinishDisplayData(0) : 0));
     int scoreAdd = GlobalData::getSingleton().getsuitScoreAddInt();
@@ -184,7 +185,7 @@ void kbFinishLayer::playStarCheer(int stars, float t) {
 void kbFinishLayer::showWinGuide() {
     GlobalData& profile = GlobalData::getSingleton();
     if (!m_hasTutorial || m_tutorial.GuideID != 3 || profile.isGuideShown(3)) return;
-    if (kbMainControl::getInst()) kbMainControl::getInst()->addGuideLayer(m_tutorial);
+    if (Navigator* nav = Navigator::active()) nav->openGuide(m_tutorial);
     profile.setGuideShown(3);
 }
 

@@ -4,7 +4,7 @@
 #include "profile/GlobalData.h"
 #include "services/HostServices.h"
 #include "screens/popups/kbLoadingLayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "common/NoTouchLayer.h"
 #include "common/wmGameSound.h"
 #include "engine/animation/ArmatureDataManager.h"
@@ -136,9 +136,9 @@ void kbStartScene::onEnter() {
 
     GlobalData& profile = GlobalData::getSingleton();
     GameConfig* config = GameConfig::getInst();
-    kbMainControl* control = kbMainControl::getInst();
-    if (!profile.isGuideShown(kMapGuideId) && config && control) {
-        control->addGuideLayer(config->getALevelTutorialData(kMapGuideId));
+    Navigator* nav = Navigator::active();
+    if (!profile.isGuideShown(kMapGuideId) && config && nav) {
+        nav->openGuide(config->getALevelTutorialData(kMapGuideId));
         profile.setGuideShown(kMapGuideId);
     }
     sendAnimalUnlock(m_maxLevel + 1, ANIMAL_LION, kLionUnlockMarker);

@@ -3,7 +3,7 @@
 #include "screens/map/kbStartScene.h"
 
 #include "screens/map/MapPath.h"
-#include "screens/popups/PopupTags.h"
+#include "common/PopupTags.h"
 #include "engine/director/Director.h"
 #include "engine/platform/StateDump.h"
 #include "engine/scene/Scene.h"

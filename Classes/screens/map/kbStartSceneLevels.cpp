@@ -6,7 +6,7 @@
 #include "profile/GlobalData.h"
 #include "screens/map/MapPath.h"
 #include "common/SpriteNames.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
@@ -157,9 +157,9 @@ void kbStartScene::chooseMissionShow(int level) {
     m_levelToOpen = level;
     GlobalData& profile = GlobalData::getSingleton();
     const int power = profile.getPower();
-    kbMainControl* control = kbMainControl::getInst();
+    Navigator* nav = Navigator::active();
     if (power >= kStartCost) {
-        if (control) control->addShoopLayer(SHOP_VIEW_PRELEVEL, level, -1);
+        if (nav) nav->openShop(SHOP_VIEW_PRELEVEL, level, -1);
     } else if (power > 0) {
         showAddPower();
     } else {
@@ -170,8 +170,7 @@ void kbStartScene::chooseMissionShow(int level) {
             store.setBool(kFirstNoPowerKey, true);
             store.flush();
             GameConfig* config = GameConfig::getInst();
-            if (control && config)
-                control->addGuideLayer(config->getALevelTutorialData(kNoPowerGuideId));
+            if (nav && config) nav->openGuide(config->getALevelTutorialData(kNoPowerGuideId));
             profile.setGuideShown(kNoPowerGuideId);
         }
     }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "profile/GlobalData.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
 #include "common/kbUtil.h"
 #include "common/wmGameSound.h"
 #include "engine/animation/Armature.h"
@@ -111,15 +113,15 @@ void kbStartScene::addPowerCallback(gb::Ref*, int event) {
 
 void kbStartScene::showShopCallback(gb::Ref*, int event) {
     if (!isReleased(event)) return;
-    kbMainControl* control = kbMainControl::getInst();
-    if (!control || control->isShowingView(kShoopLayerTag)) return;
+    Navigator* nav = Navigator::active();
+    if (!nav || runningSceneChild(kShoopLayerTag)) return;
     wmGameSound::getInst()->playEffect(kClickSound);
-    control->addShoopLayer(SHOP_VIEW_SUIT, 0, -1);
+    nav->openShop(SHOP_VIEW_SUIT, 0, -1);
 }
 
 void kbStartScene::customCallback(gb::Ref*, int event) {
     if (!clicked(event)) return;
-    if (kbMainControl* control = kbMainControl::getInst()) control->addSettingLayer();
+    if (Navigator* nav = Navigator::active()) nav->openSettings();
 }
 
 bool kbStartScene::flipSwitch(gb::Ref* sender, bool& on) {
@@ -144,7 +146,7 @@ void kbStartScene::effectEvent(gb::Ref* sender, int event) {
 
 void kbStartScene::chapterCallback(gb::Ref*, int event) {
     if (!clicked(event)) return;
-    if (kbMainControl* control = kbMainControl::getInst()) control->toGameScene();
+    if (Navigator* nav = Navigator::active()) nav->openLevel();
 }
 
 void kbStartScene::setShowMissionCanUse() {

@@ -8,7 +8,7 @@
 #include "screens/map/MapPath.h"
 #include "common/SpriteNames.h"
 #include "common/VisibleRect.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -108,8 +108,7 @@ void kbStartScene::loadUnlockGuide() {
         if (id != kNoFlightGuideId) m_pendingSpriteKind = record.sui;
         scheduleOnce(
             [this](float) {
-                if (kbMainControl* control = kbMainControl::getInst())
-                    control->addNewPropOwnedLayer(m_pendingGuide);
+                if (Navigator* nav = Navigator::active()) nav->openNewPropPopup(m_pendingGuide);
                 GlobalData::getSingleton().setGuideShown(m_pendingGuide.GuideID);
             },
             0.2f, "newPropOwned");

@@ -3,7 +3,7 @@
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
 #include "common/VisibleRect.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "common/kbUtil.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
@@ -121,12 +121,12 @@ void NewPropOwnedLayer::playSound() {
 }
 
 void NewPropOwnedLayer::showUnlockGuide() {
-    kbMainControl* control = kbMainControl::getInst();
+    Navigator* nav = Navigator::active();
     GameConfig* config = GameConfig::getInst();
-    if (!control || !config) return;
+    if (!nav || !config) return;
     const int nextLevel = config->getCurrentLevel() + 1;
     for (const TutorialData& record : config->getLevelTutorialData(nextLevel))
-        if (record.tutorialAppear == TUTORIAL_APPEAR_AFTER_NEW_PROP) control->addGuideLayer(record);
+        if (record.tutorialAppear == TUTORIAL_APPEAR_AFTER_NEW_PROP) nav->openGuide(record);
 }
 
 void NewPropOwnedLayer::closeCallback(gb::Ref*, int event) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "screens/popups/PopupTags.h"
-#include "control/kbMainControl.h"
-#include "control/wmAutoFitControl.h"
+#include "common/PopupTags.h"
+#include "common/Navigator.h"
+#include "common/wmAutoFitControl.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/UILayoutReader.h"
@@ -33,8 +33,8 @@ bool PopupWidgetGroup::onTouchBegan(gb::Touch* touch) {
 PopupFrame addPopupFrame(gb::Layer* popup) {
     PopupFrame frame;
     frame.container = gb::Node::create();
-    kbMainControl* control = kbMainControl::getInst();
-    wmAutoFitControl* fit = control ? control->getAutoFit() : nullptr;
+    Navigator* nav = Navigator::active();
+    wmAutoFitControl* fit = nav ? nav->screenFit() : nullptr;
     frame.container->setPosition(fit ? fit->getScreenCenterOffset() : gb::Vec2());
     popup->addChild(frame.container);
     frame.widgetGroup = PopupWidgetGroup::create(popup);

@@ -5,7 +5,7 @@
 #include "common/SpriteNames.h"
 #include "common/VisibleRect.h"
 #include "common/kbAutoFitBgLayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "common/kbUtil.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
@@ -71,8 +71,8 @@ bool kbLoadingLayer::start() {
     } else {
         loadResources();
         startFilling();
-        if (kbMainControl* control = kbMainControl::getInst()) {
-            m_preparedScene = control->createStartScene();
+        if (Navigator* nav = Navigator::active()) {
+            m_preparedScene = nav->buildMapScene();
             if (m_preparedScene) m_preparedScene->retain();
         }
         director->runWithScene(scene);

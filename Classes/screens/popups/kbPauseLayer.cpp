@@ -1,8 +1,9 @@
 #include "screens/popups/kbPauseLayer.h"
 
-#include "profile/kbConfig.h"
+#include "profile/GameConfig.h"
 #include "level/kbGameLayer.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
+#include "profile/GameConfig.h"
 #include "screens/map/kbStartScene.h"
 #include "common/kbUtil.h"
 #include "common/wmGameSound.h"
@@ -54,8 +55,8 @@ void kbPauseLayer::playRemoveAnim() {
 }
 
 void kbPauseLayer::onClosedByBack() {
-    kbMainControl* control = kbMainControl::getInst();
-    if (kbGameLayer* level = control ? control->getGameLayer() : nullptr) level->resume();
+    Navigator* nav = Navigator::active();
+    if (kbGameLayer* level = nav ? nav->runningLevel() : nullptr) level->resume();
 }
 
 void kbPauseLayer::resumeCallback(gb::Ref*, int event) {
@@ -67,18 +68,19 @@ void kbPauseLayer::restartCallback(gb::Ref*, int event) {
     wmGameSound::getInst()->playEffect(kStartSound);
     if (isAnimating() || m_closing) return;
     playRemoveAnim();
-    kbMainControl* control = kbMainControl::getInst();
+    Navigator* nav = Navigator::active();
     removeNow();
-    if (!control) return;
-    const int level = control->getConfig() ? control->getConfig()->getCurrentLevel() : 0;
-    control->toStartScene();
+    if (!nav) return;
+    GameConfig* config = nav->currentConfig();
+    const int level = config ? config->getCurrentLevel() : 0;
+    nav->openMap();
     if (kbStartScene::instance) kbStartScene::instance->delayStarMission(level);
 }
 
 void kbPauseLayer::menuCallback(gb::Ref*, int event) {
     if (!released(event)) return;
     wmGameSound::getInst()->playEffect(kClickSound);
-    kbMainControl* control = kbMainControl::getInst();
+    Navigator* nav = Navigator::active();
     removeNow();
-    if (control) control->toStartScene();
+    if (nav) nav->openMap();
 }

@@ -3,13 +3,13 @@
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
 #include "screens/popups/PopupLayer.h"
-#include "screens/popups/PopupTags.h"
+#include "common/PopupTags.h"
 #include "screens/shop/PreLevelTouchRules.h"
 #include "screens/shop/ShopStateDump.h"
 #include "screens/shop/ShopTexts.h"
-#include "control/kbMainControl.h"
+#include "common/Navigator.h"
 #include "common/kbUtil.h"
-#include "control/wmAutoFitControl.h"
+#include "common/wmAutoFitControl.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
@@ -31,22 +31,23 @@ const int kLionIntroGuide = 47;
 const int kCatIntroGuide = 48;
 
 int maxLevel() {
-    kbMainControl* control = kbMainControl::getInst();
-    return control && control->getConfig() ? control->getConfig()->getMaxLevel() : 0;
+    Navigator* nav = Navigator::active();
+    GameConfig* config = nav ? nav->currentConfig() : nullptr;
+    return config ? config->getMaxLevel() : 0;
 }
 
 int guidingId() {
-    kbMainControl* control = kbMainControl::getInst();
-    return control ? control->getGuidingId() : 0;
+    Navigator* nav = Navigator::active();
+    return nav ? nav->shownGuideId() : 0;
 }
 
 // Shows a screen guide once: records missing from the tutorial file show nothing.
 void showGuideOnce(int guideId) {
     GlobalData& profile = GlobalData::getSingleton();
-    kbMainControl* control = kbMainControl::getInst();
+    Navigator* nav = Navigator::active();
     GameConfig* config = GameConfig::getInst();
-    if (profile.isGuideShown(guideId) || !control || !config) return;
-    control->addGuideLayer(config->getALevelTutorialData(guideId));
+    if (profile.isGuideShown(guideId) || !nav || !config) return;
+    nav->openGuide(config->getALevelTutorialData(guideId));
     profile.setGuideShown(guideId);
 }
 }  // namespace
@@ -65,9 +66,9 @@ bool ShoopLayer::init() {
     setTouchEnabled(true);
 
     m_container = gb::Node::create();
-    kbMainControl* control = kbMainControl::getInst();
-    if (control && control->getAutoFit())
-        m_container->setPosition(control->getAutoFit()->getScreenCenterOffset());
+    Navigator* nav = Navigator::active();
+    if (wmAutoFitControl* fit = nav ? nav->screenFit() : nullptr)
+        m_container->setPosition(fit->getScreenCenterOffset());
     addChild(m_container);
     m_widgetGroup = gb::UILayer::create();
     m_widgetGroup->setTouchPriority(kPopupWidgetPriority);

@@ -10,6 +10,7 @@
 // buying suits), ShoopLayerStart.cpp (the start flight into the level).
 // The controller adds it to the running scene and calls display(); it closes
 // itself with playRemoveAnim().
+#include "common/Navigator.h"
 #include "screens/shop/ShopWidgets.h"
 #include "engine/scene/Layer.h"
 
@@ -17,12 +18,6 @@ namespace gb {
 class Node;
 class UILayer;
 }  // namespace gb
-
-// Pages of the shop.
-enum ShopViewType : int {
-    SHOP_VIEW_SUIT = 0,
-    SHOP_VIEW_PRELEVEL = 2,
-};
 
 class ShoopLayer : public gb::LayerColor {
   public:

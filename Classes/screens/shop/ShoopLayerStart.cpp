@@ -6,8 +6,8 @@
 #include "screens/shop/ShoopLayer.h"
 #include "screens/shop/ShopTexts.h"
 #include "common/VisibleRect.h"
-#include "profile/kbConfig.h"
-#include "control/kbMainControl.h"
+#include "profile/GameConfig.h"
+#include "common/Navigator.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
@@ -63,8 +63,8 @@ void ShoopLayer::starMissionCallback(gb::Ref*, int event) {
     }
     setTouchable(m_widgets.start, false);
     int level = startLevel();
-    kbMainControl* control = kbMainControl::getInst();
-    kbConfig* config = control ? control->getConfig() : nullptr;
+    Navigator* nav = Navigator::active();
+    GameConfig* config = nav ? nav->currentConfig() : nullptr;
     if (config && level <= config->getMaxLevel()) config->setCurrentLevel(level);
     flyPowerToStart();
 }
@@ -105,5 +105,5 @@ void ShoopLayer::starGame() {
     GlobalData::SDKExtrasEvents(profile.getLocalString("STATISTICS_ID_LEVEL_START", 0).c_str(),
                                 std::to_string(level + 1).c_str());
     setVisible(false);
-    if (kbMainControl* control = kbMainControl::getInst()) control->toGameScene();
+    if (Navigator* nav = Navigator::active()) nav->openLevel();
 }

@@ -1,12 +1,14 @@
 #pragma once
-// Fits the configured design screen onto any frame: the design width always spans
-// the screen and the visible design height follows the screen's aspect ratio.
+// Fits the design screen onto any frame: the design width always spans the
+// screen and the visible design height follows the screen's aspect ratio.
 #include "engine/base/Types.h"
 
 class wmAutoFitControl {
   public:
-    // The argument is kept for callers and ignored. Reads the frame size and the
-    // configuration's design size and sets the design resolution.
+    // The mode is kept for callers and ignored. Sets the director's design
+    // resolution to `design` (the configuration's design size).
+    void setMode(int mode, gb::Size design);
+    // Without a configuration: the director's own design size.
     void setMode(int mode);
 
     gb::Vec2 getScreenCenterOffset() const { return gb::Vec2(offsetX, offsetY); }

@@ -1,0 +1,71 @@
+#pragma once
+// The way screens, guides and the level ask the application controller for
+// something (go to the map or a level, open a popup, read the configuration)
+// without knowing it: the controller fills these callbacks and makes them the
+// active ones while it is the controller. With no controller there is no
+// active navigator, and callers do what they did with no controller: nothing.
+#include <functional>
+
+namespace gb {
+class Scene;
+}
+class GameConfig;
+class kbGameLayer;
+class wmAutoFitControl;
+struct TutorialData;
+
+// Pages of the shop.
+enum ShopViewType : int {
+    SHOP_VIEW_SUIT = 0,
+    SHOP_VIEW_PRELEVEL = 2,
+};
+
+// What the level hands the level-end popup when it ends or offers a continue.
+struct LevelEndRequest {
+    enum class View { GoOn, DeadBubbleHit, Win, Lose };
+    View view = View::Lose;
+    kbGameLayer* level = nullptr;            // the continue views report to it
+    const TutorialData* tutorial = nullptr;  // shown after the result, when any
+    // The result of a win or a loss (the continue views carry none).
+    bool hasResult = false;
+    bool won = false;
+    int levelIndex = 0;
+    int score = 0;
+    int stars = 0;
+    int extra = 0;
+};
+
+struct Navigator {
+    // The controller's navigator while one is the controller, else null.
+    static Navigator* active();
+    static void setActive(Navigator* navigator);
+
+    // What the controller holds; each may give null.
+    std::function<GameConfig*()> currentConfig;
+    std::function<wmAutoFitControl*()> screenFit;
+    std::function<kbGameLayer*()> runningLevel;
+
+    // Scenes.
+    std::function<void()> openMap;
+    std::function<void()> openLevel;
+    std::function<gb::Scene*()> buildMapScene;
+
+    // Popups.
+    std::function<void(const TutorialData&)> openGuide;
+    // The id of the guide on show, 0 with none.
+    std::function<int()> shownGuideId;
+    std::function<void(ShopViewType view, int level, int extra)> openShop;
+    std::function<void()> openSettings;
+    std::function<void(const TutorialData&)> openNewPropPopup;
+    std::function<void()> openPausePopup;
+    std::function<void()> closePause;
+    std::function<void()> closeLevelEnd;
+    // False when no popup could be added.
+    std::function<bool(const LevelEndRequest&)> openLevelEnd;
+    std::function<void()> forgetNeighbours;
+
+    // A guide of the level's own steps closing: whether the level moves its step on
+    // after it (not while the level itself waits), and doing that once it has gone.
+    std::function<bool()> levelMovesOnAfterGuide;
+    std::function<void()> moveLevelPastGuide;
+};
