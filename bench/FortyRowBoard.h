@@ -67,7 +67,7 @@ inline GameLayer* buildBoard(LevelData& level, float radius) {
     layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, kScreenHeight - 275.f}}, 2 * radius);
     layer->resetWord();
     layer->clearMap();
-    layer->m_lineCount = layer->m_rowNum;
-    layer->initBubbleStateMap(layer->m_rowNum);
+    layer->board().setLineCount(layer->board().rows());
+    layer->initBubbleStateMap(layer->board().rows());
     return layer;
 }

@@ -20,7 +20,7 @@ constexpr float kDeadLine = 210.f;
 void moveBoard(GameLayer* layer, float dy) {
     b2Body* ceiling = layer->getCeilingBody();
     ceiling->SetTransform(ceiling->GetPosition() + b2Vec2(0.f, dy * PIXEL_METER_RADIO), 0.f);
-    for (auto& [key, b] : layer->m_bubbleStaticMap) {
+    for (auto [key, b] : layer->boardBubbles()) {
         b->m_staticPosition.y += dy;
         b->m_position.y += dy;
     }
@@ -30,7 +30,7 @@ void moveBoard(GameLayer* layer, float dy) {
 // a spring; cells above the screen lose theirs. `allRows` gives every filled
 // cell a spring instead, to show what the rule saves.
 void giveBodies(GameLayer* layer, bool allRows) {
-    for (auto& [key, b] : layer->m_bubbleStaticMap) {
+    for (auto [key, b] : layer->boardBubbles()) {
         if (allRows || b->m_staticPosition.y < layer->m_screenHeight) {
             b->setB2BodyAwakeActive(true, true);
             if (b->state != 0 && !b->m_body) {
@@ -46,7 +46,7 @@ void giveBodies(GameLayer* layer, bool allRows) {
 // Scrolls the board so its lowest bubble rests 6 radii above the dead line.
 void scrollIntoBand(GameLayer* layer, float radius) {
     float lowest = 1e9f;
-    for (auto& [key, b] : layer->m_bubbleStaticMap) {
+    for (auto [key, b] : layer->boardBubbles()) {
         if (b->state != 0) lowest = std::min(lowest, b->m_staticPosition.y);
     }
     moveBoard(layer, kDeadLine + 6 * radius - lowest);
@@ -65,7 +65,7 @@ int awakeCount(GameLayer* layer) {
 
 void stepFrame(GameLayer* layer) {
     layer->stepWorld();
-    for (auto& [key, b] : layer->m_bubbleStaticMap) b->update(1.f / 60.f);
+    for (auto [key, b] : layer->boardBubbles()) b->update(1.f / 60.f);
 }
 
 void BM_BuildFortyRowBoard(benchmark::State& state) {
@@ -76,7 +76,7 @@ void BM_BuildFortyRowBoard(benchmark::State& state) {
         GameLayer* layer = buildBoard(level, config.radius());
         scrollIntoBand(layer, config.radius());
         giveBodies(layer, false);
-        benchmark::DoNotOptimize(layer->m_bubbleStaticMap.size());
+        benchmark::DoNotOptimize(layer->boardBubbles().size());
         layer->release();
         gb::LogCapture::take();
     }

@@ -31,11 +31,10 @@ void BM_LandedShotMatchAndSeparation(benchmark::State& state) {
     GameLayer* layer = buildBoard(level, config.radius());
     // The shot lands in the first free row, under the middle of the board,
     // in the colour of the bubble it touches above.
-    const int columns = layer->m_colNum;
+    const int columns = layer->board().columns();
     const int key = level.totalLineNum * columns + columns / 2;
-    bubble* shot = layer->m_bubbleStaticMap.at(key);
-    shot->state = shotCode(static_cast<int>(state.range(0)),
-                           layer->m_bubbleStaticMap.at(key - columns)->state);
+    bubble* shot = layer->bubbleAt(key);
+    shot->state = shotCode(static_cast<int>(state.range(0)), layer->bubbleAt(key - columns)->state);
     shot->setFilterTypeByState();
 
     std::vector<int> dropping;

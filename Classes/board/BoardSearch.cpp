@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/BubbleCodes.h"
-#include "level/bubble.h"
 
 namespace {
 
@@ -15,15 +14,14 @@ constexpr int kColumnRowsAbove = 6;
 
 }  // namespace
 
-BoardSearch::BoardSearch(const std::map<int, OwnedBubble>& cells, const BoardGeometry& geometry,
-                         std::vector<int>& list)
+BoardSearch::BoardSearch(const std::vector<std::unique_ptr<BubbleCell>>& cells,
+                         const BoardGeometry& geometry, std::vector<int>& list)
     : m_geometry(geometry),
       m_cells(std::max(geometry.cellCount(), 0), nullptr),
       m_listed(m_cells.size(), 0),
       m_list(&list) {
-    for (const auto& [key, b] : cells) {
-        if (m_geometry.isOnBoard(key)) m_cells[key] = b.get();
-    }
+    const int held = std::min(static_cast<int>(cells.size()), geometry.cellCount());
+    for (int key = 0; key < held; ++key) m_cells[key] = cells[key].get();
     bind(list);
 }
 
@@ -36,23 +34,23 @@ void BoardSearch::bind(std::vector<int>& list) {
 }
 
 int BoardSearch::code(int key) const {
-    const bubble* b = at(key);
+    const BubbleCell* b = at(key);
     return b ? b->state : 0;
 }
 
 bool BoardSearch::passes(int key, int reference, int filter) const {
-    const bubble* b = at(key);
+    const BubbleCell* b = at(key);
     if (!b) return false;
     const int shown = b->state == BUBBLE_RANDOM_COLOUR ? b->m_currentColour : 0;
     return checkBubbleState(b->state, reference, filter, shown);
 }
 
-bool BoardSearch::hidesNeighbours(const bubble& b, int filter) {
+bool BoardSearch::hidesNeighbours(const BubbleCell& b, int filter) {
     return filter != FILTER_ANY && filter != FILTER_CHAIN && isLockCode(b.m_chainState);
 }
 
 int BoardSearch::neighbour(int key, int direction, int filter) const {
-    const bubble* b = at(key);
+    const BubbleCell* b = at(key);
     if (!b || hidesNeighbours(*b, filter)) return -1;
     return m_geometry.neighbourKey(key, direction);
 }
@@ -65,7 +63,7 @@ bool BoardSearch::add(int key) {
 }
 
 bool BoardSearch::spread(int key, int reference, int filter, int direction) {
-    const bubble* b = at(key);
+    const BubbleCell* b = at(key);
     if (!b || hidesNeighbours(*b, filter)) return false;
     bool grew = false;
     for (int d : kDirections) {
@@ -151,7 +149,7 @@ void BoardSearch::addSpecialArea(int key) {
 }
 
 void BoardSearch::setOffSpecialsFrom(int key, int filter) {
-    const bubble* b = at(key);
+    const BubbleCell* b = at(key);
     if (!b) return;
     if (hidesNeighbours(*b, filter)) return;
     const int own = b->state;
@@ -159,7 +157,8 @@ void BoardSearch::setOffSpecialsFrom(int key, int filter) {
     if (m_list->size() >= 2 && own <= BUBBLE_SUPER) return;
     addSpecialArea(key);
     // A bomb, row or column bubble has taken its whole area already.
-    if (own == BUBBLE_BOMB || own == BUBBLE_ROW || own == BUBBLE_COLUMN) return;
+    const AreaSpecial* area = areaSpecialOfCode(own);
+    if (area && !area->setsOffNeighbours) return;
     for (int d : kDirections) {
         const int next = neighbour(key, d, filter);
         if (next >= 0 && !listed(next) && passes(next, own, filter)) addSpecialArea(next);

@@ -8,21 +8,20 @@
 // The list it is bound to must only grow while it is bound: a key taken out
 // of it behind the search's back would stay marked. Binding it again (or
 // another list) takes the marks afresh and keeps the cells.
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "board/BoardGeometry.h"
-#include "board/OwnedBubble.h"
-
-class bubble;
+#include "board/BubbleCell.h"
 
 class BoardSearch {
   public:
-    BoardSearch(const std::map<int, OwnedBubble>& cells, const BoardGeometry& geometry,
-                std::vector<int>& list);
+    // `cells` by key, as the board holds them.
+    BoardSearch(const std::vector<std::unique_ptr<BubbleCell>>& cells,
+                const BoardGeometry& geometry, std::vector<int>& list);
 
     // The bubble at a key; null off the board.
-    bubble* at(int key) const { return m_geometry.isOnBoard(key) ? m_cells[key] : nullptr; }
+    BubbleCell* at(int key) const { return m_geometry.isOnBoard(key) ? m_cells[key] : nullptr; }
     // Its code; 0 off the board and for an empty cell.
     int code(int key) const;
     // The rule every search is built on: whether the cell at `key` passes
@@ -63,10 +62,10 @@ class BoardSearch {
 
   private:
     // A lock hides its neighbours from every filter but these two.
-    static bool hidesNeighbours(const bubble& b, int filter);
+    static bool hidesNeighbours(const BubbleCell& b, int filter);
 
     BoardGeometry m_geometry;
-    std::vector<bubble*> m_cells;
+    std::vector<BubbleCell*> m_cells;
     std::vector<char> m_listed;
     std::vector<int>* m_list;
 };

@@ -1,5 +1,17 @@
 #include "board/BubbleCodes.h"
 
+const AreaSpecial* areaSpecialOfCode(int code) {
+    for (const AreaSpecial& special : kAreaSpecials)
+        if (special.code == code) return &special;
+    return nullptr;
+}
+
+const AreaSpecial* areaSpecialOfKind(int kind) {
+    for (const AreaSpecial& special : kAreaSpecials)
+        if (special.kind == kind) return &special;
+    return nullptr;
+}
+
 BUBBLE_FILTER_TYPE filterTypeFor(int state, int chainState, int reduceMovesState, int addMovesState,
                                  int addEnergyState) {
     if (isLockCode(chainState)) return FILTER_CHAIN;
@@ -77,6 +89,7 @@ bool checkBubbleState(int a, int b, int filter, int shownColour) {
 LevelCell decodeLevelCode(int code) {
     LevelCell cell;
     if (code <= 0) return cell;
+    cell.code = code;
     if (code == BUBBLE_RANDOM_COLOUR) {
         cell.state = code;
         cell.overlay = "random_bubble.png";

@@ -80,6 +80,47 @@ inline bool isAddEnergyCode(int code) {
     return code >= 81 && code <= 89;
 }
 
+// The specials that burst an area around them, each written once: the bomb,
+// row, column and whirlwind bubbles (the shots the animal's skills load).
+struct AreaSpecial {
+    BubbleCode code;
+    BUBBLE_FILTER_TYPE kind;
+    // How long its burst animation leads the first burst of its batch.
+    float burstLead;
+    // Whether, once set off, it also sets off the specials beside it; the
+    // others take their whole area at once.
+    bool setsOffNeighbours;
+};
+inline constexpr AreaSpecial kAreaSpecials[] = {
+    {BUBBLE_BOMB, FILTER_BOMB, 0.6f, false},
+    {BUBBLE_ROW, FILTER_ROW, 0.9f, false},
+    {BUBBLE_COLUMN, FILTER_COLUMN, 1.225f, false},
+    {BUBBLE_WHIRLWIND, FILTER_WHIRLWIND, 1.15f, true},
+};
+// The area special of that code, or null.
+const AreaSpecial* areaSpecialOfCode(int code);
+// The area special of that kind (filter type), or null.
+const AreaSpecial* areaSpecialOfKind(int kind);
+
+// The last code of the specials' block; 13 up to it are specials.
+constexpr int kLastSpecialCode = 29;
+// The specials whose presence makes a burst happen without a colour group:
+// the special block but the six-colour and thorn bubbles.
+inline bool isTriggeringSpecial(int code) {
+    return code >= BUBBLE_BOMB && code <= kLastSpecialCode && code != BUBBLE_SIX_COLOUR &&
+           code != BUBBLE_THORN;
+}
+// The first chain link piece that never bursts; pieces below it (line 0) do.
+constexpr int kFirstLinkedPiece = 1111;
+// What a burst counts as in the points: colour-like bubbles score the low
+// rates, the "special counted" ones a flat rate.
+inline bool isColourLike(int code) {
+    return isPlainColour(code) || code == BUBBLE_SIX_COLOUR;
+}
+inline bool isSpecialCounted(int code) {
+    return code == BUBBLE_RANDOM_COLOUR || code == BUBBLE_COLOUR_CHANGER || code == BUBBLE_THORN;
+}
+
 // The kind of a bubble from its markings, the first matching rule winning.
 BUBBLE_FILTER_TYPE filterTypeFor(int state, int chainState, int reduceMovesState, int addMovesState,
                                  int addEnergyState);
@@ -90,6 +131,7 @@ bool checkBubbleState(int a, int b, int filter, int shownColour);
 
 // What one integer of a level grid becomes on the board.
 struct LevelCell {
+    int code = 0;  // the level's own integer; 0 for an empty cell
     int state = 0;
     int chainState = 0;
     int reduceMovesState = 0;

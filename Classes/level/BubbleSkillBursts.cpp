@@ -5,7 +5,6 @@
 
 #include "level/BubbleEffects.h"
 #include "level/BubbleSprites.h"
-#include "level/GameLayer.h"
 #include "level/bubble.h"
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
@@ -21,8 +20,8 @@ constexpr float kYellowBurst = 5.f;
 constexpr float kGreenStep = 0.105f;
 
 float rowHeight() {
-    GameLayer* layer = GameLayer::getInstance();
-    return layer ? layer->m_rowHeight : 0.f;
+    const BubbleHooks& hooks = bubble::hooks();
+    return hooks.rowHeight ? hooks.rowHeight() : 0.f;
 }
 
 void addParticles(gb::Node* parent, gb::Vec2 at, const char* first, const char* second, int z) {
@@ -41,10 +40,9 @@ float bubble::skillRed(float x, float y, gb::Node* parent) {
     gb::Sprite* blast = createFrameSprite("red_explode_01.png");
     blast->setPosition(x, y + 10.f);
     parent->addChild(blast, 1001);
-    GameLayer* layer = GameLayer::getInstance();
-    blast->runAction(
-        gb::Sequence::create(framesStep(layer ? layer->m_redExplodeAnimation : nullptr),
-                             gb::RemoveSelf::create(), nullptr));
+    const BubbleHooks& hooks = bubble::hooks();
+    blast->runAction(gb::Sequence::create(framesStep(hooks.bombBlast ? hooks.bombBlast() : nullptr),
+                                          gb::RemoveSelf::create(), nullptr));
     return kRedBurst;
 }
 

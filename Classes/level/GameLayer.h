@@ -23,15 +23,17 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardGeometry.h"
+#include "board/Board.h"
+#include "board/TurnRules.h"
 #include "board/BubbleCodes.h"
-#include "board/OwnedBubble.h"
 #include "board/SkillTable.h"
 #include "profile/TutorialData.h"
 #include "engine/base/Types.h"
 #include "level/AimLine.h"
 #include "level/CannonQueue.h"
 #include "level/GameStep.h"
+#include "level/BoardBubbles.h"
+#include "level/bubble.h"
 #include "level/kbGameLayer.h"
 
 namespace gb {
@@ -47,8 +49,6 @@ class Touch;
 class Widget;
 }  // namespace gb
 
-class BoardSearch;
-class bubble;
 class BubbleWorld;
 class LittleCat;
 class MyContactListener;
@@ -81,6 +81,12 @@ class GameLayer : public kbGameLayer {
     // Puts `b` into the cell and hands back the bubble that was there, for the
     // caller to dispose of (or to let its sprite finish an animation first).
     std::unique_ptr<bubble> placeInCell(int key, std::unique_ptr<bubble> b);
+    // The board model, and its cells as the level's bubbles (null for a key
+    // the board does not hold).
+    Board& board() { return m_board; }
+    const Board& board() const { return m_board; }
+    bubble* bubbleAt(int key) const { return asBubble(m_board.cell(key)); }
+    BoardBubbles boardBubbles() const { return BoardBubbles(m_board.cells()); }
     // A new bubble for the caller to own (it goes into a shot list).
     bubble* getBubble(int code);
     void clearMap();
@@ -105,15 +111,6 @@ class GameLayer : public kbGameLayer {
     // The level being played (the configuration's shared record, not owned);
     // the board is built from it.
     LevelData* m_levelData = nullptr;
-
-    std::map<int, OwnedBubble> m_bubbleStaticMap;
-    gb::Rect m_bubbleMapRect;
-    float m_cellWidth = 0.f;
-    float m_rowHeight = 0.f;
-    int m_colNum = 0;
-    int m_rowNum = 0;
-    int m_lineCount = 0;
-    std::vector<int> m_chainKeys;
 
     // ---- Locks and chains ----
     // The chain pieces of the lock at `key` along one direction of its group.
@@ -550,12 +547,8 @@ class GameLayer : public kbGameLayer {
     float m_animalGlowTimer = 0.f;
 
   private:
-    BoardSearch searchOver(std::vector<int>& list) const;
     // The code at a key; 0 for an empty cell or a key off the board.
-    int codeAt(int key) const;
-    // Puts an empty cell in place of the bubble at `key` and hands the bubble
-    // out; null for a key the board does not have.
-    std::unique_ptr<bubble> takeBubble(int key);
+    int codeAt(int key) const { return m_board.codeOf(key); }
     void loadResources();
     void releaseResources();
     void buildLevelLayer();
@@ -570,11 +563,9 @@ class GameLayer : public kbGameLayer {
     void goOnPlaying();
     // The level's skill-tap step has this id.
     bool skillTapGuideIs(int id) const;
-    int stateAt(int key) const;
     void shakeScene();
     // The level's forced code the first time, a drawn colour after that.
     int forcedOrRandom(bool& forcedUsed, int forcedCode);
-    BoardGeometry geometry() const;
     // Gives the queue the layer, the board's colours and the wall body.
     void attachCannon();
     // Takes the bubble's body, spring and sprite away with it.
@@ -582,6 +573,16 @@ class GameLayer : public kbGameLayer {
     void decorateLock(bubble* lock, int direction);
     void addHangingCat(bubble* b);
 
+    // Fills the hooks the bubbles' animations and the contacts call.
+    void hookUpBubbles();
+    void hookUpContacts();
+
+    // What a burst sets off by the bubble's kind (its moves, energy, death
+    // or lock); called as its burst starts.
+    void followUpBurst(bubble& b);
+
+    Board m_board;
+    TurnRules m_rules{m_board};
     std::unique_ptr<BubbleWorld> m_physics;
     std::unique_ptr<MyContactListener> m_contactListener;
     AimLine m_aim;

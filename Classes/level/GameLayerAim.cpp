@@ -95,14 +95,16 @@ float GameLayer::getPointLineDistance(gb::Vec2 a, gb::Vec2 b, gb::Vec2 p) {
 AimBoard GameLayer::aimBoard() const {
     AimBoard board;
     board.inner = getInnerBoardRect();
-    board.radius = m_cellWidth / 2;
-    board.hasCells = !m_bubbleStaticMap.empty();
-    if (board.hasCells) board.topHome = m_bubbleStaticMap.begin()->second->m_staticPosition.y;
-    board.rowHeight = m_rowHeight;
-    board.columns = m_colNum;
-    board.rows = m_rowNum;
-    for (const auto& [key, cell] : m_bubbleStaticMap)
+    board.radius = m_board.cellWidth() / 2;
+    board.hasCells = m_board.heldCells() > 0;
+    if (board.hasCells) board.topHome = m_board.cellHome(0).y;
+    board.rowHeight = m_board.rowHeight();
+    board.columns = m_board.columns();
+    board.rows = m_board.rows();
+    for (int key = 0; key < m_board.heldCells(); ++key) {
+        const BubbleCell* cell = m_board.cell(key);
         if (cell->state > 0) board.bubbles.emplace_back(key, cell->m_position);
+    }
     return board;
 }
 

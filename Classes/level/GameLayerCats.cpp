@@ -85,9 +85,9 @@ void GameLayer::playSavedPartivle() {
 
 void GameLayer::updateLittleCats(float dt) {
     for (const auto& cat : m_hangingCats) {
-        auto cell = m_bubbleStaticMap.find(cat->m_key);
-        if (cell == m_bubbleStaticMap.end() || cell->second->state <= 0) continue;
-        cat->m_position = cell->second->m_position;
+        const BubbleCell* cell = m_board.cell(cat->m_key);
+        if (!cell || cell->state <= 0) continue;
+        cat->m_position = cell->m_position;
         cat->update(dt);
     }
     advanceWinOnceCatsFreed();

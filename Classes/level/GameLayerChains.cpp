@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "level/GameLayer.h"
 #include "level/bubble.h"
 #include "level/BubbleSprites.h"
@@ -7,46 +5,6 @@
 #include "engine/sprites/Sprite.h"
 
 namespace {
-
-// How a lock's direction group (its tens digit) fans out into directions.
-std::vector<int> directionsOfGroup(int group) {
-    switch (group) {
-        case 1:
-            return {DIRECTION_RIGHT};
-        case 2:
-            return {DIRECTION_LEFT};
-        case 3:
-            return {DIRECTION_UP_RIGHT};
-        case 4:
-            return {DIRECTION_UP_LEFT};
-        case 5:
-            return {DIRECTION_DOWN_RIGHT};
-        case 6:
-            return {DIRECTION_DOWN_LEFT};
-        case 7:
-            return {DIRECTION_RIGHT, DIRECTION_LEFT};
-        case 8:
-            return {DIRECTION_UP_RIGHT, DIRECTION_DOWN_LEFT};
-        case 9:
-            return {DIRECTION_UP_LEFT, DIRECTION_DOWN_RIGHT};
-        default:
-            return {};
-    }
-}
-
-// The line (code / 10) of the chain pieces that run along a direction.
-int lineOfDirection(int direction) {
-    switch (direction) {
-        case DIRECTION_LEFT:
-        case DIRECTION_RIGHT:
-            return 111;
-        case DIRECTION_UP_RIGHT:
-        case DIRECTION_DOWN_LEFT:
-            return 112;
-        default:
-            return 113;
-    }
-}
 
 struct ChainArt {
     float rotation;
@@ -80,33 +38,18 @@ gb::Vec2 centreOf(gb::Node* node) {
 }  // namespace
 
 void GameLayer::initChainBubbles() {
-    for (int key : m_chainKeys) {
-        auto it = m_bubbleStaticMap.find(key);
-        if (it != m_bubbleStaticMap.end() && isLockCode(it->second->m_chainState)) initAChain(key);
+    for (int key : m_board.chainKeys()) {
+        if (isLockCode(bubbleAt(key)->m_chainState)) initAChain(key);
     }
 }
 
 std::vector<int> GameLayer::getChainPieces(int key, int direction) const {
-    std::vector<int> list{key};
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int next = getNeighbourKey(list[i], direction, FILTER_CHAIN);
-        if (next < 0) continue;
-        auto it = m_bubbleStaticMap.find(next);
-        if (it == m_bubbleStaticMap.end()) continue;
-        if (!checkState(it->second->state, 0, FILTER_CHAIN, next)) continue;
-        if (std::find(list.begin(), list.end(), next) == list.end()) list.push_back(next);
-    }
-    const int line = lineOfDirection(direction);
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](int k) { return m_bubbleStaticMap.at(k)->state / 10 != line; }),
-               list.end());
-    return list;
+    return m_board.chainPiecesOf(key, direction);
 }
 
 void GameLayer::initAChain(int key) {
-    auto it = m_bubbleStaticMap.find(key);
-    if (it == m_bubbleStaticMap.end()) return;
-    bubble* lock = it->second;
+    bubble* lock = bubbleAt(key);
+    if (!lock) return;
     gb::log("m_bubbleStaticMap[%d]->m_chainState = %d", key, lock->m_chainState);
     if (lock->m_sprite) {
         if (lock->m_sprite->getParent())
@@ -115,12 +58,12 @@ void GameLayer::initAChain(int key) {
         head->setPosition(centreOf(lock->m_sprite));
         lock->m_sprite->addChild(head, 10);
     }
-    for (int direction : directionsOfGroup(lock->m_chainState / 10 - 100)) {
+    for (int direction : directionsOfLockGroup(lock->m_chainState / 10 - 100)) {
         decorateLock(lock, direction);
         const ChainArt art = chainArtFor(direction);
         const std::vector<int> pieces = getChainPieces(key, direction);
         for (size_t i = 0; i < pieces.size(); ++i) {
-            bubble* piece = m_bubbleStaticMap.at(pieces[i]);
+            bubble* piece = bubbleAt(pieces[i]);
             if (!piece->m_sprite) continue;
             gb::Sprite* link = createFrameSprite("lock2.png");
             link->setRotation(art.rotation);
@@ -149,23 +92,6 @@ void GameLayer::decorateLock(bubble* lock, int direction) {
 }
 
 void GameLayer::unLockChain(int key) {
-    auto it = m_bubbleStaticMap.find(key);
-    if (it == m_bubbleStaticMap.end()) return;
-    bubble* lock = it->second;
-    gb::log("m_bubbleStaticMap[%d]->m_chainState = %d", key, lock->m_chainState);
-    std::vector<int> freed{key};
-    for (int direction : directionsOfGroup(lock->m_chainState / 10 - 100)) {
-        for (int piece : getChainPieces(key, direction)) {
-            gb::log("m_bubbleStaticMap[%d]->state = %d", piece, m_bubbleStaticMap.at(piece)->state);
-            if (std::find(freed.begin(), freed.end(), piece) == freed.end()) freed.push_back(piece);
-        }
-    }
-    for (int k : freed) {
-        bubble* b = m_bubbleStaticMap.at(k);
-        b->playUnlockAction(0.1f);
-        b->state = b->state % 10;
-        b->m_chainState = 0;
-        b->setFilterTypeByState();
-        gb::log("unlock m_bubbleStaticMap[%d]->state = %d", k, b->state);
-    }
+    // The lock's chains fall off: the lock and its pieces break their chains.
+    for (int k : m_board.unlockAt(key)) bubbleAt(k)->playUnlockAction(0.1f);
 }

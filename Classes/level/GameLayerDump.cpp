@@ -46,13 +46,14 @@ int codeOf(const bubble* b) {
 
 Json::Value boardSection(const GameLayer& layer, const DumpFrame& frame) {
     Json::Value board(Json::objectValue);
-    board["rows"] = layer.m_rowNum;
-    board["cols"] = layer.m_colNum;
+    board["rows"] = layer.board().rows();
+    board["cols"] = layer.board().columns();
     const float top = layer.m_topLine ? layer.m_topLine->getPositionY() : 0.f;
     board["top"] = rounded(frame.toScript(gb::Vec2{0.f, top}).y);
     Json::Value cells(Json::arrayValue);
-    for (const auto& [key, b] : layer.m_bubbleStaticMap) {
-        if (b->state == 0) continue;
+    for (int key = 0; key < layer.board().heldCells(); ++key) {
+        const BubbleCell* b = layer.board().cell(key);
+        if (!b || b->state == 0) continue;
         const gb::Vec2 at = frame.toScript(b->m_position);
         const gb::Vec2 home = frame.toScript(b->m_staticPosition);
         Json::Value cell(Json::objectValue);

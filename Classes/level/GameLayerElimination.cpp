@@ -12,17 +12,6 @@ constexpr int kSuperPassTurnScore = 200;
 
 }  // namespace
 
-std::unique_ptr<bubble> GameLayer::takeBubble(int key) {
-    auto it = m_bubbleStaticMap.find(key);
-    if (it == m_bubbleStaticMap.end()) return nullptr;
-    auto empty = std::make_unique<bubble>();
-    empty->m_staticPosition = it->second->m_staticPosition;
-    empty->m_mapKey = key;
-    empty->m_phase = 3;
-    empty->setFilterTypeByState();
-    return placeInCell(key, std::move(empty));
-}
-
 void GameLayer::doEraseBubble(float delay, bool recolour, bool popSound) {
     // A copy: the burst effects call back into the layer.
     const std::vector<int> keys = m_eraseList;
@@ -44,7 +33,7 @@ void GameLayer::doEraseBubble(float delay, bool recolour, bool popSound) {
         // to burst, score or recolour.
         if (codeAt(key) == 0) continue;
         removeCatByMapKey(key, t);
-        bubble* old = m_bubbleStaticMap.at(key);
+        bubble* old = bubbleAt(key);
         old->playEraseAnim(t, false);
         const int score = getRemoveBubbleScore(key, m_removedOtherCount != 0);
         if (count >= 2) {
@@ -55,12 +44,38 @@ void GameLayer::doEraseBubble(float delay, bool recolour, bool popSound) {
         // While the bursting bubble still sits in its cell.
         if (recolour) doChangeColorBubble(key, t);
         // Its sprite lives on until its burst has played.
-        const std::unique_ptr<bubble> gone = takeBubble(key);
-        m_bubbleStaticMap.at(key)->m_isShot = gone->m_isShot;
+        const std::unique_ptr<bubble> gone = asBubble(m_board.vacate(key));
+        m_board.cell(key)->m_isShot = gone->m_isShot;
         t += m_eraseStagger;
     }
     // The board holds still until the last burst.
     if (t > -m_waitTimer) m_waitTimer = -t;
     if (count == 1 && !m_superShot) playGameEffect("res/music/ballblast.mp3");
     m_eraseList.clear();
+}
+
+void GameLayer::followUpBurst(bubble& b) {
+    switch (b.m_filterType) {
+        case FILTER_REDUCE_MOVES:
+            showReduceMoves(b.m_position, 0.25f);
+            break;
+        case FILTER_ADD_MOVES:
+            showAddMoves(b.m_position, 0.25f);
+            break;
+        case FILTER_ADD_ENERGY:
+            addEnergy(b.m_position, 0.25f, b.state);
+            break;
+        case FILTER_DRAIN:
+            emptyEnergy(b.m_position, 0.25f);
+            break;
+        case FILTER_DEATH:
+            dead(b.m_position, 0.5f);
+            break;
+        case FILTER_CHAIN:
+            b.playUnlockAction(0.f);
+            unLockChain(b.m_mapKey);
+            break;
+        default:
+            break;
+    }
 }

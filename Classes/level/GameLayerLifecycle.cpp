@@ -391,7 +391,8 @@ void GameLayer::resume() {
 
 void GameLayer::setRandomColourCycles() {
     static const int kCycles[4][4] = {{1, 2, 3, 5}, {5, 3, 2, 1}, {2, 1, 5, 3}, {3, 2, 1, 5}};
-    for (auto& [key, b] : m_bubbleStaticMap) {
+    for (const auto& cell : m_board.cells()) {
+        BubbleCell* b = cell.get();
         if (b->state != BUBBLE_RANDOM_COLOUR) continue;
         const double u = static_cast<double>(lrand48()) / 2147483648.0;
         const int index = static_cast<int>(lrand48() % 4);
@@ -465,8 +466,8 @@ void GameLayer::startGame() {
     m_topLine->setPosition(0.f, top);
     resetWord();
     clearMap();
-    m_lineCount = m_rowNum;
-    initBubbleStateMap(m_rowNum);
+    m_board.setLineCount(m_board.rows());
+    initBubbleStateMap(m_board.rows());
 
     showSavedCats();
     setRandomColourCycles();

@@ -56,7 +56,7 @@ void GameLayer::update(float dt) {
 
 void GameLayer::updateAllBubble(float dt) {
     for (bubble* b : m_flyingBubbles) b->update(dt);
-    for (auto& [key, b] : m_bubbleStaticMap) b->update(dt);
+    for (const auto& cell : m_board.cells()) asBubble(cell.get())->update(dt);
 }
 
 int GameLayer::checkDeadLine() {
@@ -64,15 +64,15 @@ int GameLayer::checkDeadLine() {
     if (m_movesLeft <= 0 && !m_hangingCats.empty()) return 0;
     if (m_gameStep == GameStep::DeathBubbleHit) return 0;
     m_lowestBubbleY = 8000.f;
-    for (auto it = m_bubbleStaticMap.rbegin(); it != m_bubbleStaticMap.rend(); ++it) {
-        if (it->second->state > 0) {
-            m_lowestBubbleY = it->second->m_staticPosition.y - kDeadLineY;
+    for (int key = m_board.heldCells() - 1; key >= 0; --key) {
+        if (m_board.codeOf(key) > 0) {
+            m_lowestBubbleY = m_board.cellHome(key).y - kDeadLineY;
             break;
         }
     }
-    const float radius = m_cellWidth / 2;
+    const float radius = m_board.cellWidth() / 2;
     if (m_lowestBubbleY < kLowBand * radius) return 1;
-    if (m_topLine && m_topLine->getPositionY() < m_bubbleMapRect.getMaxY() - 4.f) return 4;
+    if (m_topLine && m_topLine->getPositionY() < m_board.area().getMaxY() - 4.f) return 4;
     if (m_lowestBubbleY < kHighBand * radius) return 3;
     return 2;
 }
@@ -83,7 +83,8 @@ void GameLayer::moveBoardBy(float dy) {
         ceiling->SetTransform(b2Vec2(at.x, at.y + dy / kPointsPerMetre), ceiling->GetAngle());
     }
     if (m_topLine) m_topLine->setPositionY(m_topLine->getPositionY() + dy);
-    for (auto& [key, b] : m_bubbleStaticMap) {
+    for (const auto& cell : m_board.cells()) {
+        bubble* b = asBubble(cell.get());
         b->m_staticPosition.y += dy;
         b->m_position.y += dy;
         if (b->m_sprite) b->m_sprite->setPosition(b->m_position);
@@ -91,7 +92,8 @@ void GameLayer::moveBoardBy(float dy) {
 }
 
 void GameLayer::hangVisibleCells() {
-    for (auto& [key, b] : m_bubbleStaticMap) {
+    for (const auto& cell : m_board.cells()) {
+        bubble* b = asBubble(cell.get());
         if (b->m_staticPosition.y < m_screenHeight) {
             b->setB2BodyAwakeActive(true, true);
             if (b->state > 0 && !b->m_body) {
@@ -115,10 +117,12 @@ bool GameLayer::moveUpBubbleMap(float dt) {
     }
     moveBoardBy(dt * 10.f * static_cast<float>(m_introSpeed) * kPointsPerMetre);
     const b2Body* ceiling = getCeilingBody();
-    const float risenRows =
-        ceiling && m_rowHeight > 0 ? ceiling->GetPosition().y / 0.05f / m_rowHeight : 0.f;
+    const float risenRows = ceiling && m_board.rowHeight() > 0
+                                ? ceiling->GetPosition().y / 0.05f / m_board.rowHeight()
+                                : 0.f;
     if (risenRows <= static_cast<float>(gridRows - kRowsInView)) return false;
-    for (auto& [key, b] : m_bubbleStaticMap) {
+    for (const auto& cell : m_board.cells()) {
+        bubble* b = asBubble(cell.get());
         if (b->state <= 0 || b->m_body || b->m_staticPosition.y >= m_screenHeight) continue;
         b->m_position = b->m_staticPosition;
         b->addB2Body(false);
@@ -145,7 +149,7 @@ bool GameLayer::moveDownBubbleMap(float dt, int state) {
             if (!(m_tripleShot && m_isShooting)) dy = dt * 10.f * kPointsPerMetre;
             break;
         case 4: {
-            const float target = m_bubbleMapRect.getMaxY() - 5.f;
+            const float target = m_board.area().getMaxY() - 5.f;
             const float off = target - (m_topLine ? m_topLine->getPositionY() : target);
             if (std::fabs(off) > 0.1f) dy = off;
             break;

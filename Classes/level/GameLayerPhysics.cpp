@@ -18,6 +18,8 @@ GameLayer* GameLayer::getInstance() {
 }
 
 GameLayer::GameLayer() {
+    // The board's own empty cells are bubbles too, so the level can draw them.
+    m_board.setCellMaker([] { return std::make_unique<bubble>(); });
     loadResources();
 }
 
@@ -27,7 +29,10 @@ GameLayer::~GameLayer() {
     m_cannon.dropBubbles();
     clearMap();
     if (m_physics) m_physics->world()->SetContactListener(nullptr);
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance == this) {
+        s_instance = nullptr;
+        bubble::hooks() = BubbleHooks{};
+    }
 }
 
 bool GameLayer::init() {
@@ -39,11 +44,39 @@ bool GameLayer::init() {
     if (!kbGameLayer::init()) return false;
     m_physics = std::make_unique<BubbleWorld>();
     m_contactListener = std::make_unique<MyContactListener>();
-    m_contactListener->init(this);
+    hookUpContacts();
     m_physics->world()->SetContactListener(m_contactListener.get());
     buildLevelLayer();
     s_instance = this;
+    hookUpBubbles();
     return true;
+}
+
+void GameLayer::hookUpContacts() {
+    MyContactListener::Hooks hooks;
+    hooks.isShooting = [this] { return m_isShooting; };
+    hooks.shotTouched = [this](bubble* boardBubble, bubble* shot) {
+        throughBubble(boardBubble, shot);
+        addMoveEndBubble(shot, boardBubble);
+    };
+    hooks.shotHitCeiling = [this](bubble* shot) { addMoveEndBubble(shot, shot); };
+    hooks.ceilingFixture = [this] { return getCeilingFixture(); };
+    hooks.wallBody = [this] { return getWallBody(); };
+    m_contactListener->init(std::move(hooks));
+}
+
+void GameLayer::hookUpBubbles() {
+    BubbleHooks& hooks = bubble::hooks();
+    hooks.burstStarted = [this](bubble& b) { followUpBurst(b); };
+    hooks.whirlwindBursts = [this] {
+        const bool first = m_windCount == 0;
+        m_windCount += 1;
+        return first;
+    };
+    hooks.fallLanded = [this](int points, gb::Vec2 at) { addScore(points, at, 0.f, 1); };
+    hooks.boardIsQuiet = [this] { return m_bonusMarker >= 0; };
+    hooks.rowHeight = [this] { return m_board.rowHeight(); };
+    hooks.bombBlast = [this] { return m_redExplodeAnimation; };
 }
 
 void GameLayer::resetWord() {

@@ -6,26 +6,23 @@
 #include "engine/sprites/Sprite.h"
 
 void GameLayer::getChangeColorBubble(int key, std::vector<int>& list) {
-    const int code = codeAt(key);
-    if (!isPlainColour(code) && code != BUBBLE_RANDOM_COLOUR) return;
-    getSixRoundBubble(key, list, code, FILTER_COLOUR_CHANGER, DIRECTION_ALL);
+    for (int changer : m_rules.changersBeside(key)) list.push_back(changer);
 }
 
 void GameLayer::doChangeColorBubble(int key, float delay) {
-    auto it = m_bubbleStaticMap.find(key);
-    if (it == m_bubbleStaticMap.end()) return;
-    const bubble* bursting = it->second;
+    const BubbleCell* bursting = m_board.cell(key);
+    if (!bursting) return;
     if (isLockCode(bursting->m_chainState) || bursting->m_noColourSpread) return;
     const int colour =
         bursting->state == BUBBLE_RANDOM_COLOUR ? bursting->m_currentColour : bursting->state;
     std::vector<int> changers;
     getChangeColorBubble(key, changers);
-    for (int changer : changers)
-        m_bubbleStaticMap.at(changer)->changeBubble(colour, delay, this, nullptr);
+    for (int changer : changers) bubbleAt(changer)->changeBubble(colour, delay, this, nullptr);
 }
 
 void GameLayer::changeRandomBubble() {
-    for (auto& [key, b] : m_bubbleStaticMap) {
+    for (const auto& cell : m_board.cells()) {
+        bubble* b = asBubble(cell.get());
         // Without its cycle (set at level start) it has no colour to show.
         if (b->state != BUBBLE_RANDOM_COLOUR || b->m_colourCycle.empty()) continue;
         b->changeRandomColor();
@@ -50,7 +47,8 @@ void GameLayer::specialChange(int kind) {
 }
 
 void GameLayer::changeSpecialBubble(int filter) {
-    for (auto& [key, b] : m_bubbleStaticMap) {
+    for (const auto& cell : m_board.cells()) {
+        bubble* b = asBubble(cell.get());
         if (b->m_filterType != filter) continue;
         b->state = BUBBLE_BLANK_SPECIAL;
         // The marker goes with its overlay, so the kind stays blank.

@@ -5,32 +5,11 @@
 
 #include "level/GameLayer.h"
 #include "profile/GlobalData.h"
-#include "level/bubble.h"
 #include "engine/actions/Actions.h"
 #include "engine/labels/LabelAtlas.h"
 #include "engine/ui/UILoadingBar.h"
 
 namespace {
-
-bool isColourLike(int code) {
-    return isPlainColour(code) || code == BUBBLE_SIX_COLOUR;
-}
-
-bool isSpecialCounted(int code) {
-    return code == BUBBLE_RANDOM_COLOUR || code == BUBBLE_COLOUR_CHANGER || code == BUBBLE_THORN;
-}
-
-// What one bubble is worth when it bursts (or falls); a cat on it is worth 500 more.
-int pointsFor(const bubble* b, bool bonus, bool falling) {
-    if (!b) return 0;
-    const int code = b->state;
-    if (isColourLike(code)) {
-        const int base = falling ? (bonus ? 50 : 20) : (bonus ? 25 : 10);
-        return b->m_hasCat ? base + 500 : base;
-    }
-    if (isSpecialCounted(code) || code == BUBBLE_BLANK_SPECIAL) return 50;
-    return falling ? 50 : 25;
-}
 
 struct LabelStyle {
     const char* atlas;
@@ -45,29 +24,20 @@ constexpr LabelStyle kLabelStyles[2] = {{"font_score_small.png", 20, 26, '0', 0.
 }  // namespace
 
 int GameLayer::getRemoveBubbleScore(int key, bool bonus) {
-    auto cell = m_bubbleStaticMap.find(key);
-    return cell == m_bubbleStaticMap.end() ? 0 : pointsFor(cell->second, bonus, false);
+    return m_rules.burstPoints(key, bonus);
 }
 
 int GameLayer::getDropBubbleScore(int key, bool bonus) {
-    auto cell = m_bubbleStaticMap.find(key);
-    return cell == m_bubbleStaticMap.end() ? 0 : pointsFor(cell->second, bonus, true);
+    return m_rules.fallPoints(key, bonus);
 }
 
 void GameLayer::getRemoveBubbleNum(int& colour, int& special, int& cat, int& other) {
-    for (int key : m_eraseList) {
-        auto cell = m_bubbleStaticMap.find(key);
-        if (cell == m_bubbleStaticMap.end()) continue;
-        const bubble* b = cell->second;
-        if (isColourLike(b->state)) {
-            colour += 1;
-            if (b->m_hasCat) cat += 1;
-        } else if (isSpecialCounted(b->state)) {
-            special += 1;
-        } else {
-            other += 1;
-        }
-    }
+    BatchCounts counts{colour, special, cat, other};
+    m_rules.countBatch(m_eraseList, counts);
+    colour = counts.colour;
+    special = counts.special;
+    cat = counts.cat;
+    other = counts.other;
 }
 
 void GameLayer::resetLevelCounters() {
@@ -99,7 +69,7 @@ void GameLayer::addScore(int points, gb::Vec2 position, float delay, int style) 
     if (delay > 0.f) {
         // Labels of one batch spread sideways so they do not pile up.
         const float r = static_cast<float>(lrand48()) / 2147483648.f;
-        position.x += (r * 2.f - 1.f) * m_cellWidth * 0.5f;
+        position.x += (r * 2.f - 1.f) * m_board.cellWidth() * 0.5f;
     }
     label->setPosition(position);
     label->setVisible(false);

@@ -19,7 +19,7 @@ bool GameLayer::throughBubble(bubble* boardBubble, bubble* shot) {
     if (!checkState(boardBubble->state, shot->state, FILTER_PASS_THROUGH, boardBubble->m_mapKey))
         return false;
     const int key = boardBubble->m_mapKey;
-    if (key < 0 || key >= m_rowNum * m_colNum) return false;
+    if (!m_board.geometry().isOnBoard(key)) return false;
     boardBubble->m_eraseMark = 12;
     m_eraseList.push_back(key);
     if (!m_superShot) playGameEffect("res/music/waterhit.ogg");
@@ -127,7 +127,7 @@ void GameLayer::updateBubble(float) {
     if (m_superShot && !m_eraseList.empty()) {
         m_superPending = true;
         m_eraseStagger = 0.f;
-        getSixRoundSpecialBubbleList(m_eraseList, stateAt(m_eraseList.front()),
+        getSixRoundSpecialBubbleList(m_eraseList, codeAt(m_eraseList.front()),
                                      FILTER_SPECIAL_TRIGGER);
         removeUnlockChainKey(m_eraseList);
         const float delay = countEraseDeley(m_eraseList);
@@ -237,11 +237,6 @@ void GameLayer::resetShoot() {
     m_movesLeft = std::max(0, m_movesLeft - 1);
     loadNewBubble();
     if (m_movesLeft == 10) warningLastBubble();
-}
-
-int GameLayer::stateAt(int key) const {
-    auto it = m_bubbleStaticMap.find(key);
-    return it == m_bubbleStaticMap.end() ? 0 : it->second->state;
 }
 
 void GameLayer::shakeScene() {

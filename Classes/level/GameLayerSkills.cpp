@@ -227,9 +227,8 @@ void GameLayer::playSkillAnimation(gb::Armature* node, const std::string& moveme
 void GameLayer::getSillEnergy() {
     int counts[kSkillCount] = {};
     for (int key : m_eraseList) {
-        auto it = m_bubbleStaticMap.find(key);
-        if (it == m_bubbleStaticMap.end()) continue;
-        const bubble* b = it->second;
+        const BubbleCell* b = m_board.cell(key);
+        if (!b) continue;
         // A batch set off by a special credits no skill.
         if (b->state > 8 && b->state != BUBBLE_SIX_COLOUR && b->state != BUBBLE_RANDOM_COLOUR)
             return;

@@ -1,7 +1,6 @@
 #include "level/MyContactListener.h"
 
 #include "level/BubbleEffects.h"
-#include "level/GameLayer.h"
 #include "level/bubble.h"
 
 namespace {
@@ -13,19 +12,17 @@ bubble* bubbleOf(b2Fixture* fixture) {
 }  // namespace
 
 void MyContactListener::BeginContact(b2Contact* contact) {
-    if (!m_layer || !m_layer->m_isShooting) return;
+    if (!m_hooks.isShooting || !m_hooks.isShooting()) return;
     b2Fixture* fixtureA = contact->GetFixtureA();
     b2Fixture* fixtureB = contact->GetFixtureB();
     bubble* a = bubbleOf(fixtureA);
     bubble* b = bubbleOf(fixtureB);
     if (a && b && a->m_phase == 2 && b->m_phase == 2) return;
-    if (a && b) {
+    if (a && b && m_hooks.shotTouched) {
         if (a->m_phase == 2 && b->m_phase == 3) {
-            m_layer->throughBubble(b, a);
-            m_layer->addMoveEndBubble(a, b);
+            m_hooks.shotTouched(b, a);
         } else if (b->m_phase == 2 && a->m_phase == 3) {
-            m_layer->throughBubble(a, b);
-            m_layer->addMoveEndBubble(b, a);
+            m_hooks.shotTouched(a, b);
         }
     }
     checkIsDeadLine(a, fixtureB);
@@ -33,12 +30,12 @@ void MyContactListener::BeginContact(b2Contact* contact) {
 }
 
 void MyContactListener::checkIsDeadLine(bubble* b, b2Fixture* fixture) {
-    if (!m_layer || !b || !fixture || b->m_phase != 2) return;
-    if (fixture == m_layer->getCeilingFixture()) {
+    if (!b || !fixture || b->m_phase != 2) return;
+    if (m_hooks.ceilingFixture && fixture == m_hooks.ceilingFixture()) {
         b->m_hitCeiling = true;
         playGameEffect("res/music/last_bouns.ogg");
-        m_layer->addMoveEndBubble(b, b);
-    } else if (fixture->GetBody() == m_layer->getWallBody()) {
+        if (m_hooks.shotHitCeiling) m_hooks.shotHitCeiling(b);
+    } else if (m_hooks.wallBody && fixture->GetBody() == m_hooks.wallBody()) {
         playGameEffect("res/music/last_bouns.ogg");
     }
 }

@@ -1,19 +1,32 @@
 #pragma once
-// Tells the game layer when a flying shot touches a bubble, the ceiling or a
-// wall. Runs inside the world step: it only flags and moves list entries.
+// Tells the level when a flying shot touches a bubble, the ceiling or a wall.
+// Runs inside the world step: the level's hooks only flag and move list
+// entries.
 #include <box2d/box2d.h>
 
-class GameLayer;
+#include <functional>
+
 class bubble;
 
 class MyContactListener : public b2ContactListener {
   public:
+    struct Hooks {
+        // Contacts count only while a shot is under way.
+        std::function<bool()> isShooting;
+        // A flying shot touched a bubble resting on the board.
+        std::function<void(bubble* boardBubble, bubble* shot)> shotTouched;
+        // A flying shot reached the ceiling: it lands where it is.
+        std::function<void(bubble* shot)> shotHitCeiling;
+        std::function<b2Fixture*()> ceilingFixture;
+        std::function<b2Body*()> wallBody;
+    };
+
     ~MyContactListener() override = default;
-    void init(GameLayer* layer) { m_layer = layer; }
+    void init(Hooks hooks) { m_hooks = std::move(hooks); }
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact*) override {}
     void checkIsDeadLine(bubble* b, b2Fixture* fixture);
 
   private:
-    GameLayer* m_layer = nullptr;
+    Hooks m_hooks;
 };

@@ -6,7 +6,6 @@
 #include "level/BubbleEffects.h"
 #include "level/BubbleWorld.h"
 #include "profile/GameConfig.h"
-#include "level/GameLayer.h"
 #include "engine/actions/Actions.h"
 #include "level/BubbleSprites.h"
 #include "engine/director/Director.h"
@@ -31,9 +30,11 @@ class ScoreValue : public gb::Ref {
 }  // namespace
 
 bubble::bubble() = default;
+bubble::~bubble() = default;
 
-bubble::~bubble() {
-    m_colourCycle.clear();
+BubbleHooks& bubble::hooks() {
+    static BubbleHooks s_hooks;
+    return s_hooks;
 }
 
 float bubble::randomUnit() {
@@ -64,18 +65,6 @@ void bubble::update(float) {
         m_position = gb::Vec2{p.x / PIXEL_METER_RADIO, p.y / PIXEL_METER_RADIO};
     }
     if (m_sprite) m_sprite->setPosition(m_position);
-}
-
-void bubble::setFilterTypeByState() {
-    m_filterType =
-        filterTypeFor(state, m_chainState, m_reduceMovesState, m_addMovesState, m_addEnergyState);
-}
-
-void bubble::changeRandomColor() {
-    if (m_colourCycle.empty()) return;
-    m_colourIndex += 1;
-    if (m_colourIndex >= static_cast<int>(m_colourCycle.size())) m_colourIndex = 0;
-    m_currentColour = m_colourCycle[m_colourIndex];
 }
 
 float bubble::configuredRadius() {
@@ -186,7 +175,7 @@ void bubble::setB2BodyAwakeActive(bool awake, bool active) {
     m_body->SetEnabled(active);
 }
 
-void bubble::changeBubble(int code, float delay, GameLayer* layer, b2Body* anchor) {
+void bubble::changeBubble(int code, float delay, gb::Node* parent, b2Body* anchor) {
     if (!m_sprite && state != 0) return;
     playHitEffect();
     if (code == state) return;
@@ -217,7 +206,7 @@ void bubble::changeBubble(int code, float delay, GameLayer* layer, b2Body* ancho
     sprite->runAction(gb::Sequence::create(gb::DelayTime::create(delay), gb::Show::create(),
                                            gb::CallFunc::create([] { playChangeColorSound(); }),
                                            gb::ScaleTo::create(0.2f, 1.f), nullptr));
-    if (layer) layer->addChild(sprite, -5);
+    if (parent) parent->addChild(sprite, -5);
 }
 
 void bubble::playHitEffect() {
@@ -301,7 +290,6 @@ void bubble::playEraseAnim(float delay, bool withSound) {
     removeB2Body();
     if (!m_sprite) return;
     m_sprite->stopAllActions();
-    GameLayer* layer = GameLayer::getInstance();
     gb::Node* parent = m_sprite->getParent();
     const gb::Vec2 here = m_sprite->getPosition();
     if (m_eraseMark == 12 && parent) {
@@ -334,8 +322,8 @@ void bubble::playEraseAnim(float delay, bool withSound) {
             break;
         case FILTER_WHIRLWIND:
             // Only the first whirlwind of a shot is heard.
-            if (!layer || layer->m_windCount == 0) sound(&bubble::playWindSound);
-            if (layer) layer->m_windCount += 1;
+            if (!hooks().whirlwindBursts || hooks().whirlwindBursts())
+                sound(&bubble::playWindSound);
             becomeSkill(skillYellow(home.x, home.y, parent));
             break;
         case FILTER_CHAIN:
@@ -370,30 +358,7 @@ void bubble::playEraseAnim(float delay, bool withSound) {
     m_sprite->runAction(gb::Sequence::create(steps));
     if (delay > 0.5f) m_sprite->setPosition(m_staticPosition);
 
-    if (!layer) return;
-    switch (m_filterType) {
-        case FILTER_REDUCE_MOVES:
-            layer->showReduceMoves(m_position, 0.25f);
-            break;
-        case FILTER_ADD_MOVES:
-            layer->showAddMoves(m_position, 0.25f);
-            break;
-        case FILTER_ADD_ENERGY:
-            layer->addEnergy(m_position, 0.25f, state);
-            break;
-        case FILTER_DRAIN:
-            layer->emptyEnergy(m_position, 0.25f);
-            break;
-        case FILTER_DEATH:
-            layer->dead(m_position, 0.5f);
-            break;
-        case FILTER_CHAIN:
-            playUnlockAction(0.f);
-            layer->unLockChain(m_mapKey);
-            break;
-        default:
-            break;
-    }
+    if (hooks().burstStarted) hooks().burstStarted(*this);
 }
 
 void bubble::playAnimEnd(gb::Node* node) {
@@ -405,11 +370,10 @@ void bubble::removeChild(gb::Node* node) {
 }
 
 void bubble::showScore(gb::Node* node) {
-    GameLayer* layer = GameLayer::getInstance();
-    if (!node || !layer) return;
+    if (!node || !hooks().fallLanded) return;
     auto* value = dynamic_cast<ScoreValue*>(node->getUserObject());
     if (!value) return;
-    layer->addScore(value->value, node->getPosition(), 0.f, 1);
+    hooks().fallLanded(value->value, node->getPosition());
 }
 
 void bubble::addDropParticle(gb::Node* node) {
@@ -440,9 +404,8 @@ void bubble::playIceBreakSound() {
 }
 
 void bubble::playSeparateSound(gb::Node* node) {
-    GameLayer* layer = GameLayer::getInstance();
     // The end-of-level bonus keeps the board quiet except for its own bubbles.
-    const bool bonusRunning = layer && layer->m_bonusMarker >= 0;
+    const bool bonusRunning = hooks().boardIsQuiet && hooks().boardIsQuiet();
     if (bonusRunning && !(node && node->getTag() == -10086)) return;
     playGameEffect("res/music/ogg/Blockdown.ogg");
 }

@@ -1,50 +1,53 @@
 #pragma once
-// One bubble: a board cell (empty cells too), a queued bubble or a shot. It
-// owns its body and spring in the level's world; its sprite belongs to the
-// scene graph and is only pointed at. The layer creates and deletes bubbles.
+// One bubble as the level shows it: a board cell (empty cells too), a queued
+// bubble or a shot, the cell's data with its sprite and its body. It owns its
+// body and spring in the level's world; its sprite belongs to the scene graph
+// and is only pointed at. The layer creates and deletes bubbles.
 #include <box2d/box2d.h>
 
-#include <vector>
+#include <functional>
+#include <memory>
 
-#include "board/BubbleCodes.h"
+#include "board/BubbleCell.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
 namespace gb {
+class Animation;
 class Node;
 class Sprite;
 }  // namespace gb
-class GameLayer;
+class bubble;
 
-class bubble : public gb::Ref {
+// The hooks a bubble's animations call in the level that plays them: the
+// level fills them when it starts and empties them when it goes.
+struct BubbleHooks {
+    // A burst has started: the level follows up by the bubble's kind.
+    std::function<void(bubble&)> burstStarted;
+    // A whirlwind bursts; true for the first of its shot (only that one is heard).
+    std::function<bool()> whirlwindBursts;
+    // A falling bubble reached the floor and shows its points there.
+    std::function<void(int points, gb::Vec2 at)> fallLanded;
+    // The end-of-level bonus plays: the board's own bubbles fall silently.
+    std::function<bool()> boardIsQuiet;
+    // The board's row height and the bomb's blast, for the skill bursts.
+    std::function<float()> rowHeight;
+    std::function<gb::Animation*()> bombBlast;
+};
+
+class bubble : public gb::Ref, public BubbleCell {
   public:
     bubble();
     ~bubble() override;
 
-    gb::Vec2 m_position;        // where it is drawn now
-    gb::Vec2 m_direction;       // unit vector of a shot
-    gb::Vec2 m_staticPosition;  // its home: cell centre, cannon or next spot
-    int m_phase = 0;            // 0 new or queued, 2 flying, 3 on the board, 5 bonus shot
-    int state = 0;              // the bubble code
-    std::vector<int> m_colourCycle;
-    int m_colourIndex = 0;
-    int m_currentColour = 0;
-    int m_chainState = 0;
-    int m_reduceMovesState = 0;
-    int m_addMovesState = 0;
-    int m_addEnergyState = 0;
-    BUBBLE_FILTER_TYPE m_filterType = FILTER_SAME_COLOUR;
+    static BubbleHooks& hooks();
+
+    gb::Vec2 m_direction;  // unit vector of a shot
     gb::Sprite* m_sprite = nullptr;
     b2Body* m_body = nullptr;
     b2DistanceJoint* m_joint = nullptr;
-    int m_mapKey = -1;
-    bool m_hasCat = false;
-    bool m_noColourSpread = false;
-    bool m_hitCeiling = false;
     float m_bonusBurstTime = 1.f;
     float m_bonusElapsed = 0.f;
-    bool m_isShot = false;
-    int m_eraseMark = 0;
 
     // The configuration's "bubbleRadius" in points; 0 without a configuration.
     static float configuredRadius();
@@ -54,8 +57,6 @@ class bubble : public gb::Ref {
     void removeSprite();
     void setBubbleToStaticPosition();
     void update(float dt);
-    void setFilterTypeByState();
-    void changeRandomColor();
 
     // Physics.
     void addB2Body(bool isSensor);
@@ -65,7 +66,8 @@ class bubble : public gb::Ref {
     void setB2BodyAwakeActive(bool awake, bool active);
 
     // Animations; each does nothing without a sprite.
-    void changeBubble(int code, float delay, GameLayer* layer, b2Body* anchor);
+    // The new sprite goes into `parent` (the level) at the board's z-order.
+    void changeBubble(int code, float delay, gb::Node* parent, b2Body* anchor);
     void playHitEffect();
     void playUnlockAction(float delay);
     void playUnlock(gb::Sprite* chip, float delay);
@@ -108,3 +110,12 @@ class bubble : public gb::Ref {
     // Uniform in [-1, 1) from the game's one random stream.
     static float randomUnit();
 };
+
+// The level's board holds only bubbles (its cell maker makes them), so its
+// cells are bubbles.
+inline bubble* asBubble(BubbleCell* cell) {
+    return static_cast<bubble*>(cell);
+}
+inline std::unique_ptr<bubble> asBubble(std::unique_ptr<BubbleCell> cell) {
+    return std::unique_ptr<bubble>(asBubble(cell.release()));
+}

@@ -81,8 +81,11 @@ TEST_F(LevelTest, TheAimLineEndsAtTheWallOrBouncesWithTheProp) {
         layer->aimLine().setBounce(c.bounce);
         const bool tall = std::string(c.what).find("tall") != std::string::npos;
         if (tall) {
-            for (auto& [k, b] : layer->m_bubbleStaticMap) b->state = 0;
-            layer->m_bubbleMapRect.size.height += 2000.f;
+            for (auto [k, b] : layer->boardBubbles()) b->state = 0;
+            Board& board = layer->board();
+            gb::Rect tallArea = board.area();
+            tallArea.size.height += 2000.f;
+            board.setSize(tallArea, board.cellWidth(), board.columns(), board.rows());
         }
         layer->ccTouchesBegan(c.aim);
         layer->drawLine(0.f);

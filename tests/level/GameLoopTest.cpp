@@ -65,10 +65,10 @@ TEST_F(LevelTest, TheIntroEndsWithTheLastSevenRowsInView) {
         ++frames;
     }
     ASSERT_EQ(layer->m_gameStep, GameStep::ReadyGo);
-    const float rowHeight = layer->m_rowHeight;
+    const float rowHeight = layer->board().rowHeight();
     // Five rows of 12 rise at 200 points a second.
     EXPECT_NEAR(frames, (5 * rowHeight) / (200.f / 60), 2);
-    for (const auto& [k, b] : layer->m_bubbleStaticMap) {
+    for (auto [k, b] : layer->boardBubbles()) {
         if (b->state == 0) continue;
         EXPECT_EQ(b->m_body != nullptr, b->m_staticPosition.y < layer->m_screenHeight) << k;
     }
@@ -125,21 +125,21 @@ TEST_F(LevelTest, TheDeadLineStateFollowsTheLowestBubble) {
     play(level);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto& [k, b] : layer->m_bubbleStaticMap) b->state = k == 0 ? 1 : 0;
+        for (auto [k, b] : layer->boardBubbles()) b->state = k == 0 ? 1 : 0;
         if (c.lowestRow < 0)
             cell(0)->state = 0;
         else
             cell(key(c.lowestRow, 3))->state = 4;
         layer->m_gameStep = c.step;
         layer->m_movesLeft = c.moves;
-        layer->m_topLine->setPositionY(layer->m_bubbleMapRect.getMaxY() - c.topLineDrop);
+        layer->m_topLine->setPositionY(layer->board().area().getMaxY() - c.topLineDrop);
         EXPECT_EQ(layer->checkDeadLine(), c.expected);
     }
 }
 
 TEST_F(LevelTest, PlayScrollingFollowsTheStateAndWaitsForBursts) {
     play({{fullRow(2)}});
-    const float boardTop = layer->m_bubbleMapRect.getMaxY();
+    const float boardTop = layer->board().area().getMaxY();
     struct Case {
         const char* what;
         int state;

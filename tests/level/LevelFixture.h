@@ -78,7 +78,7 @@ class LevelTest : public ::testing::Test {
     // Runs once the asset roots are in place, before the level scene is built.
     virtual void afterAssets() {}
 
-    bubble* cell(int key) { return layer->m_bubbleStaticMap.at(key); }
+    bubble* cell(int key) { return layer->bubbleAt(key); }
     static int key(int row, int column) { return row * kColumns + column; }
     LevelStage stage;
     TempDir assets;

@@ -188,11 +188,11 @@ TEST_F(PropTest, TheSpecialPropTurnsEveryDeathBubbleBlank) {
     level.specialType = 2;
     play(level);
     std::map<int, int> before;
-    for (const auto& [k, b] : layer->m_bubbleStaticMap) before[k] = b->state;
+    for (auto [k, b] : layer->boardBubbles()) before[k] = b->state;
     layer->useSpecialCallback(widget("Button_special_use"), kReleased);
     frame();
     int blanked = 0;
-    for (const auto& [k, b] : layer->m_bubbleStaticMap) {
+    for (auto [k, b] : layer->boardBubbles()) {
         SCOPED_TRACE(k);
         if (before[k] == BUBBLE_DEATH) {
             ++blanked;

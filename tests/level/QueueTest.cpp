@@ -24,7 +24,7 @@ TEST_F(LevelTest, ASingleColourIsDrawnEvenWhenTheCannonHoldsIt) {
     ASSERT_NE(layer->cannon().gun(), nullptr);
     EXPECT_EQ(layer->cannon().gun()->state, 4);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(layer->getRandomShootBubble(), 4);
-    for (auto& [k, b] : layer->m_bubbleStaticMap) b->state = 0;
+    for (auto [k, b] : layer->boardBubbles()) b->state = 0;
     EXPECT_EQ(layer->getRandomShootBubble(), 1);
 }
 

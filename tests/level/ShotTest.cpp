@@ -64,7 +64,7 @@ TEST_F(LevelTest, AShotBouncesOffTheWall) {
 // on screen with a live body.
 TEST_F(LevelTest, AShotWithNoFreeCellLeavesNothingBehind) {
     play({{fullRow(2)}});
-    for (auto& [k, b] : layer->m_bubbleStaticMap)
+    for (auto [k, b] : layer->boardBubbles())
         if (b->state == 0) b->state = 3;
     layer->aimLine().setShootTarget({240.f, 700.f});
     bubble* shot = layer->cannon().gun();
@@ -78,7 +78,7 @@ TEST_F(LevelTest, AShotWithNoFreeCellLeavesNothingBehind) {
     EXPECT_TRUE(layer->m_landedBubbles.empty());
     EXPECT_EQ(layer->m_shootNum, 0);
     EXPECT_EQ(bodyCount(layer->getWorld()), bodiesWithShot - 1);
-    for (const auto& [k, b] : layer->m_bubbleStaticMap) EXPECT_NE(b, shot);
+    for (auto [k, b] : layer->boardBubbles()) EXPECT_NE(b, shot);
     frame(60);
     EXPECT_EQ(sprite->getParent(), nullptr) << "its burst is over";
     EXPECT_FALSE(layer->m_isShooting);

@@ -57,11 +57,11 @@ class BoardTest : public ::testing::Test {
         layer->m_levelData = &level;
         ASSERT_TRUE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f));
         layer->clearMap();
-        layer->m_lineCount = layer->m_rowNum;
-        ASSERT_TRUE(layer->initBubbleStateMap(layer->m_rowNum));
+        layer->board().setLineCount(layer->board().rows());
+        ASSERT_TRUE(layer->initBubbleStateMap(layer->board().rows()));
     }
 
-    bubble* cell(int key) { return layer->m_bubbleStaticMap.at(key); }
+    bubble* cell(int key) { return layer->bubbleAt(key); }
     static int key(int row, int column) { return row * kColumns + column; }
 
     // Puts 40 x 40 frames of these names into the frame cache (removed again

@@ -6,14 +6,14 @@
 
 TEST_F(BoardTest, RowCountIsEvenAndHomesFollowTheShift) {
     build({{1}}, 4);  // 1 + 4 rows round up to 6
-    EXPECT_EQ(layer->m_rowNum, 6);
-    EXPECT_EQ(layer->m_bubbleStaticMap.size(), 6u * kColumns);
-    EXPECT_FLOAT_EQ(layer->m_rowHeight, static_cast<float>(40.0 * 0.8660253948528064));
+    EXPECT_EQ(layer->board().rows(), 6);
+    EXPECT_EQ(layer->boardBubbles().size(), 6u * kColumns);
+    EXPECT_FLOAT_EQ(layer->board().rowHeight(), static_cast<float>(40.0 * 0.8660253948528064));
     EXPECT_FLOAT_EQ(cell(key(0, 0))->m_staticPosition.x, 20.f);
     EXPECT_FLOAT_EQ(cell(key(0, 0))->m_staticPosition.y, 705.f);
     EXPECT_FLOAT_EQ(cell(key(1, 0))->m_staticPosition.x, 40.f);
     EXPECT_FLOAT_EQ(cell(key(1, 11))->m_staticPosition.x, 480.f);
-    EXPECT_FLOAT_EQ(cell(key(2, 3))->m_staticPosition.y, 705.f - 2 * layer->m_rowHeight);
+    EXPECT_FLOAT_EQ(cell(key(2, 3))->m_staticPosition.y, 705.f - 2 * layer->board().rowHeight());
     EXPECT_EQ(layer->getStaticPosition(key(1, 5)), cell(key(1, 5))->m_staticPosition);
 }
 
@@ -83,8 +83,8 @@ TEST_F(BoardTest, LevelCodesBecomeBubbles) {
     EXPECT_EQ(cell(7)->state, 4);
     EXPECT_EQ(cell(7)->m_filterType, FILTER_CHAIN);
     // Both chain codes are remembered, the piece included; only locks link.
-    EXPECT_EQ(layer->m_chainKeys, (std::vector<int>{1, 7}));
-    for (auto& [k, b] : layer->m_bubbleStaticMap) {
+    EXPECT_EQ(layer->board().chainKeys(), (std::vector<int>{1, 7}));
+    for (auto [k, b] : layer->boardBubbles()) {
         EXPECT_EQ(b->m_mapKey, k);
         EXPECT_EQ(b->m_phase, 3);
         if (b->state == 0) {
@@ -101,7 +101,7 @@ TEST_F(BoardTest, ShownRowsAreTheLastRowsOfTheGrid) {
     for (auto& row : level.targetGrids) row.resize(kColumns, 0);
     layer->m_levelData = &level;
     ASSERT_TRUE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f));
-    layer->m_lineCount = layer->m_rowNum;
+    layer->board().setLineCount(layer->board().rows());
     layer->initBubbleStateMap(2);
     EXPECT_EQ(cell(key(0, 0))->state, 2);
     EXPECT_EQ(cell(key(1, 0))->state, 3);
@@ -184,7 +184,7 @@ TEST_F(BoardTest, ColumnsAndBubbleSizeComeFromTheConfiguration) {
 
     config.reset();
     EXPECT_FALSE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f));
-    EXPECT_EQ(layer->m_colNum, 0);
+    EXPECT_EQ(layer->board().columns(), 0);
     b->addB2Body(false);
     EXPECT_EQ(b->m_body, nullptr);
 }

@@ -75,7 +75,7 @@ TEST_F(BoardTest, AColourChangerTakesTheColourOfTheBubbleBurstingBesideIt) {
     };
     for (const Case& c : cases) {
         build(c.grid, 4);
-        for (auto& [k, b] : layer->m_bubbleStaticMap) {
+        for (auto [k, b] : layer->boardBubbles()) {
             if (b->state == BUBBLE_RANDOM_COLOUR) b->m_currentColour = 4;
         }
         ASSERT_GE(burstShotAt(layer, c.shot), 0.f) << c.what;

@@ -4,7 +4,7 @@ namespace {
 
 // Gives every non-empty cell a body on its spring, as the board has in play.
 void hangBoard(GameLayer* layer) {
-    for (auto& [k, b] : layer->m_bubbleStaticMap) {
+    for (auto [k, b] : layer->boardBubbles()) {
         if (b->state == 0) continue;
         b->m_position = b->m_staticPosition;
         b->addB2Body(false);
@@ -75,20 +75,20 @@ TEST_F(BoardTest, ASecondInitKeepsTheLayersWorld) {
 TEST_F(BoardTest, CellHomesComeFromTheCellsAfterTheBoardMoved) {
     build({{1, 2}, {3}}, 4);
     // Scrolling moves every cell's home together with the board.
-    for (auto& [k, b] : layer->m_bubbleStaticMap) b->m_staticPosition.y -= 37.5f;
+    for (auto [k, b] : layer->boardBubbles()) b->m_staticPosition.y -= 37.5f;
     for (int k : {key(0, 0), key(1, 5), key(5, 11)}) {
         EXPECT_EQ(layer->getStaticPosition(k), cell(k)->m_staticPosition) << "key " << k;
     }
-    for (int row = 0; row < layer->m_rowNum; ++row) {
+    for (int row = 0; row < layer->board().rows(); ++row) {
         EXPECT_EQ(layer->isShiftedRow(row), row % 2 != 0) << "row " << row;
     }
     // A key the board does not have has no home.
-    EXPECT_EQ(layer->getStaticPosition(layer->m_rowNum * kColumns), (gb::Vec2{0.f, 0.f}));
-    EXPECT_FALSE(layer->isShiftedRow(layer->m_rowNum));
+    EXPECT_EQ(layer->getStaticPosition(layer->board().rows() * kColumns), (gb::Vec2{0.f, 0.f}));
+    EXPECT_FALSE(layer->isShiftedRow(layer->board().rows()));
 }
 
 TEST_F(BoardTest, ALayerWithoutABoardAnswersCellQueriesWithoutHomes) {
-    ASSERT_EQ(layer->m_colNum, 0);
+    ASSERT_EQ(layer->board().columns(), 0);
     EXPECT_EQ(layer->getStaticPosition(5), (gb::Vec2{0.f, 0.f}));
     EXPECT_FALSE(layer->isShiftedRow(1));
     EXPECT_EQ(layer->getNeighbourKey(5, DIRECTION_LEFT), -1);
@@ -98,7 +98,7 @@ TEST_F(BoardTest, RebuildingOverAnOldBoardTakesItsBodiesAndSpritesAway) {
     build({{1, 2, 3}}, 4);
     hangBoard(layer);
     const size_t children = layer->getChildrenCount();
-    layer->initBubbleStateMap(layer->m_rowNum);
+    layer->initBubbleStateMap(layer->board().rows());
     EXPECT_EQ(layer->getWorld()->GetBodyCount(), 2);
     EXPECT_EQ(layer->getWorld()->GetJointCount(), 0);
     EXPECT_EQ(layer->getChildrenCount(), children);  // three new sprites for three old

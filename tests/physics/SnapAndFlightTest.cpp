@@ -56,7 +56,7 @@ TEST_F(BoardTest, ALandedShotTakesTheNearestFreeCell) {
 
 TEST_F(BoardTest, NoFreeCellLeavesTheShotWhereItIs) {
     build({{1}}, 1);
-    for (auto& [k, b] : layer->m_bubbleStaticMap) b->state = 4;
+    for (auto [k, b] : layer->boardBubbles()) b->state = 4;
     bubble shot;
     shot.state = 2;
     shot.m_position = gb::Vec2{200.f, 600.f};
@@ -102,7 +102,7 @@ TEST_F(BoardTest, ASuperBubblePassesTheCeiling) {
 
 TEST_F(BoardTest, AShotTouchingABoardBubbleLands) {
     build({{1, 1, 1}}, 4);
-    for (auto& [k, b] : layer->m_bubbleStaticMap) {
+    for (auto [k, b] : layer->boardBubbles()) {
         if (b->state == 0) continue;
         b->m_position = b->m_staticPosition;
         b->addB2Body(false);
@@ -134,7 +134,7 @@ TEST_F(BoardTest, WhirlwindShotsNeverTouchEachOther) {
 TEST_F(BoardTest, MovingTheCeilingCarriesTheBoard) {
     build({{1, 2, 3}, {4, 5}}, 4);
     std::vector<bubble*> hung;
-    for (auto& [k, b] : layer->m_bubbleStaticMap) {
+    for (auto [k, b] : layer->boardBubbles()) {
         if (b->state == 0) continue;
         b->m_position = b->m_staticPosition;
         b->addB2Body(false);
@@ -162,7 +162,7 @@ TEST_F(BoardTest, ClearMapDestroysEveryBodyAndJoint) {
     }
     fire(4, gb::Vec2{240.f, 300.f}, b2Vec2(0.f, 1.f));
     layer->clearMap();
-    EXPECT_TRUE(layer->m_bubbleStaticMap.empty());
+    EXPECT_TRUE(layer->boardBubbles().empty());
     EXPECT_TRUE(layer->m_flyingBubbles.empty());
     EXPECT_EQ(layer->getWorld()->GetJointCount(), 0);
     EXPECT_EQ(layer->getWorld()->GetBodyCount(), 2);  // ceiling and walls
@@ -171,7 +171,7 @@ TEST_F(BoardTest, ClearMapDestroysEveryBodyAndJoint) {
 TEST_F(BoardTest, ABoardAtRestFallsAsleepAndSettlesAgainAfterAWakeUp) {
     build({{1, 2, 3, 4}, {5, 6, 7}, {1, 2}}, 4);
     std::vector<bubble*> hung;
-    for (auto& [k, b] : layer->m_bubbleStaticMap) {
+    for (auto [k, b] : layer->boardBubbles()) {
         if (b->state == 0) continue;
         b->m_position = b->m_staticPosition;
         b->addB2Body(false);

@@ -76,10 +76,10 @@ class PhysicsHash : public ::testing::Test {
         layer->m_levelData = level;
         const float cell = 2.f * config->getBubbleRadius();
         ASSERT_TRUE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, cell));
-        layer->m_lineCount = layer->m_rowNum;
-        ASSERT_TRUE(layer->initBubbleStateMap(layer->m_rowNum));
+        layer->board().setLineCount(layer->board().rows());
+        ASSERT_TRUE(layer->initBubbleStateMap(layer->board().rows()));
         // The board bubbles hang on their springs as in play.
-        for (auto& [key, b] : layer->m_bubbleStaticMap) {
+        for (auto [key, b] : layer->boardBubbles()) {
             if (b->state == 0) continue;
             b->addB2Body(false);
             b->addB2Joint(layer->getCeilingBody());
@@ -113,7 +113,7 @@ class PhysicsHash : public ::testing::Test {
     void frame() {
         layer->stepWorld();
         for (bubble* b : layer->m_flyingBubbles) b->update(1.f / 60.f);
-        for (auto& [key, b] : layer->m_bubbleStaticMap)
+        for (auto [key, b] : layer->boardBubbles())
             if (b->m_body) b->update(1.f / 60.f);
         std::list<bubble*> landed;
         landed.swap(layer->m_landedBubbles);
@@ -228,7 +228,7 @@ class LevelShotsHash : public ::testing::Test {
             ++bodies;
         }
         expectedBodies = 2;  // the ceiling and the walls
-        for (const auto& [key, b] : layer->m_bubbleStaticMap) {
+        for (auto [key, b] : layer->boardBubbles()) {
             hash.add(b->state);
             expectedBodies += b->state > 0 ? 1 : 0;
         }
