@@ -342,6 +342,7 @@ class GameLayer : public kbGameLayer {
     void hitDead() override;
     void revive() override;
     void addedBubbleGoOn() override;
+    int levelIndex() const override { return m_levelIndex; }
     void loadFinishWinData();
     void loadFinishLseData();
 
@@ -480,7 +481,6 @@ class GameLayer : public kbGameLayer {
     void useSixColorCallback(gb::Ref* sender, int touchEvent);
     void useSpecialCallback(gb::Ref* sender, int touchEvent);
     void statisticsPropUse();
-    void statisticsPropBuy(int kind);
     // A tap on a prop button: buys the prop when none is owned, then uses it.
     void useProp(int kind, int touchEvent);
     void applyProp(int kind);

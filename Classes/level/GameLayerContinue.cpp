@@ -1,9 +1,8 @@
-// The level-end popup's continue offers, once paid for or declined: back to
-// play with 8 more moves or the same moves, or on to the lose view.
-#include <string>
+// The level-end popup's continue offers, once paid for (the wallet reports
+// the purchase) or declined: back to play with 8 more moves or the same moves,
+// or on to the lose view.
 
 #include "level/GameLayer.h"
-#include "profile/GlobalData.h"
 #include "common/wmGameSound.h"
 #include "engine/audio/AudioEngine.h"
 
@@ -32,9 +31,6 @@ void GameLayer::addedBubbleGoOn() {
     m_movesLeft = kContinueMoves;
     showLastBubble(kContinueMoves);
     goOnPlaying();
-    GlobalData::SDKExtrasEvents(
-        GlobalData::getSingleton().getLocalString("STATISTICS_ID_RELIVE", 0).c_str(),
-        std::to_string(m_levelIndex + 1).c_str());
 }
 
 void GameLayer::revive() {

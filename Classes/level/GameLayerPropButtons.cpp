@@ -6,6 +6,7 @@
 #include "level/GameLayer.h"
 #include "profile/GlobalData.h"
 #include "profile/LevelData.h"
+#include "profile/PriceTable.h"
 #include "profile/PropTable.h"
 #include "level/bubble.h"
 #include "engine/particles/ParticleSystem.h"
@@ -60,12 +61,13 @@ bool GameLayer::isPropOffered(int kind) const {
 }
 
 int GameLayer::propPrice(int kind) const {
-    return kind == PROP_KIND_SPECIAL ? specialPropPrice(m_specialType) : propInfo(kind).price;
+    return PriceTable::propGold(kind, m_specialType);
 }
 
 void GameLayer::buildPropButtons() {
     for (int kind : {PROP_KIND_LINE, PROP_KIND_SUPER, PROP_KIND_SIX})
-        setLabel(findWidget(propInfo(kind).costLabel), std::to_string(propInfo(kind).price));
+        setLabel(findWidget(propInfo(kind).costLabel),
+                 std::to_string(PriceTable::propGold(kind, 0)));
     schedule([this](float) { popTools(); }, kIconPopInterval, "popTools");
     for (int kind : {PROP_KIND_LINE, PROP_KIND_SUPER, PROP_KIND_SIX}) {
         gb::Widget* button = propButton(kind);

@@ -81,10 +81,11 @@ void GameLayer::useProp(int kind, int touchEvent) {
     GlobalData& profile = GlobalData::getSingleton();
     if (!profile.addPropNumber(prop.countKey, -1)) {
         playGameEffect("res/music/ogg/Click.ogg");
-        if (!profile.addGold(-price)) return;
-        profile.addPropNumber(prop.countKey, 1);
-        useProp(kind, kReleased);
-        statisticsPropBuy(prop.buyValue);
+        // Bought, the prop is used at once, as if it had been owned.
+        profile.wallet().pay(Item::prop(kind, m_specialType), [&] {
+            profile.addPropNumber(prop.countKey, 1);
+            useProp(kind, kReleased);
+        });
         return;
     }
     applyProp(kind);
@@ -125,9 +126,4 @@ void GameLayer::applyProp(int kind) {
 void GameLayer::statisticsPropUse() {
     const std::string id = GlobalData::getSingleton().getLocalString("STATISTICS_ID_USE_PROP", 0);
     GlobalData::SDKExtrasEvents(id.c_str(), std::to_string(m_levelIndex + 1).c_str());
-}
-
-void GameLayer::statisticsPropBuy(int kind) {
-    const std::string id = GlobalData::getSingleton().getLocalString("STATISTICS_ID_BUY_PROP", 0);
-    GlobalData::SDKExtrasEvents(id.c_str(), std::to_string(kind).c_str());
 }

@@ -19,6 +19,9 @@ class kbGameLayer : public gb::Layer {
     virtual void hitDead() {}
     virtual void revive() {}
     virtual void addedBubbleGoOn() {}
+    // 0-based index of the level played; the level-end popup reports its
+    // continues with it.
+    virtual int levelIndex() const { return 0; }
     // The level overrides both; the base pause keeps running and resume only
     // restarts the layer's own updates and actions.
     virtual void resume() { gb::Layer::resume(); }

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "services/HostServices.h"
-#include "common/JsonFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/StateDump.h"
@@ -16,7 +15,6 @@
 
 const int GlobalData::GoldAdd[9] = {0, 0, 10, 0, 5, 15, 0, 10, 20};
 const int GlobalData::SocreAdd[9] = {0, 5, 10, 0, 10, 15, 0, 10, 20};
-const int GlobalData::CostSuit[6] = {400, 1600, 800, 4000, 800, 6000};
 const int GlobalData::SuitUnlockLevel[6] = {0, 0, 5, 5, 9, 9};
 
 int GlobalData::m_carrier = 4;
@@ -73,6 +71,10 @@ int suitTable(const int (&table)[9], int animal, int suit) {
 
 }  // namespace
 
+GlobalData::GlobalData()
+    : m_wallet(store(), m_texts,
+               {[this] { return m_power; }, [this](int amount) { addPower(-amount); }}) {}
+
 GlobalData& GlobalData::getSingleton() {
     if (!singletonSlot()) singletonSlot().reset(new GlobalData());
     return *singletonSlot();
@@ -94,13 +96,18 @@ void GlobalData::loadUserData() {
         s.flush();
     }
     loadLocalString();
+    m_guides.clear();
+    readStoredValues();
+}
 
+void GlobalData::readStoredValues() {
+    gb::SettingsStore& s = store();
     m_maxPower = s.getInt("MAX_POWER", 20);
     m_powerTimeStamp = s.getInt("lastTimeStamp", 0);
     m_adTimeStamp = s.getInt("AD_TIME_STAMP", 0);
     m_power = s.getInt("power", 0);
     m_adShowTimes = s.getInt("ADShowTimes", 0);
-    m_gold = s.getInt("glod", 0);
+    m_wallet.loadGold();
     m_recoveryTime = s.getInt("RECONVER_TIME_STR", 15);
     m_propLine = s.getInt(kPropLine, 0);
     m_propSuper = s.getInt(kPropSuper, 0);
@@ -117,8 +124,15 @@ void GlobalData::loadUserData() {
         m_selectedAnimal = static_cast<ANIMAL_KINDS>(animal);
     }
 
-    m_guides.clear();
     for (int id = 0; id < kGuideIdsRestored; ++id) m_guides[id] = s.getBool(guideKey(id), false);
+}
+
+bool GlobalData::storeTogether(const std::function<void()>& change) {
+    gb::SettingsStore::Transaction transaction(store());
+    if (change) change();
+    if (transaction.commit()) return true;
+    readStoredValues();
+    return false;
 }
 
 void GlobalData::initProData() {
@@ -136,20 +150,6 @@ void GlobalData::initProData() {
         s.setInt(selectedSuitKey(animal), 0);
     }
     s.flush();
-}
-
-int GlobalData::loadLocalString() {
-    long size = 0;
-    if (!JsonFile::load(kLocalStringFile, m_localStrings, &size)) return -1;
-    return static_cast<int>(size);
-}
-
-std::string GlobalData::getLocalString(const char* key, int index) const {
-    if (!key || index < 0) return "";
-    const Json::Value& texts = JsonFile::member(m_localStrings, key);
-    if (!texts.isArray() || static_cast<Json::ArrayIndex>(index) >= texts.size()) return "";
-    const Json::Value& text = texts[static_cast<Json::ArrayIndex>(index)];
-    return text.isString() ? text.asString() : "";
 }
 
 int GlobalData::getCurrentTimeStamp() {
@@ -216,14 +216,6 @@ int GlobalData::getPowerTimeNumber(int minutes, int& minutesLeft, int& secondsLe
     return 0;
 }
 
-bool GlobalData::addGold(int delta) {
-    if (delta < 0 && static_cast<int64_t>(m_gold) < -static_cast<int64_t>(delta)) return false;
-    m_gold = clampToInt(static_cast<int64_t>(m_gold) + delta);
-    store().setInt("glod", m_gold);
-    store().flush();
-    return true;
-}
-
 int GlobalData::getPropNumber(const char* name) const {
     if (!name) return 0;
     if (!std::strcmp(name, kPropLine)) return m_propLine;
@@ -275,10 +267,11 @@ bool GlobalData::getAnimalOwn(ANIMAL_KINDS animal, SUIT_KINDS suit) {
 }
 
 void GlobalData::setAnimalOwn(ANIMAL_KINDS animal, bool owned, SUIT_KINDS suit) {
-    if (suit != SUIT_PLAIN) {
-        std::string id = getSingleton().getLocalString("STATISTICS_ID_BUY_SUIT", 0);
-        SDKExtrasEvents(id.c_str(), std::to_string(animal + 1).c_str());
-    }
+    if (suit != SUIT_PLAIN) getSingleton().m_wallet.announcePurchase(Item::suit(animal, suit));
+    storeAnimalOwn(animal, owned, suit);
+}
+
+void GlobalData::storeAnimalOwn(ANIMAL_KINDS animal, bool owned, SUIT_KINDS suit) {
     store().setBool(animalOwnKey(animal, suit), owned);
     store().flush();
 }
@@ -402,13 +395,13 @@ void GlobalData::SDKExtrasEvents(const char* eventId, const char* value) {
 
 Json::Value GlobalData::dumpState() const {
     Json::Value out(Json::objectValue);
-    out["localStrings"] = m_localStrings;
+    out["localStrings"] = m_texts.document();
     out["maxPower"] = m_maxPower;
     out["powerTimeStamp"] = m_powerTimeStamp;
     out["adTimeStamp"] = m_adTimeStamp;
     out["power"] = m_power;
     out["adShowTimes"] = m_adShowTimes;
-    out["gold"] = m_gold;
+    out["gold"] = m_wallet.gold();
     out["recoveryTime"] = m_recoveryTime;
     Json::Value props(Json::objectValue);
     props["line"] = m_propLine;

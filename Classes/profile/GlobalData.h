@@ -1,12 +1,19 @@
 #pragma once
-// The player's profile and economy: power and its regeneration clock, gold,
-// props and their unlocks, animals and suits, guides shown, advertisement
-// counters and the local text table. Every change is written to the settings
-// store and flushed at once, so a crash loses no completed change.
+// The player's profile: power and its regeneration clock, props and their
+// unlocks, animals and suits, guides shown and advertisement counters. It owns
+// the wallet (gold, and every purchase) and the local text table, and keeps
+// thin entries for both under their old names. Every change is written to the
+// settings store and flushed at once, so a crash loses no completed change;
+// storeTogether() makes several changes one.
+#include <functional>
 #include <map>
 #include <string>
 
 #include <json/json.h>
+
+#include "profile/PriceTable.h"
+#include "profile/TextTable.h"
+#include "profile/Wallet.h"
 
 enum ANIMAL_KINDS : int {
     ANIMAL_PENGUIN = 0,
@@ -23,15 +30,15 @@ enum SUIT_KINDS : int {
 
 class GlobalData {
   public:
-    static constexpr const char* kLocalStringFile = "LocalPackConfig";
     static constexpr int kAnimalCount = 3;
     static constexpr int kSuitCount = 3;
 
-    // Percent bonuses and prices by animal × 3 + suit (GoldAdd, SocreAdd) and by
-    // animal × 2 + (suit − 1) (CostSuit, SuitUnlockLevel).
+    // Percent bonuses by animal × 3 + suit (GoldAdd, SocreAdd), and by animal × 2
+    // + (suit − 1) the suit prices (CostSuit, from the price table) and
+    // SuitUnlockLevel.
     static const int GoldAdd[9];
     static const int SocreAdd[9];
-    static const int CostSuit[6];
+    static constexpr const int* CostSuit = PriceTable::kSuitPrices;
     static const int SuitUnlockLevel[6];
 
     // Values the host reports; one copy per process.
@@ -48,8 +55,18 @@ class GlobalData {
 
     void loadUserData();
     void initProData();
-    int loadLocalString();
-    std::string getLocalString(const char* key, int index = 0) const;
+    int loadLocalString() { return m_texts.load(); }
+    std::string getLocalString(const char* key, int index = 0) const {
+        return m_texts.text(key, index);
+    }
+    const TextTable& texts() const { return m_texts; }
+    Wallet& wallet() { return m_wallet; }
+
+    // Runs `change` (any of the setters here and the wallet's) as one change of
+    // the store: all of its values are saved in one transaction, or none. When
+    // the store could not save it, it undoes the change and the profile reads
+    // its values back; false then.
+    bool storeTogether(const std::function<void()>& change);
 
     static int getCurrentTimeStamp();
     void saveCurrentTimeStamp();
@@ -67,8 +84,8 @@ class GlobalData {
     // countdown to the next one goes to the out-values.
     int getPowerTimeNumber(int minutes, int& minutesLeft, int& secondsLeft);
 
-    int getGlod() const { return m_gold; }
-    bool addGold(int delta);
+    int getGlod() const { return m_wallet.gold(); }
+    bool addGold(int delta) { return m_wallet.changeGold(delta); }
 
     int getPropNumber(const char* name) const;
     bool addPropNumber(const char* name, int delta);
@@ -76,7 +93,10 @@ class GlobalData {
     void setUnlockProp(const char* name);
 
     static bool getAnimalOwn(ANIMAL_KINDS animal, SUIT_KINDS suit);
+    // A suit given (not bought in the shop) is reported as bought.
     static void setAnimalOwn(ANIMAL_KINDS animal, bool owned, SUIT_KINDS suit);
+    // The ownership flag alone; the purchase that led to it has been reported.
+    static void storeAnimalOwn(ANIMAL_KINDS animal, bool owned, SUIT_KINDS suit);
     void setSelectedAnimal(ANIMAL_KINDS animal, SUIT_KINDS suit);
     void setSelectedSuitForAnimal(ANIMAL_KINDS animal, SUIT_KINDS suit);
     SUIT_KINDS getSelectedSuitForAnimal(ANIMAL_KINDS animal) const;
@@ -106,15 +126,17 @@ class GlobalData {
     Json::Value dumpState() const;
 
   private:
-    GlobalData() = default;
+    GlobalData();
+    // The stored values into the fields; guides shown this run stay shown.
+    void readStoredValues();
 
-    Json::Value m_localStrings;
+    TextTable m_texts;
+    Wallet m_wallet;
     int m_maxPower = 20;
     int m_powerTimeStamp = 0;
     int m_adTimeStamp = 0;
     int m_power = 0;
     int m_adShowTimes = 0;
-    int m_gold = 0;
     int m_recoveryTime = 15;
     int m_propLine = 0;
     int m_propSuper = 0;

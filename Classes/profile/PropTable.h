@@ -1,6 +1,6 @@
 #pragma once
-// The four props a level offers: what the profile calls them, what they cost
-// and which widgets of the level's HUD show them.
+// The four props a level offers: what the profile calls them and which widgets
+// of the level's HUD show them. Their prices are in PriceTable.
 
 // Also the order of the buttons on the HUD and of the dump's members.
 enum PropKind : int {
@@ -19,7 +19,6 @@ constexpr int kPropInUseTag = 2016;
 struct PropInfo {
     const char* countKey;   // the profile's count
     const char* unlockKey;  // the profile's unlock flag; null: the level decides
-    int price;              // gold; the special's depends on the level
     int buyValue;           // the value of the purchase's statistics event
     const char* button;
     const char* icon;
@@ -32,7 +31,5 @@ struct PropInfo {
 };
 
 const PropInfo& propInfo(int kind);
-// Gold for the special prop on a level of that special type; 0 for type 0.
-int specialPropPrice(int specialType);
 // The icon frame of the special prop for a special type; null for type 0.
 const char* specialPropIcon(int specialType);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -122,6 +123,19 @@ struct SettingsStore::Impl {
     std::map<std::string, int64_t> pending;  // set since the last successful flush
 
     bool readOnly = false;  // the file could only be read: flushes keep values in memory
+
+    // The open transaction: its depth, whether an inner one was abandoned, and
+    // what each key it set held before (no value: the key was absent).
+    int transactionDepth = 0;
+    bool transactionDoomed = false;
+    struct Before {
+        std::optional<int64_t> value;
+        std::optional<int64_t> pending;
+    };
+    std::map<std::string, Before> before;
+
+    void undoTransactionLocked();
+    bool endTransactionLocked(bool commit);
 
     // Opens and checks the file; on failure closes it and says why.
     bool openChecked(const std::string& file, std::string& why);
@@ -264,6 +278,56 @@ bool SettingsStore::Impl::flushLocked() {
     return true;
 }
 
+void SettingsStore::Impl::undoTransactionLocked() {
+    for (const auto& [key, old] : before) {
+        if (old.value)
+            values[key] = *old.value;
+        else
+            values.erase(key);
+        if (old.pending)
+            pending[key] = *old.pending;
+        else
+            pending.erase(key);
+    }
+}
+
+bool SettingsStore::Impl::endTransactionLocked(bool commit) {
+    if (transactionDepth <= 0) return false;
+    if (--transactionDepth > 0) {
+        if (!commit) transactionDoomed = true;
+        return commit;
+    }
+    bool saved = false;
+    if (commit && !transactionDoomed) {
+        saved = flushLocked();
+        // With no writable file nothing is ever saved; the values live in memory.
+        if (!saved && db && !readOnly) undoTransactionLocked();
+    } else {
+        undoTransactionLocked();
+    }
+    before.clear();
+    transactionDoomed = false;
+    return saved;
+}
+
+SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) {
+    std::lock_guard<std::mutex> lock(store_.impl_->mutex);
+    ++store_.impl_->transactionDepth;
+}
+
+SettingsStore::Transaction::~Transaction() {
+    if (!open_) return;
+    std::lock_guard<std::mutex> lock(store_.impl_->mutex);
+    store_.impl_->endTransactionLocked(false);
+}
+
+bool SettingsStore::Transaction::commit() {
+    if (!open_) return false;
+    open_ = false;
+    std::lock_guard<std::mutex> lock(store_.impl_->mutex);
+    return store_.impl_->endTransactionLocked(true);
+}
+
 void SettingsStore::Impl::closeLocked() {
     if (!db) return;
     flushLocked();
@@ -363,6 +427,12 @@ int64_t SettingsStore::getInt64(const std::string& key, int64_t defaultValue) co
 
 void SettingsStore::setInt64(const std::string& key, int64_t value) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (impl_->transactionDepth > 0 && !impl_->before.count(key)) {
+        Impl::Before& old = impl_->before[key];
+        if (auto it = impl_->values.find(key); it != impl_->values.end()) old.value = it->second;
+        if (auto it = impl_->pending.find(key); it != impl_->pending.end())
+            old.pending = it->second;
+    }
     impl_->values[key] = value;
     impl_->pending[key] = value;
 }
@@ -382,6 +452,8 @@ bool SettingsStore::hasKey(const std::string& key) const {
 
 bool SettingsStore::flush() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
+    // The transaction's commit saves it with the rest.
+    if (impl_->transactionDepth > 0) return impl_->db && !impl_->readOnly;
     return impl_->flushLocked();
 }
 

@@ -2,7 +2,9 @@
 // Key-value settings kept in SQLite, one table
 //   settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)
 // in the file "settings.sqlite" of a data directory. Sets are buffered; every
-// flush() is one committed transaction, so a crash loses no flushed value. An
+// flush() is one committed transaction, so a crash loses no flushed value. A
+// Transaction makes several sets and flushes one change: saved whole or not at
+// all, in memory as on disk. An
 // intact store that cannot be written (a read-only folder or file) is opened
 // read-only: its values load, and one log line says changes will not be saved.
 // An unreadable or damaged store is moved aside with a log line and a fresh one
@@ -17,6 +19,27 @@ namespace gb {
 class SettingsStore {
   public:
     static SettingsStore& instance();
+
+    // While one is open, flushes wait for its commit, which saves every value set
+    // since it opened (and any set before) in one committed write. When that
+    // write fails, or the transaction ends without a commit, each value set in it
+    // goes back to what it was. A transaction opened inside another joins it; an
+    // inner one left without a commit makes the outer commit fail.
+    class Transaction {
+      public:
+        explicit Transaction(SettingsStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // True when it is saved (an inner one: when it joined); false when it was
+        // undone, or when the store saves nothing (not open, read-only), in which
+        // case its values stay in memory as any other set's do.
+        bool commit();
+
+      private:
+        SettingsStore& store_;
+        bool open_ = true;
+    };
 
     // The process uses instance(); separate stores exist for tests and tools.
     SettingsStore();

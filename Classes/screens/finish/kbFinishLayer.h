@@ -6,6 +6,7 @@
 // setData(). The popup closes itself with playRemoveAnim().
 #include <json/json.h>
 
+#include <functional>
 #include <string>
 
 #include "profile/TutorialData.h"
@@ -19,6 +20,7 @@ class UILayer;
 }  // namespace gb
 
 class kbGameLayer;
+struct Item;
 
 // Which view the popup shows; the names are the dump's.
 enum class FinishView { None, Win, Lose, GoOn, Dead };
@@ -27,8 +29,6 @@ const char* finishViewName(FinishView view);
 class kbFinishLayer : public gb::LayerColor {
   public:
     static constexpr int kContinueSeconds = 10;
-    static constexpr int kGoOnPrice = 800;
-    static constexpr int kRevivePrice = 200;
 
     static kbFinishLayer* create();
 
@@ -90,8 +90,9 @@ class kbFinishLayer : public gb::LayerColor {
     void removeNow();
     // Buttons act once: false while the popup is closing or for other events.
     bool acceptTap(int event, const char* sound);
-    // A tap on a continue that the player's gold pays for (then taken).
-    bool payForContinue(int event, int price);
+    // A tap on a continue offer: when the gold pays for it, `deliver` closes the
+    // popup and hands back to the level.
+    void payForContinue(int event, const Item& offer, const std::function<void()>& deliver);
     bool onTouchBegan(gb::Touch* touch) override;
     // While on stage the popup is the headless dump's "finish" member.
     void onEnter() override;

@@ -1,6 +1,7 @@
 // The continue offers: the 10-second countdown and what their buttons cost.
 #include "screens/finish/FinishViewKit.h"
 #include "profile/GlobalData.h"
+#include "profile/PriceTable.h"
 #include "screens/finish/kbFinishLayer.h"
 #include "level/kbGameLayer.h"
 #include "engine/base/Log.h"
@@ -26,24 +27,28 @@ void kbFinishLayer::closeGoOnCallback(gb::Ref*, int event) {
     if (game) game->closeGoOn();
 }
 
-bool kbFinishLayer::payForContinue(int event, int price) {
-    if (!acceptTap(event, kClickSound)) return false;
+void kbFinishLayer::payForContinue(int event, const Item& offer,
+                                   const std::function<void()>& deliver) {
+    if (!acceptTap(event, kClickSound)) return;
     // Too little gold: the offer stays up and the countdown runs on.
-    if (!GlobalData::getSingleton().addGold(-price)) return false;
-    m_goldPaid = price;
-    return true;
+    GlobalData::getSingleton().wallet().pay(offer, [&] {
+        m_goldPaid = PriceTable::priceOf(offer).amount;
+        deliver();
+    });
 }
 
 void kbFinishLayer::reviveCallback(gb::Ref*, int event) {
-    if (!payForContinue(event, kRevivePrice)) return;
     kbGameLayer* game = level();
-    playRemoveAnim();
-    if (game) game->revive();
+    payForContinue(event, Item::revive(game ? game->levelIndex() : 0), [&] {
+        playRemoveAnim();
+        if (game) game->revive();
+    });
 }
 
 void kbFinishLayer::addBubbleGoOnCallback(gb::Ref*, int event) {
-    if (!payForContinue(event, kGoOnPrice)) return;
     kbGameLayer* game = level();
-    removeNow();
-    if (game) game->addedBubbleGoOn();
+    payForContinue(event, Item::continueMoves(game ? game->levelIndex() : 0), [&] {
+        removeNow();
+        if (game) game->addedBubbleGoOn();
+    });
 }

@@ -1,6 +1,7 @@
 // The four views of the level-end popup: their layouts, buttons and fixed art.
 #include "screens/finish/FinishViewKit.h"
 #include "profile/GlobalData.h"
+#include "profile/PriceTable.h"
 #include "screens/finish/kbFinishLayer.h"
 #include "common/kbUtil.h"
 #include "engine/base/Log.h"
@@ -22,10 +23,10 @@ struct ContinueArt {
     const char* info;
     const char* title;
 };
-const ContinueArt kGoOnArt{&kbFinishLayer::addBubbleGoOnCallback, kbFinishLayer::kGoOnPrice,
+const ContinueArt kGoOnArt{&kbFinishLayer::addBubbleGoOnCallback, PriceTable::kContinueMovesGold,
                            "jiashipaopaotubiao.png", "yongyougengduopaopao.png",
                            "shibaituijianjixuziti.png"};
-const ContinueArt kDeadArt{&kbFinishLayer::reviveCallback, kbFinishLayer::kRevivePrice,
+const ContinueArt kDeadArt{&kbFinishLayer::reviveCallback, PriceTable::kReviveGold,
                            "siwangpaopaopaopao.png", "buxiaoxinbeisiwangpaopaojizhongleziti.png",
                            "siwangpaopaofuhuoziti.png"};
 

@@ -4,6 +4,7 @@
 
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
+#include "profile/PriceTable.h"
 #include "screens/map/MapPath.h"
 #include "common/SpriteNames.h"
 #include "common/Navigator.h"
@@ -20,7 +21,6 @@ namespace {
 const int kSelectedZ = -10;
 const int kArrowZ = 100;
 const float kArrowScale = 0.8f;
-const int kStartCost = 3;
 const int kNoPowerGuideId = 58;
 const char* const kFirstNoPowerKey = "Is_First_No_Power";
 const char* const kOpenLevelKey = "delayStarMission";
@@ -158,7 +158,7 @@ void kbStartScene::chooseMissionShow(int level) {
     GlobalData& profile = GlobalData::getSingleton();
     const int power = profile.getPower();
     Navigator* nav = Navigator::active();
-    if (power >= kStartCost) {
+    if (power >= PriceTable::kLevelStartPower) {
         if (nav) nav->openShop(SHOP_VIEW_PRELEVEL, level, -1);
     } else if (power > 0) {
         showAddPower();

@@ -22,7 +22,6 @@ class UILayer;
 class ShoopLayer : public gb::LayerColor {
   public:
     static constexpr const char* kStartEffectFile = "res/effect_minssion/start/start.ExportJson";
-    static constexpr int kStartCost = 3;
     // The start button's tag is the level plus this; a page's tag is the
     // animal plus kPageTagBase and its animation's the animal plus kAnimalTagBase.
     static constexpr int kLevelTagBase = 100;

@@ -2,6 +2,7 @@
 // turns, and what the page of the animal on display shows (prices, arrows,
 // worn marks, bonuses and the suit preview).
 #include "profile/GlobalData.h"
+#include "profile/PriceTable.h"
 #include "screens/shop/ShoopLayer.h"
 #include "screens/shop/ShopTexts.h"
 #include "common/wmGameSound.h"
@@ -82,7 +83,7 @@ void ShoopLayer::setSuitCuttrenPageInfo(int animal) {
     GlobalData& profile = GlobalData::getSingleton();
 
     for (int i = 0; i < 2; ++i)
-        if (w.cost[i]) w.cost[i]->setText(ShopTexts::number(GlobalData::CostSuit[animal * 2 + i]));
+        if (w.cost[i]) w.cost[i]->setText(ShopTexts::number(PriceTable::suitGold(animal, i + 1)));
     showTouchable(w.left, animal != ANIMAL_PENGUIN);
     showTouchable(w.right, animal != ANIMAL_CAT);
 

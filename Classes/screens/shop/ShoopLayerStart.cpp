@@ -10,6 +10,7 @@
 #include "common/Navigator.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
@@ -99,11 +100,12 @@ void ShoopLayer::flyPowerToStart() {
 }
 
 void ShoopLayer::starGame() {
-    GlobalData& profile = GlobalData::getSingleton();
-    profile.addPower(-kStartCost);
-    int level = startLevel();
-    GlobalData::SDKExtrasEvents(profile.getLocalString("STATISTICS_ID_LEVEL_START", 0).c_str(),
-                                std::to_string(level + 1).c_str());
+    if (!GlobalData::getSingleton().wallet().pay(Item::levelStart(startLevel()))) {
+        // The map opens this page only with the power for a start.
+        gb::log("starGame: too little power to start level %d", startLevel() + 1);
+        playRemoveAnim();
+        return;
+    }
     setVisible(false);
     if (Navigator* nav = Navigator::active()) nav->openLevel();
 }

@@ -54,13 +54,10 @@ void ShoopLayer::buySuit() {
     auto kind = static_cast<ANIMAL_KINDS>(m_animal);
     auto suit = static_cast<SUIT_KINDS>(m_previewSuit);
     GlobalData& profile = GlobalData::getSingleton();
-    if (suit == SUIT_SECOND) {
-        if (!profile.addGold(-GlobalData::CostSuit[m_animal * 2 + 1])) return;
-    } else if (suit != SUIT_FIRST || kind == ANIMAL_PENGUIN) {
-        // The penguin earns its first suit in play; tapping it only tries it on.
-        return;
-    }
-    GlobalData::setAnimalOwn(kind, true, suit);
+    // The penguin earns its first suit in play: not for sale, tapping it only
+    // tries it on. Too little gold leaves the page as it is.
+    if (!profile.wallet().pay(Item::suit(kind, suit))) return;
+    GlobalData::storeAnimalOwn(kind, true, suit);
     profile.setSelectedAnimal(kind, suit);
     profile.setSelectedSuitForAnimal(kind, suit);
     setSuitCuttrenPageInfo(m_animal);
