@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <string>
 
 #include "TempDir.h"
 #include "engine/base/Log.h"
@@ -251,4 +253,88 @@ TEST(SettingsStore, DamagedStoreIsMovedAsideAndAFreshOneStarted) {
         EXPECT_EQ(movedAsideFiles(dir).size(), 1u);
     }
     gb::Clock::useReal();
+}
+
+namespace {
+
+// A second reader of the same file sees what has been committed, nothing else.
+std::map<std::string, int64_t> committedValues(const TempDir& dir) {
+    gb::SettingsStore reader;
+    if (!reader.open(dir.path())) return {};
+    return reader.entries();
+}
+
+// Makes the file refuse every write of `key`, so a flush that holds it fails.
+void refuseWritesOf(const TempDir& dir, const char* key) {
+    std::string sql =
+        std::string("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = '") + key +
+        "' BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    runSql(dir.path() + "/settings.sqlite", sql.c_str());
+}
+
+}  // namespace
+
+TEST(SettingsStore, ATransactionIsSavedWholeAtItsCommitAndItsFlushesWait) {
+    TempDir dir;
+    gb::SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    store.setInt("before", 1);  // set earlier and not flushed: saved with it
+    {
+        gb::SettingsStore::Transaction transaction(store);
+        store.setInt("glod", 400);
+        store.flush();
+        store.setInt("PROP_LINE", 1);
+        store.flush();
+        EXPECT_EQ(store.getInt("glod"), 400) << "the values are readable at once";
+        EXPECT_TRUE(committedValues(dir).empty()) << "a flush inside saved part of it";
+        ASSERT_TRUE(transaction.commit());
+    }
+    using Values = std::map<std::string, int64_t>;
+    EXPECT_EQ(committedValues(dir), (Values{{"before", 1}, {"glod", 400}, {"PROP_LINE", 1}}));
+}
+
+TEST(SettingsStore, ATransactionThatCannotBeSavedOrIsLeftIsUndoneWhole) {
+    using Values = std::map<std::string, int64_t>;
+    enum class End { WriteFails, LeftUncommitted, InnerLeftUncommitted };
+    for (End end : {End::WriteFails, End::LeftUncommitted, End::InnerLeftUncommitted}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        TempDir dir;
+        gb::SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        store.setInt("glod", 100);
+        ASSERT_TRUE(store.flush());
+        store.setInt("pending", 5);  // unflushed before the transaction: it stays pending
+        if (end == End::WriteFails) refuseWritesOf(dir, "refused");
+        bool saved = false;
+        {
+            gb::SettingsStore::Transaction transaction(store);
+            store.setInt("glod", 40);
+            store.setInt("pending", 6);
+            store.setBool("ANIMALOWN_A01_S02", true);
+            if (end == End::WriteFails) store.setInt("refused", 1);
+            if (end == End::InnerLeftUncommitted) {
+                gb::SettingsStore::Transaction inner(store);
+                store.setInt("glod", 30);
+            }
+            if (end != End::LeftUncommitted) saved = transaction.commit();
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(store.getInt("glod"), 100);
+        EXPECT_EQ(store.getInt("pending"), 5);
+        EXPECT_FALSE(store.hasKey("ANIMALOWN_A01_S02"));
+        EXPECT_FALSE(store.hasKey("refused"));
+        EXPECT_EQ(committedValues(dir), (Values{{"glod", 100}}));
+        if (end == End::WriteFails) runSql(dir.path() + "/settings.sqlite", "DROP TRIGGER refuse");
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(committedValues(dir), (Values{{"glod", 100}, {"pending", 5}}))
+            << "what was pending before the transaction is still saved later";
+    }
+}
+
+TEST(SettingsStore, ATransactionOfAStoreThatSavesNothingKeepsItsValuesInMemory) {
+    gb::SettingsStore store;  // never opened
+    gb::SettingsStore::Transaction transaction(store);
+    store.setInt("glod", 7);
+    EXPECT_FALSE(transaction.commit());
+    EXPECT_EQ(store.getInt("glod"), 7);
 }
