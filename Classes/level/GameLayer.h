@@ -31,6 +31,7 @@
 #include "engine/base/Types.h"
 #include "level/AimLine.h"
 #include "level/CannonQueue.h"
+#include "level/LevelGuideSteps.h"
 #include "level/GameStep.h"
 #include "level/BoardBubbles.h"
 #include "level/bubble.h"
@@ -166,7 +167,6 @@ class GameLayer : public kbGameLayer {
     GameStep m_gameStep = GameStep::Intro;
     int m_lastLoggedStep = -1;
     int m_levelIndex = 0;
-    std::vector<TutorialData> m_levelTutorials;
     int m_movesLeft = 0;
     FinishKind m_finishKind = FinishKind::None;
     int m_deadLineState = 3;
@@ -284,8 +284,8 @@ class GameLayer : public kbGameLayer {
     bool m_saveSoundLock = false;
     bool m_catsCelebrate = false;
 
-    // ---- Tutorial steps (GameLayerGuide.cpp) ----
-    // Index in m_levelTutorials of the first record with that id, or -1.
+    // ---- Tutorial steps (the records and rules are the LevelGuideSteps') ----
+    // Index in the level's records of the first with that id, or -1.
     int haveThisTutorial(int id) const;
     // Index of the first record shown at that point, or -1.
     int haveThisTutorial(TutorialAppear appear) const;
@@ -295,15 +295,14 @@ class GameLayer : public kbGameLayer {
     void resetGuideSteps();
     // A forced vertical shot is asked for and the aim is more than 3 degrees off.
     bool isForcedShotHeld() const;
-    static constexpr int kNotAPropStep = -1;
+    static constexpr int kNotAPropStep = LevelGuideSteps::kNotAPropStep;
     // The prop (a PropKind) a prop step hands out; kNotAPropStep for other steps.
     static int propOfGuideStep(int guideId);
     // A prop step handing out this prop shows, its popup has opened and the
     // prop is unlocked.
     bool isPropGuideShowing(int kind) const;
-    bool m_readyGoGuideDone = false;
-    bool m_firstShotGuideDone = false;
-    int m_propGuideIndex = -1;
+    LevelGuideSteps& guideSteps() { return m_guide; }
+    const LevelGuideSteps& guideSteps() const { return m_guide; }
 
     // ---- Headless dump ----
     static void registerDumpSection();
@@ -568,6 +567,8 @@ class GameLayer : public kbGameLayer {
     int forcedOrRandom(bool& forcedUsed, int forcedCode);
     // Gives the queue the layer, the board's colours and the wall body.
     void attachCannon();
+    // Fills the tutorial steps' hooks with the level, the profile and the popup.
+    void attachGuideSteps();
     // Takes the bubble's body, spring and sprite away with it.
     void deleteBubble(std::unique_ptr<bubble> b);
     void decorateLock(bubble* lock, int direction);
@@ -587,4 +588,5 @@ class GameLayer : public kbGameLayer {
     std::unique_ptr<MyContactListener> m_contactListener;
     AimLine m_aim;
     CannonQueue m_cannon;
+    LevelGuideSteps m_guide;
 };

@@ -1,24 +1,15 @@
-// The level's tutorial steps: which appear after ready-go and after the first
-// shot, the prop steps that give one free prop, and the forced vertical shot.
-#include <cmath>
-
+// The level's tutorial steps: LevelGuideSteps holds the records and decides;
+// the hooks filled here carry its decisions to the level, the profile and the
+// tutorial popup.
 #include "level/GameLayer.h"
 #include "profile/GlobalData.h"
 #include "profile/PropTable.h"
 #include "common/Navigator.h"
-#include "engine/base/Log.h"
 
 namespace {
 
-constexpr float kPi = 3.14159f;
-constexpr float kForcedShotDegrees = 3.f;
-constexpr int kAnimalPowerGuide = 50;
 constexpr int kFullAnimalPower = 100;
 constexpr float kGuideFillSeconds = 0.1f;
-
-bool isForcedShotStep(int guideId) {
-    return guideId >= 53 && guideId <= 56;
-}
 
 void showGuide(const TutorialData& record) {
     if (Navigator* nav = Navigator::active()) nav->openGuide(record);
@@ -26,89 +17,48 @@ void showGuide(const TutorialData& record) {
 
 }  // namespace
 
+void GameLayer::attachGuideSteps() {
+    GuideStepHooks hooks;
+    hooks.setStep = [this](GameStep step) { m_gameStep = step; };
+    hooks.show = showGuide;
+    hooks.wasShown = [](int id) { return GlobalData::getSingleton().isGuideShown(id); };
+    hooks.markShown = [](int id) { GlobalData::getSingleton().setGuideShown(id); };
+    hooks.isPropUnlocked = [this](int kind) { return isPropUnlocked(kind); };
+    hooks.giveFreeProp = [](int kind) {
+        GlobalData& profile = GlobalData::getSingleton();
+        const char* prop = propInfo(kind).countKey;
+        if (profile.getPropNumber(prop) <= 0) profile.addPropNumber(prop, 1);
+    };
+    hooks.fillSkills = [this](const TutorialData& record) { fillSkillForGuide(record); };
+    hooks.penguinChosen = [] {
+        return GlobalData::getSingleton().getSelectedAnimal() == ANIMAL_PENGUIN;
+    };
+    hooks.fillAnimalPower = [this] { addAnimalSkillPower(kFullAnimalPower); };
+    m_guide.attach(std::move(hooks));
+}
+
 int GameLayer::propOfGuideStep(int guideId) {
-    switch (guideId) {
-        case 27:
-            return PROP_KIND_LINE;
-        case 29:
-            return PROP_KIND_SUPER;
-        case 25:
-            return PROP_KIND_SIX;
-        case 65:
-        case 69:
-        case 73:
-            return PROP_KIND_SPECIAL;
-        default:
-            return kNotAPropStep;
-    }
+    return LevelGuideSteps::propOfStep(guideId);
 }
 
 int GameLayer::haveThisTutorial(int id) const {
-    for (size_t i = 0; i < m_levelTutorials.size(); ++i)
-        if (m_levelTutorials[i].GuideID == id) return static_cast<int>(i);
-    return -1;
+    return m_guide.indexOf(id);
 }
 
 int GameLayer::haveThisTutorial(TutorialAppear appear) const {
-    for (size_t i = 0; i < m_levelTutorials.size(); ++i)
-        if (m_levelTutorials[i].tutorialAppear == appear) return static_cast<int>(i);
-    return -1;
+    return m_guide.indexOf(appear);
 }
 
 void GameLayer::resetGuideSteps() {
-    m_readyGoGuideDone = false;
-    m_firstShotGuideDone = false;
-    m_propGuideIndex = -1;
+    m_guide.resetForLevel();
 }
 
 void GameLayer::guideAfterReadyGo() {
-    if (m_levelTutorials.empty() || m_readyGoGuideDone) return;
-    m_readyGoGuideDone = true;
-    const int i = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO);
-    if (i == -1) return;
-    const TutorialData record = m_levelTutorials[i];
-    if (const int kind = propOfGuideStep(record.GuideID); kind != kNotAPropStep) {
-        GlobalData& profile = GlobalData::getSingleton();
-        // A locked button takes no tap, so its step could only be closed by
-        // the back key; it waits, unseen, for a visit with the prop unlocked
-        // (a profile whose new-prop popup never closed reaches here so).
-        if (profile.isGuideShown(record.GuideID) || !isPropUnlocked(kind)) {
-            m_gameStep = GameStep::Play;
-            return;
-        }
-        const char* prop = propInfo(kind).countKey;
-        if (profile.getPropNumber(prop) <= 0) profile.addPropNumber(prop, 1);
-        showGuide(record);
-        profile.setGuideShown(record.GuideID);
-        m_propGuideIndex = i;
-        return;
-    }
-    if (record.Type == TUTORIAL_TYPE_SKILL_FILL) {
-        fillSkillForGuide(record);
-        m_gameStep = GameStep::Play;
-        return;
-    }
-    showGuide(record);
+    m_guide.afterReadyGo();
 }
 
 void GameLayer::guideAfterFirstShoot() {
-    if (m_levelTutorials.empty() || m_firstShotGuideDone) return;
-    m_firstShotGuideDone = true;
-    // A first shot that ended the level keeps the level end's steps.
-    if (m_gameStep != GameStep::Play) return;
-    const int i = haveThisTutorial(TUTORIAL_APPEAR_AFTER_FIRST_SHOT);
-    if (i == -1) return;
-    m_gameStep = GameStep::GuideAfterFirstShot;
-    const TutorialData record = m_levelTutorials[i];
-    if (record.GuideID == kAnimalPowerGuide) {
-        // Only the penguin's power is taught this way.
-        if (GlobalData::getSingleton().getSelectedAnimal() != ANIMAL_PENGUIN) {
-            m_gameStep = GameStep::Play;
-            return;
-        }
-        addAnimalSkillPower(kFullAnimalPower);
-    }
-    showGuide(record);
+    m_guide.afterFirstShot(m_gameStep);
 }
 
 void GameLayer::fillSkillForGuide(const TutorialData& record) {
@@ -125,9 +75,6 @@ void GameLayer::fillSkillForGuide(const TutorialData& record) {
 
 bool GameLayer::isForcedShotHeld() const {
     Navigator* nav = Navigator::active();
-    if (!nav || !isForcedShotStep(nav->shownGuideId())) return false;
-    const gb::Vec2 gun = getGunPosition();
-    const gb::Vec2 aim = m_aim.aimPoint();
-    const float degrees = std::atan2(aim.y - gun.y, gun.x - aim.x) * 180.f / kPi - 90.f;
-    return !(std::fabs(degrees) < kForcedShotDegrees);
+    if (!nav || !LevelGuideSteps::isForcedShotStep(nav->shownGuideId())) return false;
+    return LevelGuideSteps::isAimOffVertical(getGunPosition(), m_aim.aimPoint());
 }

@@ -18,11 +18,8 @@ bool isBright(const gb::Widget* button) {
 }  // namespace
 
 bool GameLayer::isPropGuideShowing(int kind) const {
-    if (m_propGuideIndex < 0 || m_propGuideIndex >= static_cast<int>(m_levelTutorials.size()))
-        return false;
-    const int id = m_levelTutorials[m_propGuideIndex].GuideID;
-    return m_gameStep == GameStep::GuideAfterReadyGo && m_guideLoaded &&
-           propOfGuideStep(id) == kind && isPropUnlocked(kind);
+    return m_guide.isPropStepFor(kind) && m_gameStep == GameStep::GuideAfterReadyGo &&
+           m_guideLoaded && isPropUnlocked(kind);
 }
 
 void GameLayer::updateLineGuideTouch() {

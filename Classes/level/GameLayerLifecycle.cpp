@@ -159,6 +159,7 @@ gb::Widget* GameLayer::findWidget(const char* name) const {
 
 void GameLayer::buildLevelLayer() {
     attachCannon();
+    attachGuideSteps();
     m_propKind = 0;
     setTouchEnabled(true);
     setKeypadEnabled(true);
@@ -431,8 +432,8 @@ void GameLayer::startGame() {
     if (gb::Sprite* bg =
             kbAutoFitBgLayer::getScreenBgSpriteN(kBackgrounds[(m_levelIndex % 30) / 10]))
         addChild(bg, -100);
-    m_levelTutorials.clear();
-    if (config) m_levelTutorials = config->getLevelTutorialData(m_levelIndex + 1);
+    m_guide.load(config ? config->getLevelTutorialData(m_levelIndex + 1)
+                        : std::vector<TutorialData>{});
     m_levelData = config ? config->getLevelData(m_levelIndex, 0) : nullptr;
     if (!m_levelData) gb::log("startGame: no level %d, the board stays empty", m_levelIndex + 1);
     showThisLevelProp();

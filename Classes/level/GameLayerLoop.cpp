@@ -183,12 +183,10 @@ void GameLayer::toNextGameState() {
 }
 
 const TutorialData* GameLayer::tutorialAt(int appear) const {
-    for (const TutorialData& t : m_levelTutorials)
-        if (static_cast<int>(t.tutorialAppear) == appear) return &t;
-    return nullptr;
+    return m_guide.firstAt(appear);
 }
 
 bool GameLayer::skillTapGuideIs(int id) const {
     const int i = haveThisTutorial(TUTORIAL_APPEAR_SKILL_TAP);
-    return i != -1 && m_levelTutorials[i].GuideID == id;
+    return i != -1 && m_guide.records()[i].GuideID == id;
 }

@@ -64,7 +64,7 @@ void GameLayer::tapSkill(Skill_Color colour, int touchEvent) {
 void GameLayer::useSillDone(Skill_Color) {
     gb::NotificationCenter::getInstance()->postNotification("DidSkillUsedNotification");
     if (m_skillGuideShown) return;
-    for (const TutorialData& record : m_levelTutorials) {
+    for (const TutorialData& record : m_guide.records()) {
         if (record.tutorialAppear != TUTORIAL_APPEAR_SKILL_TAP) continue;
         // Only the level's first skill-tap record counts.
         const bool show = (record.GuideID == 15 && m_gameStep == GameStep::GuideAfterFirstShot) ||

@@ -208,7 +208,7 @@ TEST_F(LevelTest, TheGameStepsFollowTheLevelsTutorials) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        layer->m_levelTutorials = c.tutorials;
+        layer->guideSteps().load(c.tutorials);
         layer->m_gameStep = c.from;
         layer->toNextGameState();
         EXPECT_EQ(layer->m_gameStep, c.to);

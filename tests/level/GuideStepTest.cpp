@@ -112,23 +112,23 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         if (c.seenBefore) profile.setGuideShown(27);
         layer->m_lineUnlocked = c.unlocked;
         layer->resetGuideSteps();
-        layer->m_levelTutorials = {record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)};
+        layer->guideSteps().load({record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)});
         layer->m_gameStep = GameStep::GuideAfterReadyGo;
         frame();
         EXPECT_EQ(guide() != nullptr, c.shown);
         EXPECT_EQ(layer->m_gameStep, c.stepAfter);
         EXPECT_EQ(profile.getPropNumber("PROP_LINE"), c.ownedAfter);
         EXPECT_EQ(profile.isGuideShown(27), c.seenBefore || c.shown);
-        EXPECT_EQ(layer->m_propGuideIndex, c.shown ? 0 : -1);
+        EXPECT_EQ(layer->guideSteps().propStepIndex(), c.shown ? 0 : -1);
         if (guide()) guide()->removeFromParent();
     }
 }
 
 TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
     play(withCat({fullRow(2), fullRow(3)}));
-    layer->m_levelTutorials = {record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)};
+    layer->guideSteps().load({record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)});
     layer->m_gameStep = GameStep::GuideFollowUp;
-    control.addGuideLayer(layer->m_levelTutorials[0]);
+    control.addGuideLayer(layer->guideSteps().records()[0]);
     frame(kIntroFrames);
     tap({240, 600});
     frame(8);
@@ -165,7 +165,6 @@ TEST_F(GuideStepTest, ClosingAScreenStepLeavesTheGameStepAlone) {
     play(withCat({fullRow(2)}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appear);
-        layer->m_readyGoGuideDone = true;
         layer->m_gameStep = GameStep::GuideAfterReadyGo;
         control.addGuideLayer(record(3, 1, 1, c.appear));
         frame(kIntroFrames);
@@ -256,7 +255,7 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
     Level level = withCat({fullRow(2), fullRow(3)});
     level.fills[SKILL_BLUE] = 1.f;
     start(level);
-    layer->m_levelTutorials = stage.config->getLevelTutorialData(13);
+    layer->guideSteps().load(stage.config->getLevelTutorialData(13));
     for (int i = 0; i < 900 && layer->m_gameStep != GameStep::Play; ++i) frame();
     ASSERT_EQ(layer->m_gameStep, GameStep::Play) << "the fill step shows nothing";
     frame(6);
@@ -289,7 +288,7 @@ TEST_F(GuideStepTest, TheRowBubbleStepShowsOnlyInTheStepAfterTheFirstShot) {
     Level level = withCat({fullRow(2)});
     level.fills[SKILL_BLUE] = 1.f;
     play(level);
-    layer->m_levelTutorials = {stage.config->getALevelTutorialData(15)};
+    layer->guideSteps().load({stage.config->getALevelTutorialData(15)});
     layer->fillSkill(SKILL_BLUE, 100.f, 0.f);
     layer->tapSkill(SKILL_BLUE, 2);
     frame(8);
@@ -310,7 +309,7 @@ TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALev
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         play(withCat({fullRow(2), fullRow(3)}));
-        layer->m_levelTutorials = {record(2, 1, 2, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)};
+        layer->guideSteps().load({record(2, 1, 2, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)});
         releaseAimedOff(0.f);
         ASSERT_EQ(layer->m_shotsFired, 1);
         EXPECT_EQ(guide(), nullptr) << "not before the turn ends";
@@ -333,9 +332,9 @@ namespace {
 TEST_F(GuideStepTest, AMissingFollowUpShowsNothing) {
     tutorials = "<TutorialList></TutorialList>";
     play(withCat({fullRow(2)}));
-    layer->m_levelTutorials = {record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)};
+    layer->guideSteps().load({record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)});
     layer->m_gameStep = GameStep::GuideFollowUp;
-    control.addGuideLayer(layer->m_levelTutorials[0]);
+    control.addGuideLayer(layer->guideSteps().records()[0]);
     frame(kIntroFrames);
     tap(kNoWhere);
     frame(8);
@@ -364,7 +363,7 @@ TEST_F(GuideStepTest, TheAnimalPowerStepIsThePenguinsAlone) {
         Level level = withCat({fullRow(2), fullRow(3)});
         level.fills[SKILL_RED] = 0.2f;  // the penguin's power needs a lantern of his
         play(level);
-        layer->m_levelTutorials = {record(50, 1, 17, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)};
+        layer->guideSteps().load({record(50, 1, 17, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)});
         frame(20);
         releaseAimedOff(10.f);
         for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
@@ -388,7 +387,7 @@ namespace {
 TEST_F(GuideStepTest, TheAimLineStepLeavesOnlyTheAimLineTouchable) {
     play(withCat({fullRow(2)}));
     layer->m_lineUnlocked = layer->m_superUnlocked = layer->m_sixUnlocked = true;
-    layer->m_levelTutorials = {record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)};
+    layer->guideSteps().load({record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)});
     layer->m_gameStep = GameStep::GuideAfterReadyGo;
     frame(2);
     ASSERT_NE(guide(), nullptr);

@@ -229,7 +229,7 @@ TEST_F(SkillTest, TheSkillTutorialShowsOnceAndGuide15OnlyAfterTheFirstShot) {
         record.GuideID = c.guideId;
         record.Level = 1;
         record.tutorialAppear = TUTORIAL_APPEAR_SKILL_TAP;
-        layer->m_levelTutorials = {record};
+        layer->guideSteps().load({record});
         layer->m_gameStep = c.step;
         layer->useSillDone(SKILL_RED);
         EXPECT_EQ(layer->m_skillGuideShown, c.shown);
