@@ -32,6 +32,7 @@
 #include "level/AimLine.h"
 #include "level/CannonQueue.h"
 #include "level/LevelGuideSteps.h"
+#include "level/ScoreHud.h"
 #include "level/GameStep.h"
 #include "level/BoardBubbles.h"
 #include "level/bubble.h"
@@ -258,6 +259,9 @@ class GameLayer : public kbGameLayer {
     int getCurrenStarPercentage(int score);
     int getFinalStar() const;
     void showGoldNum();
+    // The star bar follows the score (and lights the stars earned) when the
+    // HUD has one.
+    void refreshStarBar();
     // The points `points` are worth with the worn suit, as the score counts them.
     int scoredPoints(int points) const;
     void addScore(int score, gb::Vec2 position, float delay, int kind);
@@ -589,4 +593,5 @@ class GameLayer : public kbGameLayer {
     AimLine m_aim;
     CannonQueue m_cannon;
     LevelGuideSteps m_guide;
+    ScoreHud m_hud;
 };

@@ -167,6 +167,7 @@ void GameLayer::buildLevelLayer() {
 
     m_uiRoot = gb::UILayoutReader::load("currentMissionInfoBar/currentMissionInfoBar.ExportJson");
     if (m_uiRoot && m_uiLayer) static_cast<gb::UILayer*>(m_uiLayer)->addWidget(m_uiRoot);
+    m_hud.attach(this, m_uiRoot);
     if (!m_uiRoot) gb::log("GameLayer: the HUD layout is missing, the level plays without it");
     if (gb::Widget* pauseButton = findWidget("pause_button"))
         pauseButton->addTouchEventListener(
