@@ -5,6 +5,7 @@
 #include "level/BubbleSprites.h"
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
+#include "level/BubbleEffects.h"
 #include "profile/GlobalData.h"
 #include "profile/LevelData.h"
 #include "level/LittleCat.h"
@@ -113,10 +114,6 @@ const char* const kPropIcons[] = {"Image_miaozhunxiaotubiao", "Image_caixingtubi
                                   "Image_caiseqiu", "Image_special"};
 
 constexpr int kAnimalTag = 6000;
-
-void playEffect(const char* file) {
-    wmGameSound::getInst()->playEffect(file);
-}
 
 }  // namespace
 
@@ -341,13 +338,13 @@ float GameLayer::playReady() {
         gb::DelayTime::create(0.5f), gb::FadeOut::create(0.5f), gb::RemoveSelf::create(), nullptr));
     ready->runAction(gb::Sequence::create(
         gb::DelayTime::create(0.3f), gb::ScaleTo::create(0.4f, 1.f),
-        gb::CallFunc::create([] { playEffect("res/music/ogg/Ready2.ogg"); }),
+        gb::CallFunc::create([] { playGameEffect("res/music/ogg/Ready2.ogg"); }),
         gb::DelayTime::create(0.5f), gb::ScaleTo::create(0.5f, 0.8f), nullptr));
     return 0.3f + 0.4f + 0.5f + 0.5f;
 }
 
 void GameLayer::playGo() {
-    playEffect("res/music/ogg/Go2.ogg");
+    playGameEffect("res/music/ogg/Go2.ogg");
     gb::Armature* go = gb::Armature::create("go");
     if (!go) return;
     go->setPosition(VisibleRect::center());
@@ -376,7 +373,7 @@ void GameLayer::pause(gb::Ref*, int touchEvent) {
     if (touchEvent != 2) return;
     Navigator* nav = Navigator::active();
     if (nav && runningSceneChild(kGuideLayerTag)) return;
-    playEffect("res/music/ogg/Click.ogg");
+    playGameEffect("res/music/ogg/Click.ogg");
     if (nav) nav->openPausePopup();
     m_isPaused = true;
     setTouchEnabled(false);

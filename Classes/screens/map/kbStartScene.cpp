@@ -3,15 +3,16 @@
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
 #include "services/HostServices.h"
+#include "screens/map/MapTouch.h"
 #include "screens/popups/kbLoadingLayer.h"
 #include "common/Navigator.h"
-#include "common/NoTouchLayer.h"
 #include "common/wmGameSound.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/director/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/UIScrollView.h"
@@ -20,7 +21,6 @@
 kbStartScene* kbStartScene::instance = nullptr;
 
 namespace {
-const int kTouchBlockerZ = 10;
 const int kMapGuideId = 0;
 const int kLionUnlockMarker = 1000;
 const int kCatUnlockMarker = 1001;
@@ -42,6 +42,15 @@ kbStartScene* kbStartScene::create() {
     return gb::createAutoreleased<kbStartScene>();
 }
 
+kbStartScene::kbStartScene()
+    : m_state(*this),
+      m_power(m_state),
+      m_topBar(m_power),
+      m_levels(m_state, m_power),
+      m_unlock(m_state, m_levels) {
+    m_levels.startUnlockWalk = [this](int levelNumber) { m_unlock.walkArrowTo(levelNumber); };
+}
+
 bool kbStartScene::init() {
     if (!gb::Layer::init()) return false;
     auto* armatures = gb::ArmatureDataManager::getInstance();
@@ -53,10 +62,10 @@ bool kbStartScene::init() {
         armatures->removeArmatureFile(file);
     setKeypadEnabled(true);
     GameConfig* config = GameConfig::getInst();
-    m_maxLevel = config ? config->getMaxLevel() : 0;
+    m_state.maxLevel = config ? config->getMaxLevel() : 0;
 
     loadLayouts();
-    bindTopBar();
+    m_topBar.bindTopBarWidgets(m_mapLayout);
 
     instance = this;
     auto* center = gb::NotificationCenter::getInstance();
@@ -65,13 +74,13 @@ bool kbStartScene::init() {
           "DidShopViewRemoveNotification"})
         center->addObserver(this, name, [this](gb::Ref*) { setShowMissionCanUse(); });
     center->addObserver(this, "DidPropOwnedLayerRemovedNotification",
-                        [this](gb::Ref*) { showPropGuide(); });
+                        [this](gb::Ref*) { m_unlock.afterNewPropPopup(); });
     center->addObserver(this, "DidRemoveGiftGuideNotification",
-                        [this](gb::Ref*) { showAddPower(); });
+                        [this](gb::Ref*) { m_power.openPowerOffer(); });
 
-    if (m_scrollView) m_scrollView->setTouchEnabled(false);
-    showCurrenArrow();
-    showCurrentLevelLoaction();
+    if (m_state.scrollView) m_state.scrollView->setTouchEnabled(false);
+    m_levels.setUpLevelButtons();
+    m_levels.scrollToNewestLevel();
     scheduleUpdate();
     update(0);  // the countdown is right before the first frame
 
@@ -88,18 +97,18 @@ kbStartScene::~kbStartScene() {
 }
 
 void kbStartScene::loadLayouts() {
-    m_widgetGroup = gb::UILayer::create();
-    addChild(m_widgetGroup);
+    m_state.widgetGroup = gb::UILayer::create();
+    addChild(m_state.widgetGroup);
     m_startLayout = gb::UILayoutReader::load("startLayer/startLayer.json");
     if (m_startLayout) {
         GameConfig* config = GameConfig::getInst();
         float designHeight = config ? config->getDefaultHeight() : 800.0f;
         m_startLayout->setPositionY((designHeight - m_startLayout->getSize().height) / 2);
-        m_widgetGroup->addWidget(m_startLayout);
+        m_state.widgetGroup->addWidget(m_startLayout);
     }
     m_mapLayout = gb::UILayoutReader::load("MainMapLayer/MainMapLayer.ExportJson");
-    if (m_mapLayout) m_widgetGroup->addWidget(m_mapLayout);
-    m_scrollView = dynamic_cast<gb::UIScrollView*>(mapWidget("ScrollView"));
+    if (m_mapLayout) m_state.widgetGroup->addWidget(m_mapLayout);
+    m_state.scrollView = dynamic_cast<gb::UIScrollView*>(findMapWidget(m_mapLayout, "ScrollView"));
     fitToVisibleArea();
 }
 
@@ -114,25 +123,22 @@ void kbStartScene::fitToVisibleArea() {
         layout->setSize(gb::Size(layout->getSize().width, visible.height));
         layout->setPositionY(origin.y);
     }
-    if (!m_mapLayout || !m_scrollView) return;
-    const float extra = m_mapLayout->getSize().height - m_scrollView->getSize().height;
+    gb::UIScrollView* path = m_state.scrollView;
+    if (!m_mapLayout || !path) return;
+    const float extra = m_mapLayout->getSize().height - path->getSize().height;
     if (extra <= 0) return;
-    m_scrollView->setSize(gb::Size(m_scrollView->getSize().width, visible.height));
-    if (gb::Widget* topBar = mapWidget("Image_map_topbar"))
+    path->setSize(gb::Size(path->getSize().width, visible.height));
+    if (gb::Widget* topBar = findMapWidget(m_mapLayout, "Image_map_topbar"))
         topBar->setPositionY(topBar->getPositionY() + extra);
-}
-
-gb::Widget* kbStartScene::mapWidget(const char* name) const {
-    return m_mapLayout ? m_mapLayout->findByName(name) : nullptr;
 }
 
 void kbStartScene::display() {}
 
 void kbStartScene::onEnter() {
     gb::Layer::onEnter();
-    m_stepTime = 0.0f;
+    m_unlock.resetWalkClock();
     HostServices::instance().showAd();
-    showCurrentLevelLoaction();
+    m_levels.scrollToNewestLevel();
 
     GlobalData& profile = GlobalData::getSingleton();
     GameConfig* config = GameConfig::getInst();
@@ -141,8 +147,8 @@ void kbStartScene::onEnter() {
         nav->openGuide(config->getALevelTutorialData(kMapGuideId));
         profile.setGuideShown(kMapGuideId);
     }
-    sendAnimalUnlock(m_maxLevel + 1, ANIMAL_LION, kLionUnlockMarker);
-    sendAnimalUnlock(m_maxLevel + 1, ANIMAL_CAT, kCatUnlockMarker);
+    sendAnimalUnlock(m_state.maxLevel + 1, ANIMAL_LION, kLionUnlockMarker);
+    sendAnimalUnlock(m_state.maxLevel + 1, ANIMAL_CAT, kCatUnlockMarker);
 }
 
 void kbStartScene::onExit() {
@@ -157,27 +163,61 @@ void kbStartScene::keyBackClicked() {
     // The map is being left already (a second key in the same frame, say).
     if (director->isSceneSwitchPending()) return;
     // Another popup on the scene handles the key itself.
-    if (scene->getChildrenCount() > 1 || getChildByTag(kTouchBlockerTag)) return;
-    wmGameSound::getInst()->playEffect(kClickSound);
-    if (m_busy) {
-        removePowerLayout();
-        m_busy = false;
+    if (scene->getChildrenCount() > 1 || getChildByTag(kMapTouchBlockerTag)) return;
+    wmGameSound::getInst()->playEffect(kMapClickSound);
+    if (m_state.busy) {
+        m_power.closePowerOffer();
+        m_state.busy = false;
         return;
     }
     if (kbLoadingLayer* loading = kbLoadingLayer::create()) loading->start();
 }
 
-bool kbStartScene::clicked(int event) {
-    if (!isReleased(event)) return false;
-    wmGameSound::getInst()->playEffect(kClickSound);
-    return true;
+void kbStartScene::update(float) {
+    m_topBar.tickPowerClock();
 }
 
-void kbStartScene::addTouchBlocker() {
-    if (getChildByTag(kTouchBlockerTag)) return;
-    addChild(NoTouchLayer::create(), kTouchBlockerZ, kTouchBlockerTag);
+void kbStartScene::showCurrenArrow() {
+    m_levels.setUpLevelButtons();
+}
+void kbStartScene::showUnlockedLevel(int v) {
+    m_levels.showPathDotsBelow(v);
+}
+void kbStartScene::showCurrentLevelLoaction() {
+    m_levels.scrollToNewestLevel();
+}
+void kbStartScene::delayStarMission(int level) {
+    m_levels.openLevelAfter(level, 0.2f);
+}
+void kbStartScene::chooseMissionShow(int level) {
+    m_levels.askToOpenLevel(level);
 }
 
-void kbStartScene::removeTouchBlocker() {
-    removeChildByTag(kTouchBlockerTag);
+void kbStartScene::refreshUI() {
+    m_topBar.refreshCounts();
+}
+
+void kbStartScene::setShowMissionCanUse() {
+    m_state.busy = false;
+    if (gb::Sprite* arrow = m_levels.mapArrow()) arrow->setVisible(true);
+}
+
+void kbStartScene::showAddPower() {
+    m_power.openPowerOffer();
+}
+void kbStartScene::showAddPowerUI() {
+    m_power.openPowerOffer();
+}
+void kbStartScene::removePowerLayout() {
+    m_power.closePowerOffer();
+}
+
+void kbStartScene::showCurrentLevelStep(int levelNumber) {
+    m_unlock.walkArrowTo(levelNumber);
+}
+void kbStartScene::loadUnlockGuide() {
+    m_unlock.offerNewProp();
+}
+void kbStartScene::showPropGuide() {
+    m_unlock.afterNewPropPopup();
 }

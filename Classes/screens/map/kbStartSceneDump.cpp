@@ -35,20 +35,21 @@ void kbStartScene::registerDumpSection() {
 
 Json::Value kbStartScene::dumpState() const {
     Json::Value out(Json::objectValue);
-    out["scroll"] = m_scrollView ? m_scrollView->getPercentVertical() : 0.0f;
-    out["newest"] = m_maxLevel;
-    out["busy"] = m_busy;
+    gb::UIScrollView* path = m_state.scrollView;
+    out["scroll"] = path ? path->getPercentVertical() : 0.0f;
+    out["newest"] = m_state.maxLevel;
+    out["busy"] = m_state.busy;
     out["powerPopup"] = isPowerPopupOpen();
     out["countdown"] = getCountdownText();
     out["buttons"] = Json::Value(Json::arrayValue);
-    if (!m_scrollView) return out;
+    if (!path) return out;
 
     auto* director = gb::Director::getInstance();
     const gb::Vec2 origin = director->getVisibleOrigin();
     const gb::Size visible = director->getVisibleSize();
-    const gb::Vec2 viewLow = m_scrollView->convertToWorldSpace(gb::Vec2(0, 0));
-    const gb::Vec2 viewHigh = m_scrollView->convertToWorldSpace(
-        gb::Vec2(m_scrollView->getSize().width, m_scrollView->getSize().height));
+    const gb::Vec2 viewLow = path->convertToWorldSpace(gb::Vec2(0, 0));
+    const gb::Vec2 viewHigh =
+        path->convertToWorldSpace(gb::Vec2(path->getSize().width, path->getSize().height));
     for (int level = 0; level < MapPath::kLevelCount; ++level) {
         gb::Widget* button = getLevelButton(level);
         if (!button || !button->isVisibleOnScreen()) continue;

@@ -1,20 +1,21 @@
-// kbStartScene: the level buttons, the path dots, the arrow on the newest
-// level, scrolling to it, and opening a level.
-#include "screens/map/kbStartScene.h"
+#include "screens/map/MapLevels.h"
 
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
 #include "profile/PriceTable.h"
 #include "screens/map/MapPath.h"
+#include "screens/map/MapPowerPopup.h"
+#include "screens/map/MapState.h"
+#include "screens/map/MapTouch.h"
 #include "common/SpriteNames.h"
 #include "common/Navigator.h"
-#include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImageView.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/UIScrollView.h"
 
 namespace {
@@ -41,35 +42,36 @@ int storedStars(int level) {
 
 }  // namespace
 
-void kbStartScene::setOpenImage(gb::Widget* button, int level) {
+void MapLevels::paintOpenButton(gb::Widget* button, int level) {
     auto* look = dynamic_cast<gb::UIButton*>(button);
     if (!look) return;
     const char* name = MapPath::openButtonImage(level);
     look->loadTextureNormal(name, SpriteNames::isFrame(name));
 }
 
-gb::Widget* kbStartScene::getLevelButton(int level) const {
-    if (!m_scrollView || level < 0 || level >= MapPath::kLevelCount) return nullptr;
-    return m_scrollView->getInnerContainer()->findByTag(MapPath::kButtonTagBase + level);
+gb::Widget* MapLevels::levelButton(int level) const {
+    if (!m_state.scrollView || level < 0 || level >= MapPath::kLevelCount) return nullptr;
+    return m_state.scrollView->getInnerContainer()->findByTag(MapPath::kButtonTagBase + level);
 }
 
-void kbStartScene::showCurrenArrow() {
+void MapLevels::setUpLevelButtons() {
     for (int i = 0; i < MapPath::kLevelCount; ++i)
-        if (gb::Widget* button = getLevelButton(i)) setupLevelButton(i, button);
+        if (gb::Widget* button = levelButton(i)) setUpLevelButton(i, button);
 }
 
-void kbStartScene::setupLevelButton(int level, gb::Widget* button) {
+void MapLevels::setUpLevelButton(int level, gb::Widget* button) {
     button->addTouchEventListener(
-        [this](gb::Ref* sender, int event) { chooseMissionCallback(sender, event); });
-    if (level < m_maxLevel) {
+        [this](gb::Ref* sender, int event) { openLevelOnTap(sender, event); });
+    const int newest = m_state.maxLevel;
+    if (level < newest) {
         showStars(button, storedStars(level));
-        setOpenImage(button, level);
+        paintOpenButton(button, level);
         button->setTouchEnabled(true);
         return;
     }
     showStars(button, 0);
     button->setTouchEnabled(false);
-    if (level > m_maxLevel) return;
+    if (level > newest) return;
 
     if (!button->getChildByTag(kSelectedTag)) {
         if (gb::Armature* selected = gb::Armature::create("Selected")) {
@@ -85,36 +87,39 @@ void kbStartScene::setupLevelButton(int level, gb::Widget* button) {
     m_newestButton = button;
     if (GlobalData::isShowNextStep) {
         GlobalData::isShowNextStep = false;
-        addTouchBlocker();
-        showUnlockedLevel(m_maxLevel);
-        scheduleOnce([this](float) { showCurrentLevelStep(m_maxLevel + 1); }, 0.5f,
-                     "showCurrentLevelStep");
+        blockMapTouches(m_state.host);
+        showPathDotsBelow(newest);
+        m_state.host.scheduleOnce(
+            [this](float) {
+                if (startUnlockWalk) startUnlockWalk(m_state.maxLevel + 1);
+            },
+            0.5f, "showCurrentLevelStep");
         return;
     }
-    placeArrow(button);
-    bounceArrow();
+    placeArrowOn(button);
+    bounceMapArrow();
     if (gb::Node* selected = button->getChildByTag(kSelectedTag)) selected->setVisible(true);
     button->setTouchEnabled(true);
-    setOpenImage(button, level);
-    showUnlockedLevel(m_maxLevel + 1);
+    paintOpenButton(button, level);
+    showPathDotsBelow(newest + 1);
 }
 
-gb::Sprite* kbStartScene::makeArrow() {
-    if (m_arrow || !m_scrollView) return m_arrow;
+gb::Sprite* MapLevels::ensureArrow() {
+    if (m_arrow || !m_state.scrollView) return m_arrow;
     m_arrow =
         SpriteNames::sprite(MapPath::arrowImage(GlobalData::getSingleton().getSelectedAnimal()));
     if (!m_arrow) return nullptr;
     m_arrow->setScale(kArrowScale);
-    m_scrollView->getInnerContainer()->addChild(m_arrow, kArrowZ);
+    m_state.scrollView->getInnerContainer()->addChild(m_arrow, kArrowZ);
     return m_arrow;
 }
 
-void kbStartScene::placeArrow(gb::Widget* button) {
-    if (!makeArrow() || !button) return;
+void MapLevels::placeArrowOn(gb::Widget* button) {
+    if (!ensureArrow() || !button) return;
     m_arrow->setPosition(button->getPosition() + gb::Vec2(0, kArrowLift));
 }
 
-void kbStartScene::bounceArrow() {
+void MapLevels::bounceMapArrow() {
     if (!m_arrow) return;
     m_arrow->stopAllActions();
     gb::JumpBy* jump = gb::JumpBy::create(1.2f, gb::Vec2(0, 0), 12, 1);
@@ -122,50 +127,53 @@ void kbStartScene::bounceArrow() {
         gb::Sequence::create(jump, gb::JumpBy::create(1.2f, gb::Vec2(0, 0), 12, 1), nullptr)));
 }
 
-void kbStartScene::showUnlockedLevel(int v) {
-    if (!m_scrollView) return;
-    gb::Widget* inner = m_scrollView->getInnerContainer();
+void MapLevels::showPathDotsBelow(int levelNumber) {
+    if (!m_state.scrollView) return;
+    gb::Widget* inner = m_state.scrollView->getInnerContainer();
     for (int i = 1; i <= MapPath::kLevelCount; ++i)
         for (int j = 0; j < MapPath::kDotsPerStep; ++j)
-            if (gb::Widget* dot = inner->findByName(MapPath::dotName(i, j))) dot->setVisible(i < v);
+            if (gb::Widget* dot = inner->findByName(MapPath::dotName(i, j)))
+                dot->setVisible(i < levelNumber);
 }
 
-void kbStartScene::showCurrentLevelLoaction() {
-    if (!m_scrollView) return;
-    m_scrollView->jumpToPercentVertical(MapPath::scrollPercentFor(m_maxLevel));
-    scheduleOnce([this](float) { m_scrollView->setTouchEnabled(true); }, 0.5f, "scrollTouch");
+void MapLevels::scrollToNewestLevel() {
+    gb::UIScrollView* view = m_state.scrollView;
+    if (!view) return;
+    view->jumpToPercentVertical(MapPath::scrollPercentFor(m_state.maxLevel));
+    m_state.host.scheduleOnce([view](float) { view->setTouchEnabled(true); }, 0.5f, "scrollTouch");
 }
 
-void kbStartScene::chooseMissionCallback(gb::Ref* sender, int event) {
-    if (!clicked(event)) return;
+void MapLevels::openLevelOnTap(gb::Ref* sender, int event) {
+    if (!mapTapClicked(event)) return;
     if (auto* button = dynamic_cast<gb::Node*>(sender))
-        chooseMissionShow(button->getTag() - MapPath::kButtonTagBase);
+        askToOpenLevel(button->getTag() - MapPath::kButtonTagBase);
 }
 
-void kbStartScene::delayStarMission(int level) {
-    m_levelToOpen = level;
-    openLevelLater(0.2f);
+void MapLevels::openLevelAfter(int level, float delay) {
+    m_state.levelToOpen = level;
+    openChosenLevelAfter(delay);
 }
 
-void kbStartScene::openLevelLater(float delay) {
-    unschedule(kOpenLevelKey);
-    scheduleOnce([this](float) { chooseMissionShow(m_levelToOpen); }, delay, kOpenLevelKey);
+void MapLevels::openChosenLevelAfter(float delay) {
+    m_state.host.unschedule(kOpenLevelKey);
+    m_state.host.scheduleOnce([this](float) { askToOpenLevel(m_state.levelToOpen); }, delay,
+                              kOpenLevelKey);
 }
 
-void kbStartScene::chooseMissionShow(int level) {
-    if (m_busy) return;
-    m_levelToOpen = level;
+void MapLevels::askToOpenLevel(int level) {
+    if (m_state.busy) return;
+    m_state.levelToOpen = level;
     GlobalData& profile = GlobalData::getSingleton();
     const int power = profile.getPower();
     Navigator* nav = Navigator::active();
     if (power >= PriceTable::kLevelStartPower) {
         if (nav) nav->openShop(SHOP_VIEW_PRELEVEL, level, -1);
     } else if (power > 0) {
-        showAddPower();
+        m_power.openPowerOffer();
     } else {
         auto& store = gb::SettingsStore::instance();
         if (store.getBool(kFirstNoPowerKey, false)) {
-            showAddPower();
+            m_power.openPowerOffer();
         } else {
             store.setBool(kFirstNoPowerKey, true);
             store.flush();
@@ -174,5 +182,5 @@ void kbStartScene::chooseMissionShow(int level) {
             profile.setGuideShown(kNoPowerGuideId);
         }
     }
-    m_busy = true;
+    m_state.busy = true;
 }

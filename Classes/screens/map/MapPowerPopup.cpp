@@ -1,10 +1,11 @@
-// kbStartScene: the power popup with its advertisement offer.
-#include "screens/map/kbStartScene.h"
+#include "screens/map/MapPowerPopup.h"
+
+#include "screens/map/MapState.h"
+#include "screens/map/MapTouch.h"
 
 #include "profile/GlobalData.h"
 #include "services/HostServices.h"
 #include "common/kbUtil.h"
-#include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/ui/UILayer.h"
@@ -32,55 +33,49 @@ void replaceHint(gb::Widget* layout) {
 }
 }  // namespace
 
-void kbStartScene::showAddPower() {
-    showAddPowerUI();
-}
-
-void kbStartScene::showAddPowerUI() {
-    m_busy = true;
-    if (m_powerLayout || !m_widgetGroup) return;
-    m_powerLayout = gb::UILayoutReader::load("tiliUi/tiliUi.ExportJson");
-    if (!m_powerLayout) return;
-    m_widgetGroup->addWidget(m_powerLayout, kPowerPopupZ);
-    replaceHint(m_powerLayout);
+void MapPowerPopup::openPowerOffer() {
+    m_state.busy = true;
+    if (m_layout || !m_state.widgetGroup) return;
+    m_layout = gb::UILayoutReader::load("tiliUi/tiliUi.ExportJson");
+    if (!m_layout) return;
+    m_state.widgetGroup->addWidget(m_layout, kPowerPopupZ);
+    replaceHint(m_layout);
 
     auto* director = gb::Director::getInstance();
     float visibleY = director->getVisibleOrigin().y;
     float visibleHeight = director->getVisibleSize().height;
-    m_powerLayout->setPositionY(visibleY + (visibleHeight - m_powerLayout->getSize().height) / 2);
+    m_layout->setPositionY(visibleY + (visibleHeight - m_layout->getSize().height) / 2);
 
-    if (gb::Widget* panel = m_powerLayout->findByName("Image_tili_bg")) {
+    if (gb::Widget* panel = m_layout->findByName("Image_tili_bg")) {
         panel->setScale(0.1f);
         panel->setVisible(false);
         panel->runAction(gb::Sequence::create(gb::DelayTime::create(0.1f), gb::Show::create(),
                                               gb::ScaleTo::create(0.1f, 1.1f),
                                               gb::ScaleTo::create(0.1f, 1.0f), nullptr));
     }
-    if (gb::Widget* close = m_powerLayout->findByName("Button_tili_close"))
-        close->addTouchEventListener(
-            [this](gb::Ref* sender, int event) { closePowerCallback(sender, event); });
-    if (gb::Widget* watch = m_powerLayout->findByName("Button_huiFu")) {
+    if (gb::Widget* close = m_layout->findByName("Button_tili_close"))
+        close->addTouchEventListener([this](gb::Ref*, int event) { onClose(event); });
+    if (gb::Widget* watch = m_layout->findByName("Button_huiFu")) {
         kbUtil::jellyXAction(watch, 0.6f, 1.06f);
-        watch->addTouchEventListener(
-            [this](gb::Ref* sender, int event) { buyPowerCallback(sender, event); });
+        watch->addTouchEventListener([this](gb::Ref*, int event) { onWatchAd(event); });
     }
 }
 
-void kbStartScene::removePowerLayout() {
-    if (m_powerLayout) {
-        m_powerLayout->removeFromParent();
-        m_powerLayout = nullptr;
+void MapPowerPopup::closePowerOffer() {
+    if (m_layout) {
+        m_layout->removeFromParent();
+        m_layout = nullptr;
     }
-    m_busy = false;
+    m_state.busy = false;
 }
 
-void kbStartScene::closePowerCallback(gb::Ref*, int event) {
-    if (!clicked(event)) return;
-    removePowerLayout();
+void MapPowerPopup::onClose(int event) {
+    if (!mapTapClicked(event)) return;
+    closePowerOffer();
 }
 
-void kbStartScene::buyPowerCallback(gb::Ref*, int event) {
-    if (!clicked(event)) return;
+void MapPowerPopup::onWatchAd(int event) {
+    if (!mapTapClicked(event)) return;
     HostServices::instance().buyAction(
         GlobalData::getSingleton().getLocalString("SDK_ID_POWER_RECOVERY", 0));
 }

@@ -1,11 +1,11 @@
-// kbStartScene: after the newest level was won, the arrow walks the dots to
-// the next level, which unlocks and opens by itself; a level that brings a new
-// prop first shows the new-prop popup and flies the prop's picture onto it.
-#include "screens/map/kbStartScene.h"
+#include "screens/map/MapUnlock.h"
 
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
+#include "screens/map/MapLevels.h"
 #include "screens/map/MapPath.h"
+#include "screens/map/MapState.h"
+#include "screens/map/MapTouch.h"
 #include "common/SpriteNames.h"
 #include "common/VisibleRect.h"
 #include "common/Navigator.h"
@@ -13,6 +13,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/UIScrollView.h"
 
 namespace {
@@ -31,29 +32,30 @@ const int kUnlockGuideIds[] = {26, 28, 24, 40, 64, 68, 72};
 const int kNoFlightGuideId = 40;
 }  // namespace
 
-void kbStartScene::showCurrentLevelStep(int levelNumber) {
+void MapUnlock::walkArrowTo(int levelNumber) {
     m_stepDots.clear();
-    if (m_scrollView) {
-        gb::Widget* inner = m_scrollView->getInnerContainer();
+    if (m_state.scrollView) {
+        gb::Widget* inner = m_state.scrollView->getInnerContainer();
         for (int j = 0; j < MapPath::kDotsPerStep; ++j)
             if (gb::Widget* dot = inner->findByName(MapPath::dotName(levelNumber - 1, j)))
                 m_stepDots.push_back(dot);
     }
-    gb::Widget* from = getLevelButton(levelNumber - 2);
-    gb::Widget* to = getLevelButton(levelNumber - 1);
-    if (makeArrow() && to) {
-        m_arrow->stopAllActions();
-        m_arrow->setPosition((from ? from : to)->getPosition() + gb::Vec2(0, kArrowLift));
-        gb::Vec2 target = to->getPosition() + gb::Vec2(0, kArrowLift);
-        m_arrow->runAction(
-            gb::Sequence::create(gb::MoveTo::create(m_stepDots.size() * kStepSeconds, target),
-                                 gb::CallFunc::create([this] { bounceArrow(); }), nullptr));
+    gb::Widget* from = m_levels.levelButton(levelNumber - 2);
+    gb::Widget* to = m_levels.levelButton(levelNumber - 1);
+    gb::Sprite* arrow = m_levels.ensureArrow();
+    if (arrow && to) {
+        arrow->stopAllActions();
+        arrow->setPosition((from ? from : to)->getPosition() + gb::Vec2(0, MapLevels::kArrowLift));
+        gb::Vec2 target = to->getPosition() + gb::Vec2(0, MapLevels::kArrowLift);
+        arrow->runAction(gb::Sequence::create(
+            gb::MoveTo::create(m_stepDots.size() * kStepSeconds, target),
+            gb::CallFunc::create([this] { m_levels.bounceMapArrow(); }), nullptr));
     }
     m_stepPhase = false;
-    schedule([this](float dt) { showStepList(dt); }, kStepSeconds, kStepKey);
+    m_state.host.schedule([this](float dt) { stepWalk(dt); }, kStepSeconds, kStepKey);
 }
 
-void kbStartScene::showStepList(float dt) {
+void MapUnlock::stepWalk(float dt) {
     if (!m_stepDots.empty()) {
         m_stepDots.front()->setVisible(true);
         m_stepDots.erase(m_stepDots.begin());
@@ -62,51 +64,53 @@ void kbStartScene::showStepList(float dt) {
     if (m_stepPhase) {
         m_stepTime += dt;
         if (m_stepTime >= kOpenAfterUnlock) {
-            unschedule(kStepKey);
-            chooseMissionShow(m_maxLevel);
+            m_state.host.unschedule(kStepKey);
+            m_levels.askToOpenLevel(m_state.maxLevel);
         }
         return;
     }
-    gb::Widget* button = getLevelButton(m_maxLevel);
+    gb::Widget* button = m_levels.levelButton(m_state.maxLevel);
     if (button) {
         button->addTouchEventListener(
-            [this](gb::Ref* sender, int event) { chooseMissionCallback(sender, event); });
+            [this](gb::Ref* sender, int event) { m_levels.openLevelOnTap(sender, event); });
         button->setTouchEnabled(true);
         button->runAction(gb::Sequence::create(
             gb::DelayTime::create(0.25f), gb::ScaleTo::create(0.25f, 1.25f),
             gb::CallFunc::create([] { wmGameSound::getInst()->playEffect(kUnlockSound); }),
-            gb::CallFunc::create([this, button] { showOpenParticle(button); }),
+            gb::CallFunc::create([this, button] { burstOpen(button); }),
             gb::ScaleTo::create(0.25f, 1.0f), gb::DelayTime::create(0.5f),
-            gb::CallFunc::create([this] { removeTouchBlocker(); }),
-            gb::CallFunc::create([this] { loadUnlockGuide(); }), nullptr));
+            gb::CallFunc::create([this] { unblockMapTouches(m_state.host); }),
+            gb::CallFunc::create([this] { offerNewProp(); }), nullptr));
     } else {
-        removeTouchBlocker();
+        unblockMapTouches(m_state.host);
     }
     m_stepTime = 0.0f;
     m_stepPhase = true;
 }
 
-void kbStartScene::showOpenParticle(gb::Widget* button) {
-    if (gb::Node* selected = button->getChildByTag(kSelectedTag)) selected->setVisible(true);
+void MapUnlock::burstOpen(gb::Widget* button) {
+    if (gb::Node* selected = button->getChildByTag(MapLevels::kSelectedTag))
+        selected->setVisible(true);
     if (gb::ParticleSystem* burst = gb::ParticleSystem::create(kUnlockParticle)) {
         burst->setAutoRemoveOnFinish(true);
         burst->setPosition(button->getPosition());
         if (button->getParent()) button->getParent()->addChild(burst, kParticleZ);
     }
-    setOpenImage(button, m_maxLevel);
+    MapLevels::paintOpenButton(button, m_state.maxLevel);
 }
 
-void kbStartScene::loadUnlockGuide() {
+void MapUnlock::offerNewProp() {
     GameConfig* config = GameConfig::getInst();
     if (!config) return;
     GlobalData& profile = GlobalData::getSingleton();
     for (int id : kUnlockGuideIds) {
         TutorialData record = config->getALevelTutorialData(id);
-        if (record.isEmpty() || record.Level != m_maxLevel || profile.isGuideShown(id)) continue;
-        m_busy = true;
+        if (record.isEmpty() || record.Level != m_state.maxLevel || profile.isGuideShown(id))
+            continue;
+        m_state.busy = true;
         m_pendingGuide = record;
         if (id != kNoFlightGuideId) m_pendingSpriteKind = record.sui;
-        scheduleOnce(
+        m_state.host.scheduleOnce(
             [this](float) {
                 if (Navigator* nav = Navigator::active()) nav->openNewPropPopup(m_pendingGuide);
                 GlobalData::getSingleton().setGuideShown(m_pendingGuide.GuideID);
@@ -117,29 +121,30 @@ void kbStartScene::loadUnlockGuide() {
     }
 }
 
-void kbStartScene::showPropGuide() {
-    m_busy = false;
-    m_levelToOpen = m_maxLevel;
+void MapUnlock::afterNewPropPopup() {
+    m_state.busy = false;
+    m_state.levelToOpen = m_state.maxLevel;
     const int kind = m_pendingSpriteKind;
     m_pendingSpriteKind = 0;
-    if (!MapPath::hasPropPicture(kind) || !m_newestButton) {
-        openLevelLater(0.5f);
+    if (!MapPath::hasPropPicture(kind) || !m_levels.newestLevelButton()) {
+        m_levels.openChosenLevelAfter(0.5f);
         return;
     }
-    flyPropSprite(kind);
+    flyNewProp(kind);
 }
 
-void kbStartScene::flyPropSprite(int kind) {
-    gb::Node* parent = m_newestButton->getParent();
+void MapUnlock::flyNewProp(int kind) {
+    gb::Widget* newest = m_levels.newestLevelButton();
+    gb::Node* parent = newest->getParent();
     gb::Sprite* picture = SpriteNames::sprite(MapPath::spriteName(kind));
     if (!picture || !parent) {
-        openLevelLater(0.5f);
+        m_levels.openChosenLevelAfter(0.5f);
         return;
     }
     picture->setCascadeOpacityEnabled(true);
     picture->setOpacity(0);
     picture->setScale(0.1f);
-    picture->setPosition(VisibleRect::center().x, m_newestButton->getPositionY() + 200);
+    picture->setPosition(VisibleRect::center().x, newest->getPositionY() + 200);
     if (gb::Sprite* rays = SpriteNames::sprite(kFlightRays)) {
         rays->setPosition(picture->getContentSize().width / 2,
                           picture->getContentSize().height / 2);
@@ -147,14 +152,14 @@ void kbStartScene::flyPropSprite(int kind) {
         picture->addChild(rays, -1);
     }
     parent->addChild(picture, kFlightZ);
-    addTouchBlocker();
+    blockMapTouches(m_state.host);
     picture->runAction(gb::Sequence::create(
         gb::Spawn::create(gb::FadeIn::create(0.6f), gb::ScaleTo::create(0.6f, 1.0f), nullptr),
         gb::Spawn::create(gb::ScaleTo::create(1.0f, 0.1f),
-                          gb::MoveTo::create(1.0f, m_newestButton->getPosition()), nullptr),
+                          gb::MoveTo::create(1.0f, newest->getPosition()), nullptr),
         gb::CallFunc::create([this] {
-            removeTouchBlocker();
-            openLevelLater(0.5f);
+            unblockMapTouches(m_state.host);
+            m_levels.openChosenLevelAfter(0.5f);
         }),
         gb::RemoveSelf::create(), nullptr));
 }

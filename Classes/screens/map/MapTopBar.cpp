@@ -1,11 +1,11 @@
-// kbStartScene: the top bar (power, gold, stars, the regeneration countdown),
-// its buttons and the per-frame update that runs the power clock.
-#include "screens/map/kbStartScene.h"
+#include "screens/map/MapTopBar.h"
 
 #include <cstdio>
 #include <string>
 
 #include "profile/GlobalData.h"
+#include "screens/map/MapPowerPopup.h"
+#include "screens/map/MapTouch.h"
 #include "common/Navigator.h"
 #include "common/PopupTags.h"
 #include "common/RunningScene.h"
@@ -42,42 +42,54 @@ void playOn(gb::Widget* icon, const char* movement) {
     armature->setPosition(icon->getSize().width / 2, icon->getSize().height / 2);
     icon->addChild(armature);
 }
+// Flips a switch button's bright state; bright means on.
+bool flipSwitch(gb::Ref* sender, bool& on) {
+    auto* button = dynamic_cast<gb::Widget*>(sender);
+    if (!button) return false;
+    button->setBright(!button->isBright());
+    on = button->isBright();
+    return true;
+}
 }  // namespace
 
-void kbStartScene::bindTopBar() {
-    m_powerLabel = dynamic_cast<gb::UITextWidget*>(mapWidget("BitmapLabel_power"));
-    m_goldLabel = dynamic_cast<gb::UITextWidget*>(mapWidget("BitmapLabel_gold"));
-    m_starLabel = dynamic_cast<gb::UITextWidget*>(mapWidget("BitmapLabel_starNum"));
-    m_countdownLabel = dynamic_cast<gb::UITextWidget*>(mapWidget("BitmapLabel_recovery_time"));
-    m_powerIcon = mapWidget("Image_tilitubiao");
-    m_goldIcon = mapWidget("Image_jinbitubiao");
-    refreshUI();
+void MapTopBar::bindTopBarWidgets(gb::Widget* layout) {
+    auto text = [layout](const char* name) {
+        return dynamic_cast<gb::UITextWidget*>(findMapWidget(layout, name));
+    };
+    m_powerLabel = text("BitmapLabel_power");
+    m_goldLabel = text("BitmapLabel_gold");
+    m_starLabel = text("BitmapLabel_starNum");
+    m_countdownLabel = text("BitmapLabel_recovery_time");
+    m_powerIcon = findMapWidget(layout, "Image_tilitubiao");
+    m_goldIcon = findMapWidget(layout, "Image_jinbitubiao");
+    refreshCounts();
     setLabel(m_starLabel, fraction(GlobalData::getCurrentAllStars(), kMaxStars));
     playOn(m_powerIcon, "Physical_strength");
     playOn(m_goldIcon, "gold");
 
-    bindButton("Button_tilijiahao", &kbStartScene::addPowerCallback);
-    bindButton("Button_shangdiananniu", &kbStartScene::showShopCallback);
-    bindButton("Button_custom", &kbStartScene::customCallback);
-    kbUtil::jellyAction(mapWidget("Button_custom"), 0.35f, 0.86f, 0.92f);
-    bindButton("bgSoundBtn", &kbStartScene::bgSoundEvent);
-    bindButton("effectSoundBtn", &kbStartScene::effectEvent);
-    bindButton("chapterBtn", &kbStartScene::chapterCallback);
+    bindTap(layout, "Button_tilijiahao", &MapTopBar::onAddPower);
+    bindTap(layout, "Button_shangdiananniu", &MapTopBar::onShop);
+    bindTap(layout, "Button_custom", &MapTopBar::onSettings);
+    kbUtil::jellyAction(findMapWidget(layout, "Button_custom"), 0.35f, 0.86f, 0.92f);
+    bindTap(layout, "bgSoundBtn", &MapTopBar::onMusicSwitch);
+    bindTap(layout, "effectSoundBtn", &MapTopBar::onEffectSwitch);
+    bindTap(layout, "chapterBtn", &MapTopBar::onPlay);
     // The switches show what the store says: bright means on.
-    if (gb::Widget* music = mapWidget("bgSoundBtn"))
+    if (gb::Widget* music = findMapWidget(layout, "bgSoundBtn"))
         music->setBright(wmGameSound::getInst()->isBgSoundOff() == 0);
-    if (gb::Widget* effects = mapWidget("effectSoundBtn"))
+    if (gb::Widget* effects = findMapWidget(layout, "effectSoundBtn"))
         effects->setBright(wmGameSound::getInst()->isEffectSoundOff() == 0);
 }
 
-void kbStartScene::bindButton(const char* name, void (kbStartScene::*handler)(gb::Ref*, int)) {
-    gb::Widget* button = mapWidget(name);
+void MapTopBar::bindTap(gb::Widget* layout, const char* name,
+                        void (MapTopBar::*handler)(gb::Ref*, int)) {
+    gb::Widget* button = findMapWidget(layout, name);
     if (!button) return;
     button->addTouchEventListener(
         [this, handler](gb::Ref* sender, int event) { (this->*handler)(sender, event); });
 }
 
-void kbStartScene::update(float) {
+void MapTopBar::tickPowerClock() {
     GlobalData& profile = GlobalData::getSingleton();
     if (profile.getPower() < profile.getMaxPower()) {
         int minutes = 0, seconds = 0;
@@ -90,66 +102,54 @@ void kbStartScene::update(float) {
     } else if (m_countdownLabel) {
         m_countdownLabel->setVisible(false);
     }
-    refreshUI();
-    if (profile.getPower() == profile.getMaxPower() && m_powerLayout) removePowerLayout();
+    refreshCounts();
+    if (profile.getPower() == profile.getMaxPower() && m_power.isPowerOfferOpen())
+        m_power.closePowerOffer();
 }
 
-void kbStartScene::refreshUI() {
+void MapTopBar::refreshCounts() {
     GlobalData& profile = GlobalData::getSingleton();
     setLabel(m_powerLabel, fraction(profile.getPower(), profile.getMaxPower()));
     setLabel(m_goldLabel, std::to_string(profile.getGlod()));
 }
 
-std::string kbStartScene::getCountdownText() const {
+std::string MapTopBar::shownCountdown() const {
     if (!m_countdownLabel || !m_countdownLabel->isVisible()) return "";
     return m_countdownLabel->getStringValue();
 }
 
-void kbStartScene::addPowerCallback(gb::Ref*, int event) {
-    if (!clicked(event)) return;
+void MapTopBar::onAddPower(gb::Ref*, int event) {
+    if (!mapTapClicked(event)) return;
     GlobalData& profile = GlobalData::getSingleton();
-    if (profile.getPower() < profile.getMaxPower()) showAddPowerUI();
+    if (profile.getPower() < profile.getMaxPower()) m_power.openPowerOffer();
 }
 
-void kbStartScene::showShopCallback(gb::Ref*, int event) {
-    if (!isReleased(event)) return;
+void MapTopBar::onShop(gb::Ref*, int event) {
+    if (!mapTapReleased(event)) return;
     Navigator* nav = Navigator::active();
     if (!nav || runningSceneChild(kShoopLayerTag)) return;
-    wmGameSound::getInst()->playEffect(kClickSound);
+    wmGameSound::getInst()->playEffect(kMapClickSound);
     nav->openShop(SHOP_VIEW_SUIT, 0, -1);
 }
 
-void kbStartScene::customCallback(gb::Ref*, int event) {
-    if (!clicked(event)) return;
+void MapTopBar::onSettings(gb::Ref*, int event) {
+    if (!mapTapClicked(event)) return;
     if (Navigator* nav = Navigator::active()) nav->openSettings();
 }
 
-bool kbStartScene::flipSwitch(gb::Ref* sender, bool& on) {
-    auto* button = dynamic_cast<gb::Widget*>(sender);
-    if (!button) return false;
-    button->setBright(!button->isBright());
-    on = button->isBright();
-    return true;
-}
-
-void kbStartScene::bgSoundEvent(gb::Ref* sender, int event) {
+void MapTopBar::onMusicSwitch(gb::Ref* sender, int event) {
     bool on = false;
-    if (clicked(event) && flipSwitch(sender, on))
+    if (mapTapClicked(event) && flipSwitch(sender, on))
         wmGameSound::getInst()->setBgSoundEnable(on ? 0 : 1);
 }
 
-void kbStartScene::effectEvent(gb::Ref* sender, int event) {
+void MapTopBar::onEffectSwitch(gb::Ref* sender, int event) {
     bool on = false;
-    if (clicked(event) && flipSwitch(sender, on))
+    if (mapTapClicked(event) && flipSwitch(sender, on))
         wmGameSound::getInst()->setEffectSoundEnable(on ? 0 : 1);
 }
 
-void kbStartScene::chapterCallback(gb::Ref*, int event) {
-    if (!clicked(event)) return;
+void MapTopBar::onPlay(gb::Ref*, int event) {
+    if (!mapTapClicked(event)) return;
     if (Navigator* nav = Navigator::active()) nav->openLevel();
-}
-
-void kbStartScene::setShowMissionCanUse() {
-    m_busy = false;
-    if (m_arrow) m_arrow->setVisible(true);
 }
