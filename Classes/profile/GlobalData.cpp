@@ -393,7 +393,7 @@ void GlobalData::SDKExtrasEvents(const char* eventId, const char* value) {
     HostServices::instance().extrasEvent(eventId ? eventId : "", value ? value : "");
 }
 
-Json::Value GlobalData::dumpState() const {
+Json::Value GlobalData::dumpProfile() const {
     Json::Value out(Json::objectValue);
     out["localStrings"] = m_texts.document();
     out["maxPower"] = m_maxPower;
@@ -439,5 +439,5 @@ Json::Value GlobalData::dumpState() const {
 }
 
 void GlobalData::registerDumpSection() {
-    gb::StateDump::addSection("profile", [] { return GlobalData::getSingleton().dumpState(); });
+    gb::StateDump::addSection("profile", [] { return GlobalData::getSingleton().dumpProfile(); });
 }

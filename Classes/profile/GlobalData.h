@@ -55,9 +55,9 @@ class GlobalData {
 
     void loadUserData();
     void initProData();
-    int loadLocalString() { return m_texts.load(); }
+    int loadLocalString() { return m_texts.readFile(); }
     std::string getLocalString(const char* key, int index = 0) const {
-        return m_texts.text(key, index);
+        return m_texts.phrase(key, index);
     }
     const TextTable& texts() const { return m_texts; }
     Wallet& wallet() { return m_wallet; }
@@ -123,7 +123,7 @@ class GlobalData {
     static int getCarrier() { return m_carrier; }
     static void SDKExtrasEvents(const char* eventId, const char* value);
 
-    Json::Value dumpState() const;
+    Json::Value dumpProfile() const;
 
   private:
     GlobalData();

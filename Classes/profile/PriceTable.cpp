@@ -10,16 +10,16 @@ constexpr int kSecondSuit = 2;
 constexpr int kPropPrices[kPropKinds] = {600, 600, 400, 0};
 constexpr int kSpecialPropPrices[] = {0, 800, 800, 600};
 
-Price gold(int amount, bool forSale = true) {
+Price inGold(int amount, bool forSale = true) {
     return {Currency::Gold, amount, forSale};
 }
 
 Price suitOffer(int animal, int suit) {
-    if (animal < 0 || animal >= PriceTable::kAnimals) return gold(0, false);
-    if (suit == kSecondSuit) return gold(PriceTable::suitGold(animal, suit));
+    if (animal < 0 || animal >= PriceTable::kAnimals) return inGold(0, false);
+    if (suit == kSecondSuit) return inGold(PriceTable::suitGold(animal, suit));
     // The penguin earns its first suit in play; the others' is free in the shop.
-    if (suit == kFirstSuit && animal != kPenguin) return gold(0);
-    return gold(0, false);
+    if (suit == kFirstSuit && animal != kPenguin) return inGold(0);
+    return inGold(0, false);
 }
 
 }  // namespace
@@ -45,14 +45,14 @@ Price priceOf(const Item& item) {
             return {Currency::Power, kLevelStartPower, true};
         case ItemKind::Prop: {
             const int price = propGold(item.which, item.detail);
-            return gold(price, price > 0);
+            return inGold(price, price > 0);
         }
         case ItemKind::ContinueMoves:
-            return gold(kContinueMovesGold);
+            return inGold(kContinueMovesGold);
         case ItemKind::Revive:
-            return gold(kReviveGold);
+            return inGold(kReviveGold);
     }
-    return gold(0, false);
+    return inGold(0, false);
 }
 
 }  // namespace PriceTable

@@ -25,7 +25,7 @@ struct Item {
     static Item levelStart(int level) { return {ItemKind::LevelStart, 0, 0, level}; }
     static Item prop(int kind, int specialType) { return {ItemKind::Prop, kind, specialType, 0}; }
     static Item continueMoves(int level) { return {ItemKind::ContinueMoves, 0, 0, level}; }
-    static Item revive(int level) { return {ItemKind::Revive, 0, 0, level}; }
+    static Item revival(int level) { return {ItemKind::Revive, 0, 0, level}; }
 };
 
 namespace PriceTable {

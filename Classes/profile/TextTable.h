@@ -12,9 +12,9 @@ class TextTable {
 
     // Reads the file; its byte size, or -1 (logged) when it cannot be read or
     // parsed, in which case every text reads as empty.
-    int load();
+    int readFile();
     // Text `index` of member `key`; "" when there is none.
-    std::string text(const char* key, int index = 0) const;
+    std::string phrase(const char* key, int index = 0) const;
     const Json::Value& document() const { return m_document; }
 
   private:

@@ -68,5 +68,5 @@ PayResult Wallet::pay(const Item& item, const std::function<void()>& deliver) {
 void Wallet::announcePurchase(const Item& item) const {
     const PurchaseEvent event = eventOf(item);
     if (!event.id) return;
-    HostServices::instance().extrasEvent(m_texts.text(event.id, 0), std::to_string(event.value));
+    HostServices::instance().extrasEvent(m_texts.phrase(event.id, 0), std::to_string(event.value));
 }

@@ -26,8 +26,8 @@ class PayResult {
     static PayResult paid() { return PayResult(); }
     static PayResult refused(PayRefusal why) { return PayResult(why); }
 
-    bool ok() const { return !m_refusal; }
-    explicit operator bool() const { return ok(); }
+    bool succeeded() const { return !m_refusal; }
+    explicit operator bool() const { return succeeded(); }
     // Only meaningful when refused.
     PayRefusal reason() const { return m_refusal.value_or(PayRefusal::NotForSale); }
 

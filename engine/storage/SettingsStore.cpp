@@ -330,6 +330,12 @@ bool SettingsStore::Transaction::commit() {
 
 void SettingsStore::Impl::closeLocked() {
     if (!db) return;
+    // A transaction still open is not committed: its values are not saved.
+    if (transactionDepth > 0) {
+        undoTransactionLocked();
+        before.clear();
+        transactionDoomed = true;
+    }
     flushLocked();
     sqlite3_close(db);
     db = nullptr;

@@ -55,7 +55,7 @@ class WalletTest : public ConfigFixture {
     void SetUp() override {
         ConfigFixture::SetUp();
         writeAsset(TextTable::kFileName, kLocalPack);
-        ASSERT_GT(texts.load(), 0);
+        ASSERT_GT(texts.readFile(), 0);
         wallet =
             std::make_unique<Wallet>(store(), texts,
                                      Wallet::PowerAccount{[this] { return power; },
@@ -107,7 +107,7 @@ TEST_F(WalletTest, EachItemIsChargedOnceAtItsPriceAndReportedOnceAfterItIsHanded
          0,
          {"delivered", "buy_prop=4"}},
         {"8 more moves", Item::continueMoves(17), 800, 0, 0, 0, {"delivered", "relive=18"}},
-        {"a revive is not reported", Item::revive(17), 250, 0, 50, 0, {"delivered"}},
+        {"a revive is not reported", Item::revival(17), 250, 0, 50, 0, {"delivered"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +118,7 @@ TEST_F(WalletTest, EachItemIsChargedOnceAtItsPriceAndReportedOnceAfterItIsHanded
             ++deliveries;
             HostServices::instance().extrasEvent("delivered", "");
         });
-        EXPECT_TRUE(result.ok());
+        EXPECT_TRUE(result.succeeded());
         EXPECT_EQ(deliveries, 1);
         EXPECT_EQ(wallet->gold(), c.goldAfter);
         EXPECT_EQ(store().getInt(Wallet::kGoldKey, -1), c.goldAfter);
@@ -149,7 +149,7 @@ TEST_F(WalletTest, ARefusedPaymentSaysWhyAndChangesNothing) {
         {"no special prop on a level without a special type", Item::prop(PROP_KIND_SPECIAL, 0),
          9999, 0, PayRefusal::NotForSale},
         {"8 more moves with 799 gold", Item::continueMoves(0), 799, 0, PayRefusal::ShortOfGold},
-        {"a revive with no gold", Item::revive(0), 0, 0, PayRefusal::ShortOfGold},
+        {"a revive with no gold", Item::revival(0), 0, 0, PayRefusal::ShortOfGold},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +158,7 @@ TEST_F(WalletTest, ARefusedPaymentSaysWhyAndChangesNothing) {
         power = c.power;
         bool delivered = false;
         PayResult result = wallet->pay(c.item, [&] { delivered = true; });
-        EXPECT_FALSE(result.ok());
+        EXPECT_FALSE(result.succeeded());
         EXPECT_EQ(result.reason(), c.reason);
         EXPECT_FALSE(delivered);
         EXPECT_EQ(wallet->gold(), c.gold);

@@ -338,3 +338,19 @@ TEST(SettingsStore, ATransactionOfAStoreThatSavesNothingKeepsItsValuesInMemory) 
     EXPECT_FALSE(transaction.commit());
     EXPECT_EQ(store.getInt("glod"), 7);
 }
+
+TEST(SettingsStore, ClosingTheStoreInsideATransactionSavesNoneOfIt) {
+    TempDir dir;
+    gb::SettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    store.setInt("glod", 100);
+    ASSERT_TRUE(store.flush());
+    {
+        gb::SettingsStore::Transaction transaction(store);
+        store.setInt("glod", 40);
+        store.close();  // flushes what is pending: not the transaction's values
+        EXPECT_FALSE(transaction.commit());
+    }
+    using Values = std::map<std::string, int64_t>;
+    EXPECT_EQ(committedValues(dir), (Values{{"glod", 100}}));
+}

@@ -39,7 +39,7 @@ void kbFinishLayer::payForContinue(int event, const Item& offer,
 
 void kbFinishLayer::reviveCallback(gb::Ref*, int event) {
     kbGameLayer* game = level();
-    payForContinue(event, Item::revive(game ? game->levelIndex() : 0), [&] {
+    payForContinue(event, Item::revival(game ? game->levelIndex() : 0), [&] {
         playRemoveAnim();
         if (game) game->revive();
     });
