@@ -193,6 +193,18 @@ TEST_F(ShopPages, BackDuringTheStartFlightClosesTheShopAndChargesNothing) {
     EXPECT_FALSE(gb::StateDump::collectSections().isMember("shop"));
 }
 
+TEST_F(ShopPages, AStartWithoutThePowerForItClosesTheShopAndChargesNothing) {
+    profile().addPower(-18);  // 2 of 20: the map would not have opened this page
+    open(SHOP_VIEW_PRELEVEL, 0);
+    takeStatistics();
+    tap(w().start);
+    seconds(3.0f);
+    EXPECT_FALSE(shopIsUp());
+    EXPECT_EQ(profile().getPower(), 2);
+    EXPECT_EQ(control.levelScenes, 0);
+    EXPECT_TRUE(takeStatistics().empty());
+}
+
 TEST_F(ShopPages, BackWaitsForGuidesAndTheOpeningBounce) {
     shop = control.addShoopLayer(SHOP_VIEW_SUIT, 0, -1);
     frames(3);
