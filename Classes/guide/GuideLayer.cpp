@@ -22,10 +22,15 @@ GuideLayer* GuideLayer::create() {
     return gb::createAutoreleased<GuideLayer>();
 }
 
+GuideLayer::GuideLayer()
+    : m_views(
+          *this, m_widgetLayer,
+          {[this] { updateTimeFuncN(this); }, [this] { playSound(); }, [this] { setCanClose(); }}) {
+}
+
 bool GuideLayer::init() {
     if (!gb::LayerColor::init(gb::Color4B(0, 0, 0, 0), 0.f, 0.f)) return false;
     m_shownTime = 0.f;
-    m_arrow = nullptr;
     m_root = gb::Node::create();
     Navigator* nav = Navigator::active();
     if (wmAutoFitControl* fit = nav ? nav->screenFit() : nullptr)
@@ -52,15 +57,15 @@ void GuideLayer::display(TutorialData data) {
     switch (m_data.Type) {
         case TUTORIAL_TYPE_PICTURE:
             m_canClose = false;
-            showImageView();
+            m_views.buildPictureView(m_data);
             break;
         case TUTORIAL_TYPE_ARROW:
             m_canClose = true;
-            showArrow();
+            m_views.buildArrow(m_data);
             break;
         default:
             m_canClose = false;
-            showTitleView();
+            m_views.buildTitleView(m_data);
             break;
     }
 }
@@ -113,10 +118,7 @@ void GuideLayer::closeGuide() {
     m_closing = true;
     stopAllActions();
     unscheduleAllCallbacks();
-    if (m_arrow) {
-        m_arrow->removeFromParent();
-        m_arrow = nullptr;
-    }
+    m_views.dropArrow();
     setColor(gb::Color3B(0, 0, 0));
     setOpacity(0);
     std::vector<gb::FiniteTimeAction*> steps{gb::ScaleTo::create(kShrinkSeconds, kShrinkScale),
@@ -134,8 +136,4 @@ void GuideLayer::closeGuide() {
         }));
     steps.push_back(gb::CallFunc::create([this] { removeAnimEnd(); }));
     runAction(gb::Sequence::create(steps));
-}
-
-float GuideLayer::screenHeight() {
-    return gb::Director::getInstance()->getVisibleSize().height;
 }

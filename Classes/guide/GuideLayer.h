@@ -6,12 +6,12 @@
 // action it asks for, or the back key; in a level, closing one of the
 // level's own steps moves the game step on.
 //
-// The members are spread over files by concern: GuideLayer.cpp (life, input,
-// the timer and closing), GuideLayerViews.cpp (the two panel forms, the
-// prompt and the arrow), GuideLayerFollowUps.cpp (the steps that follow a
-// closed one and what its removal posts), GuideStateDump.cpp (the headless
-// dump's "guide" member).
+// The popup keeps its life, input, the timer and closing here; what it shows
+// is GuideViews; GuideLayerFollowUps.cpp holds the steps that follow a closed
+// one and what its removal posts; GuideStateDump.cpp the headless dump's
+// "guide" member.
 #include "guide/GuideDismiss.h"
+#include "guide/GuideViews.h"
 #include "profile/TutorialData.h"
 #include "engine/scene/Layer.h"
 
@@ -24,13 +24,8 @@ class Widget;
 
 class GuideLayer : public gb::LayerColor {
   public:
-    static constexpr const char* kImageLayout = "xinshouyindaoUi/xinshouyindaoUi_Image.ExportJson";
-    static constexpr const char* kTitleLayout = "xinshouyindaoUi/xinshouyindaoUi_title.ExportJson";
-    static constexpr const char* kArrowFrame = "guide_arrow.png";
-    static constexpr const char* kPromptFrame = "xinshouyindaoquedingziti.png";
-    static constexpr const char* kTryPromptFrame = "xinshouyindaoquedingzitiwww.png";
-
     static GuideLayer* create();
+    GuideLayer();
     ~GuideLayer() override;
     bool init() override;
 
@@ -47,9 +42,9 @@ class GuideLayer : public gb::LayerColor {
     const TutorialData& getData() const { return m_data; }
     bool canClose() const { return m_canClose; }
     float getShownTime() const { return m_shownTime; }
-    gb::Sprite* getArrow() const { return m_arrow; }
+    gb::Sprite* getArrow() const { return m_views.arrow(); }
     // Where the arrow was placed; it bobs around this point.
-    gb::Vec2 getArrowSpot() const { return m_arrowSpot; }
+    gb::Vec2 getArrowSpot() const { return m_views.arrowSpot(); }
     bool isClosing() const { return m_closing; }
 
     // A notification of the action the step asks for.
@@ -61,29 +56,17 @@ class GuideLayer : public gb::LayerColor {
     void updateTimeFuncN(gb::Node* node);
     void timeUpdate(float dt);
     void playSound();
-    void showImageView();
-    void showTitleView();
-    void showArrow();
     void showForceShootGuide();
     void showSuitBonusGuide();
     void removeAnimEnd();
-    // Loads a layout into the widget layer; null when it or `panelName` is missing.
-    gb::Widget* loadPanel(const char* layout, const char* panelName);
-    void runIntro(gb::Widget* panel);
-    void showArt(const char* imageName);
     void registerTouch();
-    // Screen height in design points.
-    static float screenHeight();
 
     gb::Node* m_root = nullptr;
     gb::UILayer* m_widgetLayer = nullptr;
-    gb::Widget* m_picturePanel = nullptr;
-    gb::Widget* m_titlePanel = nullptr;
-    gb::Sprite* m_arrow = nullptr;
-    gb::Vec2 m_arrowSpot;
     bool m_canClose = false;
     bool m_closing = false;
     float m_shownTime = 0.f;
     TutorialData m_data;
     GuideDismiss m_dismiss;
+    GuideViews m_views;
 };

@@ -1,7 +1,7 @@
-// The guide popup's two panel forms, the blinking prompt and the arrow.
-#include "guide/GuideLayer.h"
+#include "guide/GuideViews.h"
 
 #include "common/SpriteNames.h"
+#include "profile/TutorialData.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
@@ -20,9 +20,14 @@ const float kBlinkSeconds = 0.8f;
 const float kArrowSeconds = 0.6f;
 const float kArrowJump = -30.f;
 const float kArrowSlide = 30.f;
+
+// Screen height in design points.
+float screenHeight() {
+    return gb::Director::getInstance()->getVisibleSize().height;
+}
 }  // namespace
 
-gb::Widget* GuideLayer::loadPanel(const char* layout, const char* panelName) {
+gb::Widget* GuideViews::loadPanel(const char* layout, const char* panelName) {
     m_widgetLayer->clear();
     gb::Widget* root = gb::UILayoutReader::load(layout);
     if (!root) {
@@ -36,29 +41,34 @@ gb::Widget* GuideLayer::loadPanel(const char* layout, const char* panelName) {
 }
 
 // Pops the panel in; the popup may close only once it stands still.
-void GuideLayer::runIntro(gb::Widget* panel) {
+void GuideViews::popIn(gb::Widget* panel) {
     panel->setVisible(false);
     panel->setScale(0.1f);
     panel->runAction(gb::Sequence::create(
         gb::DelayTime::create(0.2f), gb::Show::create(), gb::ScaleTo::create(0.2f, 1.2f),
-        gb::ScaleTo::create(0.1f, 1.0f),
-        gb::CallFuncN::create([this](gb::Node* node) { updateTimeFuncN(node); }),
-        gb::CallFunc::create([this] { playSound(); }), gb::DelayTime::create(0.2f),
-        gb::CallFunc::create([this] { setCanClose(); }), nullptr));
+        gb::ScaleTo::create(0.1f, 1.0f), gb::CallFunc::create([this] { m_hooks.startClock(); }),
+        gb::CallFunc::create([this] { m_hooks.playPanelSound(); }), gb::DelayTime::create(0.2f),
+        gb::CallFunc::create([this] { m_hooks.allowClosing(); }), nullptr));
 }
 
-void GuideLayer::showArt(const char* imageName) {
+void GuideViews::showArt(const char* imageName, const TutorialData& data) {
     gb::Widget* found = m_widgetLayer->getWidgetByName(imageName);
     auto* image = dynamic_cast<gb::UIImageView*>(found);
-    if (image && !m_data.useArtPrefab.empty()) image->loadTexture(m_data.useArtPrefab, true);
+    if (image && !data.useArtPrefab.empty()) image->loadTexture(data.useArtPrefab, true);
 }
 
-void GuideLayer::showImageView() {
+// Without its panel the popup still closes by its rules.
+void GuideViews::standWithoutPanel() {
+    m_hooks.startClock();
+    m_hooks.allowClosing();
+}
+
+void GuideViews::buildPictureView(const TutorialData& data) {
     m_picturePanel = loadPanel(kImageLayout, "Image_xinshouyindaodakuang");
     if (m_picturePanel) {
-        runIntro(m_picturePanel);
-        showArt("Image_TutorialMatch3");
-        const char* frame = m_data.disableGameInput ? kTryPromptFrame : kPromptFrame;
+        popIn(m_picturePanel);
+        showArt("Image_TutorialMatch3", data);
+        const char* frame = data.disableGameInput ? kTryPromptFrame : kPromptFrame;
         if (gb::Sprite* prompt = gb::Sprite::createWithSpriteFrameName(frame)) {
             const gb::Size size = m_picturePanel->getContentSize();
             prompt->setPosition(size.width / 2 + kPromptOffset.x,
@@ -68,30 +78,27 @@ void GuideLayer::showImageView() {
                 gb::FadeIn::create(kBlinkSeconds), gb::FadeOut::create(kBlinkSeconds), nullptr)));
         }
     } else {
-        // Without its panel the popup still closes by its rules.
-        updateTimeFuncN(this);
-        setCanClose();
+        standWithoutPanel();
     }
-    showArrow();
+    buildArrow(data);
 }
 
-void GuideLayer::showTitleView() {
+void GuideViews::buildTitleView(const TutorialData& data) {
     m_titlePanel = loadPanel(kTitleLayout, "Image_xinshouyindaoxiaokuang");
     if (m_titlePanel) {
         // The root sits at the screen-centre offset; the panel's parent is
         // the layout, whose origin is the root's.
-        m_titlePanel->setPositionY(screenHeight() * m_data.yloc);
-        runIntro(m_titlePanel);
-        showArt("Image_guide_title");
+        m_titlePanel->setPositionY(screenHeight() * data.yloc);
+        popIn(m_titlePanel);
+        showArt("Image_guide_title", data);
     } else {
-        updateTimeFuncN(this);
-        setCanClose();
+        standWithoutPanel();
     }
-    showArrow();
+    buildArrow(data);
 }
 
-void GuideLayer::showArrow() {
-    if (m_data.direction == 0) return;
+void GuideViews::buildArrow(const TutorialData& data) {
+    if (data.direction == 0) return;
     // The level's sheet holds the arrow, but a level leaves with its sheets
     // unloaded, so a guide on the map or in the shop finds the image file.
     m_arrow = SpriteNames::sprite(kArrowFrame);
@@ -99,9 +106,9 @@ void GuideLayer::showArrow() {
     const gb::Size win = gb::Director::getInstance()->getWinSize();
     const gb::Vec2 origin = gb::Director::getInstance()->getVisibleOrigin();
     m_arrowSpot =
-        gb::Vec2(origin.x + m_data.d_xloc * win.width, origin.y + screenHeight() * m_data.d_yloc);
+        gb::Vec2(origin.x + data.d_xloc * win.width, origin.y + screenHeight() * data.d_yloc);
     m_arrow->setPosition(m_arrowSpot);
-    addChild(m_arrow);
+    m_popup.addChild(m_arrow);
     if (gb::Armature* glow = gb::Armature::create("guide_arrow")) {
         const gb::Size size = m_arrow->getContentSize();
         glow->setPosition(size.width / 2, size.height / 2);
@@ -110,16 +117,16 @@ void GuideLayer::showArrow() {
     }
     gb::ActionInterval* motion = nullptr;
     gb::ActionInterval* back = nullptr;
-    switch (m_data.direction) {
+    switch (data.direction) {
         case 1:
         case 2:
-            m_arrow->setRotation(m_data.direction == 1 ? 90.f : -90.f);
+            m_arrow->setRotation(data.direction == 1 ? 90.f : -90.f);
             motion = gb::JumpBy::create(kArrowSeconds, gb::Vec2(0, 0), kArrowJump, 1);
             back = gb::JumpBy::create(kArrowSeconds, gb::Vec2(0, 0), kArrowJump, 1);
             break;
         case 3:
         case 4:
-            m_arrow->setRotation(m_data.direction == 3 ? 0.f : 180.f);
+            m_arrow->setRotation(data.direction == 3 ? 0.f : 180.f);
             motion = gb::MoveBy::create(kArrowSeconds, gb::Vec2(kArrowSlide, 0));
             back = gb::MoveBy::create(kArrowSeconds, gb::Vec2(-kArrowSlide, 0));
             break;
@@ -128,4 +135,10 @@ void GuideLayer::showArrow() {
     }
     if (motion)
         m_arrow->runAction(gb::RepeatForever::create(gb::Sequence::create(motion, back, nullptr)));
+}
+
+void GuideViews::dropArrow() {
+    if (!m_arrow) return;
+    m_arrow->removeFromParent();
+    m_arrow = nullptr;
 }
