@@ -32,6 +32,7 @@
 #include "level/AimLine.h"
 #include "level/CannonQueue.h"
 #include "level/LevelGuideSteps.h"
+#include "level/ComboView.h"
 #include "level/ScoreHud.h"
 #include "level/GameStep.h"
 #include "level/BoardBubbles.h"
@@ -262,18 +263,13 @@ class GameLayer : public kbGameLayer {
     // The star bar follows the score (and lights the stars earned) when the
     // HUD has one.
     void refreshStarBar();
+    const ComboView& comboView() const { return m_combo; }
     // The points `points` are worth with the worn suit, as the score counts them.
     int scoredPoints(int points) const;
     void addScore(int score, gb::Vec2 position, float delay, int kind);
     int m_score = 0;
     float m_scoreFactor = 1.f;
     int m_comboCount = 0;
-    int m_lastPraise = 0;
-    gb::Node* m_comboGlow = nullptr;
-    gb::Node* m_comboSideLeft = nullptr;
-    gb::Node* m_comboSideRight = nullptr;
-    gb::Node* m_comboCrown = nullptr;
-    gb::Sprite* m_comboBackground = nullptr;
 
     // ---- Little cats (GameLayerCats.cpp) ----
     void updateSaveCats(float dt);
@@ -594,4 +590,5 @@ class GameLayer : public kbGameLayer {
     CannonQueue m_cannon;
     LevelGuideSteps m_guide;
     ScoreHud m_hud;
+    ComboView m_combo;
 };

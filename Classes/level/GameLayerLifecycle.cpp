@@ -242,11 +242,7 @@ void GameLayer::buildLevelLayer() {
         m_bubbleBatch->setPosition(0.f, 0.f);
         addChild(m_bubbleBatch, 1);
     }
-    m_comboBackground = kbAutoFitBgLayer::getScreenBgSpriteN("bg_combo.jpg");
-    if (m_comboBackground) {
-        m_comboBackground->setOpacity(0);
-        addChild(m_comboBackground, -60);
-    }
+    m_combo.attach(this, kbAutoFitBgLayer::getScreenBgSpriteN("bg_combo.jpg"));
 }
 
 void GameLayer::onEnter() {

@@ -22,7 +22,7 @@ void GameLayer::getRemoveBubbleNum(int& colour, int& special, int& cat, int& oth
 
 void GameLayer::resetLevelCounters() {
     m_turnScore = 0;
-    m_lastPraise = 0;
+    m_combo.resetForLevel();
     m_savedCatCount = 0;
     m_usedCatSpots.clear();
     m_saveSoundLock = false;

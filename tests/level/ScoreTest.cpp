@@ -130,29 +130,29 @@ TEST_F(ShippedArtLevelTest, ACombosBonusIsTheTurnsOwnPointsUpToFiveTurns) {
 
 TEST_F(ShippedArtLevelTest, LongCombosShowTheBackgroundAboveEightAndHideItBelowFour) {
     play({{fullRow(51), fullRow(2)}});
-    ASSERT_NE(layer->m_comboBackground, nullptr);
+    ASSERT_NE(layer->comboView().background(), nullptr);
     for (int combo : {4, 8}) {
         layer->m_comboCount = combo;
         layer->showCombo(0);
-        EXPECT_NE(layer->m_comboGlow, nullptr) << combo;
+        EXPECT_NE(layer->comboView().glow(), nullptr) << combo;
     }
-    EXPECT_NE(layer->m_comboSideLeft, nullptr);
+    EXPECT_NE(layer->comboView().sideLeft(), nullptr);
     frame(40);
-    EXPECT_EQ(layer->m_comboBackground->getOpacity(), 0) << "not yet at 8";
+    EXPECT_EQ(layer->comboView().background()->getOpacity(), 0) << "not yet at 8";
     layer->m_comboCount = 9;
     layer->showCombo(0);
     frame(40);
-    EXPECT_EQ(layer->m_comboBackground->getOpacity(), 255);
+    EXPECT_EQ(layer->comboView().background()->getOpacity(), 255);
     layer->m_comboCount = 4;
     layer->showCombo(0);
     frame(40);
-    EXPECT_EQ(layer->m_comboBackground->getOpacity(), 255) << "4 keeps the effects";
+    EXPECT_EQ(layer->comboView().background()->getOpacity(), 255) << "4 keeps the effects";
     layer->m_comboCount = 3;
     layer->showCombo(0);
     frame(40);
-    EXPECT_EQ(layer->m_comboBackground->getOpacity(), 0);
-    EXPECT_EQ(layer->m_comboGlow, nullptr);
-    EXPECT_EQ(layer->m_comboSideLeft, nullptr);
+    EXPECT_EQ(layer->comboView().background()->getOpacity(), 0);
+    EXPECT_EQ(layer->comboView().glow(), nullptr);
+    EXPECT_EQ(layer->comboView().sideLeft(), nullptr);
 }
 
 TEST_F(ShippedArtLevelTest, AScoreAtAThresholdEarnsThatStar) {
