@@ -31,6 +31,8 @@
 #include "engine/base/Types.h"
 #include "level/AimLine.h"
 #include "level/CannonQueue.h"
+#include "level/AnimalView.h"
+#include "level/HudMoment.h"
 #include "level/LevelGuideSteps.h"
 #include "level/ComboView.h"
 #include "level/ScoreHud.h"
@@ -55,6 +57,8 @@ class Widget;
 class BubbleWorld;
 class LittleCat;
 class MyContactListener;
+class PropBar;
+class SkillHud;
 struct LevelData;
 
 class GameLayer : public kbGameLayer {
@@ -439,10 +443,9 @@ class GameLayer : public kbGameLayer {
     void littleCatAction(int kind);
     void updateLittleCats(float dt);
 
-    // ---- The player's animal ----
+    // ---- The player's animal (AnimalView) ----
     void loadCat(gb::Vec2 gunPoint);
-    bool isAnimalTossing() const { return m_isTossing; }
-    bool m_isTossing = false;
+    bool isAnimalTossing() const { return m_animal.isTossing(); }
 
     // ---- Hooks answered by the HUD, skills, props and tutorials ----
     void setGuideLoaded();
@@ -464,8 +467,9 @@ class GameLayer : public kbGameLayer {
     void updateSpecailGuideTouch();
 
     // ---- Props: the aim line, the super bubble, the six-colour bubble and the special ----
-    // GameLayerPropButtons.cpp builds the buttons and keeps them up to date,
-    // GameLayerProps.cpp buys and uses the props (kinds as in PropTable.h).
+    // PropBar keeps the buttons (PropRules their rules); GameLayerPropButtons.cpp
+    // hands it the level, GameLayerProps.cpp buys and uses the props (kinds as
+    // in PropTable.h).
     void buildPropButtons();
     void showThisLevelProp();
     void updatePropNumber();
@@ -475,6 +479,7 @@ class GameLayer : public kbGameLayer {
     bool isPropUnlocked(int kind) const;
     int propPrice(int kind) const;
     gb::Widget* propButton(int kind) const;
+    const PropBar& propBar() const;
     void useLineCallback(gb::Ref* sender, int touchEvent);
     void useSuperBubbleCallback(gb::Ref* sender, int touchEvent);
     void useSixColorCallback(gb::Ref* sender, int touchEvent);
@@ -486,37 +491,15 @@ class GameLayer : public kbGameLayer {
     // The super or six-colour bubble has been fired: its button is free again.
     void restorePropButton(int kind);
 
-    bool m_lineUnlocked = false;
-    bool m_superUnlocked = false;
-    bool m_sixUnlocked = false;
-    int m_specialType = 0;  // the level's: 0 none, 1 reduce-moves, 2 death, 3 drain
-    // By kind: the prop was used and its effect still holds (the aim line and
-    // the special for the rest of the level, the two bubbles until fired).
-    bool m_propInUse[4] = {false, false, false, false};
-
-    // ---- Animal skills: the four lanterns and the animal's power ----
-    struct SkillLantern {
-        gb::Widget* button = nullptr;
-        gb::ProgressTimer* bar = nullptr;
-        gb::Armature* lantern = nullptr;
-        gb::Widget* light = nullptr;
-        float fillPerBurst = 0.f;  // percentage points a crediting burst adds
-        // The energy, 0..100. The rules read it; the bar moves towards it.
-        float value = 0.f;
-    };
+    // ---- Animal skills: the four lanterns and the animal's power (SkillHud) ----
     void buildSkillHud();
-    // Moves a bar to `percent` over `duration` (at once for 0); the newest
-    // request replaces one still running, so a bar ends where the rules say.
-    static void runBarTo(gb::ProgressTimer* bar, float duration, float percent, int tag = -1);
+    const SkillHud& skillHud() const;
     void fillRedSkill(float amount, float duration);
     void fillBlueSkill(float amount, float duration);
     void fillGreenSkill(float amount, float duration);
     void fillYellowSkill(float amount, float duration);
     void fillSkill(Skill_Color colour, float amount, float duration);
     bool isSkillShown(Skill_Color colour) const;
-    float addSkillFullCycleFeffect(int index);
-    void shakeSkill(float duration, gb::Node* node);
-    void playSkillAnimation(gb::Armature* node, const std::string& movement);
 
     void redTapCallback(gb::Ref* sender, int touchEvent);
     void blueTapCallback(gb::Ref* sender, int touchEvent);
@@ -527,23 +510,11 @@ class GameLayer : public kbGameLayer {
 
     void useAnimalSkillCallback(gb::Ref* sender, int touchEvent);
     void useAnimalSkill();
-    void playAnimalSkillSound();
-    float moveStarParticleTo(float delay, gb::Node* target);
-    void addSkillFullParticle(gb::Node* node);
-    // The animal button takes touches by the rules of the prop buttons' frame
-    // update (updatePropTouchable calls it).
-    void updateAnimalSkillTouchable();
-    bool isAnimalBarFull() const { return m_animalValue >= 100.f; }
 
-    std::array<SkillLantern, kSkillCount> m_lanterns;  // by Skill_Color
-    gb::ProgressTimer* m_animalBar = nullptr;
-    float m_animalValue = 0.f;        // 0..100, as a lantern's value
-    std::vector<int> m_chosenSkills;  // bubble codes for the coming shot (one at most)
-    int m_skillRequest = -1;          // Skill_Color of the last tap on a lantern not full
-    bool m_animalSkillUsable = false;
-    bool m_guideLoaded = false;
-    bool m_skillGuideShown = false;
-    float m_animalGlowTimer = 0.f;
+    // What the HUD's rules see of the level now.
+    HudMoment hudMoment() const;
+    // A tutorial popup has finished opening; a skill or prop tap clears it.
+    bool isGuideLoaded() const { return m_guideLoaded; }
 
   private:
     // The code at a key; 0 for an empty cell or a key off the board.
@@ -584,6 +555,13 @@ class GameLayer : public kbGameLayer {
 
     Board m_board;
     TurnRules m_rules{m_board};
+    // What a used prop changes in the level itself.
+    void takePropEffect(int kind);
+
+    bool m_guideLoaded = false;
+    std::unique_ptr<SkillHud> m_skillHud;
+    std::unique_ptr<PropBar> m_propBar;
+    AnimalView m_animal{this, [this] { return m_comboCount >= 5; }};
     std::unique_ptr<BubbleWorld> m_physics;
     std::unique_ptr<MyContactListener> m_contactListener;
     AimLine m_aim;

@@ -4,6 +4,8 @@
 
 #include "level/GameLayer.h"
 #include "level/LittleCat.h"
+#include "level/PropBar.h"
+#include "level/SkillHud.h"
 #include "profile/GlobalData.h"
 #include "profile/PropTable.h"
 #include "level/bubble.h"
@@ -70,16 +72,18 @@ Json::Value boardSection(const GameLayer& layer, const DumpFrame& frame) {
 }
 
 Json::Value skillsSection(const GameLayer& layer) {
+    const SkillMeters& meters = layer.skillHud().meters();
     Json::Value skills(Json::objectValue);
     for (int colour = 0; colour < kSkillCount; ++colour) {
         Json::Value skill(Json::objectValue);
-        skill["shown"] = layer.isSkillShown(static_cast<Skill_Color>(colour));
-        skill["percent"] = rounded(layer.m_lanterns[colour].value);
+        const auto lantern = static_cast<Skill_Color>(colour);
+        skill["shown"] = meters.isShown(lantern);
+        skill["percent"] = rounded(meters.valueOf(lantern));
         skills[skillLook(colour).name] = skill;
     }
     Json::Value animal(Json::objectValue);
-    animal["percent"] = rounded(layer.m_animalValue);
-    animal["usable"] = layer.m_animalSkillUsable;
+    animal["percent"] = rounded(meters.animalValue());
+    animal["usable"] = meters.isAnimalUsable();
     skills["animal"] = animal;
     return skills;
 }
@@ -105,7 +109,7 @@ Json::Value propsSection(const GameLayer& layer) {
         prop["owned"] = GlobalData::getSingleton().getPropNumber(info.countKey);
         prop["price"] = layer.propPrice(kind);
         prop["touchable"] = button && button->isTouchEnabled();
-        prop["inUse"] = layer.m_propInUse[kind];
+        prop["inUse"] = layer.propBar().rules().isInUse(kind);
         props[info.dumpName] = prop;
     }
     return props;
@@ -140,7 +144,7 @@ Json::Value gameSection() {
     game["aimDots"] = dots;
     game["skills"] = skillsSection(*layer);
     Json::Value chosen(Json::arrayValue);
-    for (int code : layer->m_chosenSkills) chosen.append(code);
+    for (int code : layer->skillHud().meters().chosen()) chosen.append(code);
     game["chosen"] = chosen;
     game["board"] = boardSection(*layer, frame);
     Json::Value cats(Json::objectValue);

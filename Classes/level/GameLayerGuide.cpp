@@ -2,6 +2,7 @@
 // the hooks filled here carry its decisions to the level, the profile and the
 // tutorial popup.
 #include "level/GameLayer.h"
+#include "level/SkillHud.h"
 #include "profile/GlobalData.h"
 #include "profile/PropTable.h"
 #include "common/Navigator.h"
@@ -70,7 +71,8 @@ void GameLayer::fillSkillForGuide(const TutorialData& record) {
                  {record.fillSnake, SKILL_GREEN},
                  {record.fillFirework, SKILL_YELLOW}};
     for (const auto& f : fills)
-        if (f.named) fillSkill(f.colour, m_lanterns[f.colour].fillPerBurst, kGuideFillSeconds);
+        if (f.named)
+            fillSkill(f.colour, m_skillHud->meters().fillPerBurst(f.colour), kGuideFillSeconds);
 }
 
 bool GameLayer::isForcedShotHeld() const {

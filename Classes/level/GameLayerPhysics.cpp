@@ -2,6 +2,8 @@
 #include "level/GameLayer.h"
 #include "level/LittleCat.h"
 #include "level/MyContactListener.h"
+#include "level/PropBar.h"
+#include "level/SkillHud.h"
 #include "level/bubble.h"
 #include "engine/base/Log.h"
 

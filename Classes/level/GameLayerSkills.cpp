@@ -1,57 +1,32 @@
-// The four lanterns: their energy bars, what fills and drains them, and how a
-// full lantern looks.
-#include <algorithm>
-
-#include "level/BubbleEffects.h"
-#include "level/GameLayer.h"
-#include "profile/GlobalData.h"
-#include "profile/LevelData.h"
-#include "common/ShakeAction.h"
-#include "level/bubble.h"
-#include "engine/actions/Actions.h"
-#include "engine/animation/Armature.h"
+// The level's entries for the animal's skills: the lanterns, the animal bar
+// and the animal's power live in SkillHud; these hand it what the level knows.
+#include "common/Navigator.h"
 #include "engine/base/Log.h"
-#include "engine/sprites/ProgressTimer.h"
-#include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrameCache.h"
-#include "engine/ui/Widget.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/menu/MenuItem.h"
+#include "level/GameLayer.h"
+#include "level/SkillHud.h"
+#include "level/bubble.h"
+#include "profile/GlobalData.h"
 
 namespace {
 
-constexpr int kBarZOrder = 480;
+constexpr int kReleased = 2;
 
-gb::Sprite* frameSpriteIfLoaded(const char* name) {
-    if (!gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return nullptr;
-    return gb::Sprite::createWithSpriteFrameName(name);
-}
-
-gb::Vec2 centreOf(const gb::Node* node) {
-    const gb::Size size = node->getContentSize();
-    return gb::Vec2{size.width / 2, size.height / 2};
-}
-
-gb::ProgressTimer* makeBar(const char* frame, gb::Vec2 midpoint, gb::Vec2 rate) {
-    gb::Sprite* sprite = frameSpriteIfLoaded(frame);
-    if (!sprite) return nullptr;
-    gb::ProgressTimer* bar = gb::ProgressTimer::create(sprite);
-    bar->setType(gb::ProgressTimer::Bar);
-    bar->setMidpoint(midpoint);
-    bar->setBarChangeRate(rate);
-    return bar;
+ANIMAL_KINDS selectedAnimal() {
+    return GlobalData::getSingleton().getSelectedAnimal();
 }
 
 }  // namespace
 
-void GameLayer::runBarTo(gb::ProgressTimer* bar, float duration, float percent, int tag) {
-    if (!bar) return;
-    bar->stopAllActions();
-    if (duration <= 0.f) {
-        bar->setPercentage(percent);
-        return;
-    }
-    gb::Action* action = gb::ProgressTo::create(duration, percent);
-    if (tag != gb::Node::kInvalidTag) action->setTag(tag);
-    bar->runAction(action);
+HudMoment GameLayer::hudMoment() const {
+    HudMoment moment;
+    moment.step = m_gameStep;
+    moment.guideLoaded = m_guideLoaded;
+    moment.hasGun = m_cannon.gun() != nullptr;
+    moment.gunCode = m_cannon.gunCode();
+    moment.guideProp = m_guide.propOfShownStep();
+    return moment;
 }
 
 void GameLayer::buildSkillHud() {
@@ -59,80 +34,35 @@ void GameLayer::buildSkillHud() {
     static const Callback kTaps[kSkillCount] = {
         &GameLayer::redTapCallback, &GameLayer::blueTapCallback, &GameLayer::greenTapCallback,
         &GameLayer::yellowTapCallback};
-    for (int colour = 0; colour < kSkillCount; ++colour) {
-        const SkillLook& look = skillLook(colour);
-        SkillLantern& lantern = m_lanterns[colour];
-        lantern = SkillLantern{};
-        lantern.button = findWidget(look.button);
-        lantern.light = findWidget(look.light);
-        if (!lantern.button) continue;
-        const Callback tap = kTaps[colour];
-        lantern.button->addTouchEventListener(
-            [this, tap](gb::Ref* sender, int event) { (this->*tap)(sender, event); });
-        lantern.bar = makeBar(look.gauge, gb::Vec2{1.f, 0.f}, gb::Vec2{0.f, 1.f});
-        if (lantern.bar) {
-            lantern.bar->setPosition(centreOf(lantern.button));
-            lantern.button->addChild(lantern.bar, kBarZOrder);
-        }
-        lantern.lantern = gb::Armature::create(look.lantern);
-        if (lantern.lantern) {
-            lantern.lantern->setScale(0.85f);
-            lantern.lantern->setPosition(centreOf(lantern.button));
-            lantern.button->addChild(lantern.lantern);
-        }
-    }
-    m_animalBar = nullptr;
-    if (gb::Widget* barBg = findWidget("Image_animal_skill_bar_bg")) {
-        m_animalBar =
-            makeBar("youxizhongjinengjindutiaojindu.png", gb::Vec2{0.f, 1.f}, gb::Vec2{1.f, 0.f});
-        if (m_animalBar) {
-            m_animalBar->setPercentage(100.f);
-            m_animalBar->setPosition(centreOf(barBg));
-            barBg->addChild(m_animalBar);
-        }
-    }
-    if (gb::Widget* button = findWidget("Button_animal_skill"))
-        button->addTouchEventListener(
-            [this](gb::Ref* sender, int event) { useAnimalSkillCallback(sender, event); });
+    SkillHudHooks hooks;
+    hooks.lanternTouched = [this](Skill_Color colour, gb::Ref* sender, int event) {
+        (this->*kTaps[colour])(sender, event);
+    };
+    hooks.animalTouched = [this](gb::Ref* sender, int event) {
+        useAnimalSkillCallback(sender, event);
+    };
+    hooks.loadChosenSkill = [this] { setReloadBubble(0); };
+    hooks.animalPowerLanded = [this] { useAnimalSkill(); };
+    m_skillHud = std::make_unique<SkillHud>([this](const char* name) { return findWidget(name); },
+                                            this, m_uiLayer, std::move(hooks));
+    m_skillHud->buildLanterns();
+}
+
+const SkillHud& GameLayer::skillHud() const {
+    return *m_skillHud;
 }
 
 void GameLayer::resetSkills() {
-    const float fills[kSkillCount] = {
-        m_levelData ? m_levelData->bombFill : 0.f, m_levelData ? m_levelData->horzFill : 0.f,
-        m_levelData ? m_levelData->snakeFill : 0.f, m_levelData ? m_levelData->fireFill : 0.f};
-    for (int colour = 0; colour < kSkillCount; ++colour) {
-        SkillLantern& lantern = m_lanterns[colour];
-        lantern.value = 0.f;
-        runBarTo(lantern.bar, 0.f, 0.f);
-        playSkillAnimation(lantern.lantern, "idle");
-        lantern.fillPerBurst = fills[colour] * 100.f;
-        if (lantern.button) {
-            lantern.button->setVisible(fills[colour] != 0.f);
-            lantern.button->setTouchEnabled(fills[colour] != 0.f);
-        }
-    }
-    m_animalValue = 0.f;
-    runBarTo(m_animalBar, 0.f, 0.f);
-    switch (GlobalData::getSingleton().getSelectedAnimal()) {
-        case ANIMAL_PENGUIN:
-            m_animalSkillUsable = isSkillShown(SKILL_RED) || isSkillShown(SKILL_GREEN);
-            break;
-        case ANIMAL_LION:
-            m_animalSkillUsable = isSkillShown(SKILL_YELLOW) || isSkillShown(SKILL_BLUE);
-            break;
-        default:
-            m_animalSkillUsable = true;
-            break;
-    }
-    m_skillRequest = -1;
-    m_skillGuideShown = false;
+    m_skillHud->startLevel(m_levelData, selectedAnimal());
     m_guideLoaded = false;
-    m_animalGlowTimer = 0.f;
+}
+
+void GameLayer::showAnimalSkillPhoto() {
+    m_skillHud->showAnimalPhoto(selectedAnimal());
 }
 
 bool GameLayer::isSkillShown(Skill_Color colour) const {
-    const gb::Widget* button = m_lanterns[colour].button;
-    return button && button->isVisible();
+    return m_skillHud->isLanternShown(colour);
 }
 
 void GameLayer::fillRedSkill(float amount, float duration) {
@@ -149,120 +79,94 @@ void GameLayer::fillYellowSkill(float amount, float duration) {
 }
 
 void GameLayer::fillSkill(Skill_Color colour, float amount, float duration) {
-    SkillLantern& lantern = m_lanterns[colour];
-    const SkillLook& look = skillLook(colour);
-    if (amount < 0.f) {
-        playSkillAnimation(lantern.lantern, "idle");
-        if (lantern.button) {
-            if (look.fullParticle) {
-                lantern.button->removeChildByTag(kSkillOrbTag);
-                lantern.button->removeChildByTag(kSkillTrailTag);
-            }
-            lantern.button->stopAllActions();
-        }
-        lantern.value = std::max(0.f, lantern.value + amount);
-        runBarTo(lantern.bar, duration, lantern.value);
-        return;
-    }
-    if (!isSkillShown(colour) || lantern.value >= 100.f) return;
-    float value = lantern.value + amount;
-    if (value >= 100.f) {
-        playGameEffect("res/music/ogg/TwinkleBeam.ogg");
-        const float t = addSkillFullCycleFeffect(look.fullEffectIndex);
-        shakeSkill(t, lantern.button);
-        playSkillAnimation(lantern.lantern, look.fullMovement);
-        if (look.fullParticle) {
-            if (gb::Node* trail = createParticleEffect(look.fullParticle)) {
-                trail->setTag(kSkillTrailTag);
-                addEffectAt(lantern.button, trail, centreOf(lantern.button), -1);
-            }
-            if (gb::Armature* orb = gb::Armature::create(look.fullOrb)) {
-                orb->setTag(kSkillOrbTag);
-                orb->getAnimation()->play(look.fullOrb);
-                addEffectAt(lantern.button, orb, centreOf(lantern.button));
-            }
-        }
-        value = 100.f;
-    }
-    lantern.value = value;
-    runBarTo(lantern.bar, duration, value);
-}
-
-float GameLayer::addSkillFullCycleFeffect(int index) {
-    if (index < 1 || index > kSkillCount) return 0.f;
-    // The effect index counts the lanterns from 1 in Skill_Color order.
-    const SkillLantern& lantern = m_lanterns[index - 1];
-    if (!lantern.button) return 0.f;
-    const int z = kBarZOrder - 1;
-    gb::Sprite* ring = gb::Sprite::create("res/skill_diaphragm.png");
-    gb::Sprite* flicker = gb::Sprite::create("res/skill_flicker.png");
-    for (gb::Sprite* s : {ring, flicker}) {
-        s->setPosition(centreOf(lantern.button));
-        s->setVisible(false);
-        s->setScale(1.75f);
-        lantern.button->addChild(s, z);
-    }
-    ring->setOpacity(0);
-    ring->runAction(gb::Sequence::create(
-        gb::DelayTime::create(0.5f), gb::Show::create(),
-        gb::Spawn::create(gb::FadeIn::create(0.75f), gb::ScaleTo::create(0.75f, 0.75f), nullptr),
-        gb::Spawn::create(gb::FadeOut::create(0.5f), gb::ScaleTo::create(0.5f, 2.25f), nullptr),
-        gb::RemoveSelf::create(), nullptr));
-    flicker->runAction(gb::Sequence::create(gb::DelayTime::create(0.5f), gb::Show::create(),
-                                            gb::ScaleTo::create(0.75f, 0.5f),
-                                            gb::RemoveSelf::create(), nullptr));
-    return 0.5f + 0.75f;
-}
-
-void GameLayer::shakeSkill(float duration, gb::Node* node) {
-    if (node) node->runAction(ShakeAction::create(duration, 10.f, 0.6f));
-}
-
-void GameLayer::playSkillAnimation(gb::Armature* node, const std::string& movement) {
-    if (!node) return;
-    node->getAnimation()->stop();
-    node->getAnimation()->play(movement);
+    m_skillHud->fillLantern(colour, amount, duration);
 }
 
 void GameLayer::getSillEnergy() {
-    int counts[kSkillCount] = {};
+    std::vector<BurstBubble> batch;
     for (int key : m_eraseList) {
         const BubbleCell* b = m_board.cell(key);
         if (!b) continue;
-        // A batch set off by a special credits no skill.
-        if (b->state > 8 && b->state != BUBBLE_SIX_COLOUR && b->state != BUBBLE_RANDOM_COLOUR)
-            return;
-        for (int colour = 0; colour < kSkillCount; ++colour) {
-            const int credited = skillLook(colour).creditedColour;
-            const bool showsRed = colour == SKILL_RED && b->state == BUBBLE_RANDOM_COLOUR &&
-                                  b->m_currentColour == credited;
-            if (b->state == credited || showsRed) ++counts[colour];
-        }
+        batch.push_back({b->state, b->m_currentColour});
     }
-    for (int colour = 0; colour < kSkillCount; ++colour)
-        if (counts[colour] > 0)
-            fillSkill(static_cast<Skill_Color>(colour), m_lanterns[colour].fillPerBurst, 0.f);
+    m_skillHud->creditBatch(batch);
 }
 
 void GameLayer::addEnergy(gb::Vec2, float, int colour) {
-    for (int skill = 0; skill < kSkillCount; ++skill)
-        if (skillLook(skill).creditedColour == colour)
-            fillSkill(static_cast<Skill_Color>(skill), 100.f, 0.25f);
+    m_skillHud->fillFromEnergyBubble(colour);
 }
 
 void GameLayer::emptyEnergy(gb::Vec2, float) {
-    for (int skill = 0; skill < kSkillCount; ++skill)
-        fillSkill(static_cast<Skill_Color>(skill), -100.f, 0.25f);
+    m_skillHud->drainLanterns();
 }
 
 // The bars move by their own progress actions; nothing is left for the frame.
 void GameLayer::updateEnergyBar(float) {}
 
 void GameLayer::updateSkillButtonLight() {
-    for (int colour = 0; colour < kSkillCount; ++colour) {
-        const SkillLantern& lantern = m_lanterns[colour];
-        if (lantern.light)
-            lantern.light->setVisible(lantern.value >= 100.f &&
-                                      isSkillShown(static_cast<Skill_Color>(colour)));
+    m_skillHud->refreshLights();
+}
+
+void GameLayer::redTapCallback(gb::Ref*, int touchEvent) {
+    tapSkill(SKILL_RED, touchEvent);
+}
+void GameLayer::blueTapCallback(gb::Ref*, int touchEvent) {
+    tapSkill(SKILL_BLUE, touchEvent);
+}
+void GameLayer::greenTapCallback(gb::Ref*, int touchEvent) {
+    tapSkill(SKILL_GREEN, touchEvent);
+}
+void GameLayer::yellowTapCallback(gb::Ref*, int touchEvent) {
+    tapSkill(SKILL_YELLOW, touchEvent);
+}
+
+void GameLayer::tapSkill(Skill_Color colour, int touchEvent) {
+    if (touchEvent != kReleased) return;
+    const gb::Sprite* gunSprite = m_cannon.gun() ? m_cannon.gun()->m_sprite : nullptr;
+    if (!m_skillHud->tapLantern(colour, hudMoment(), gunSprite)) return;
+    m_guideLoaded = false;
+    useSillDone(colour);
+}
+
+void GameLayer::useSillDone(Skill_Color) {
+    gb::NotificationCenter::getInstance()->postNotification("DidSkillUsedNotification");
+    if (const TutorialData* record = m_skillHud->takeSkillGuide(m_guide.records(), m_gameStep))
+        if (Navigator* nav = Navigator::active()) nav->openGuide(*record);
+}
+
+int GameLayer::getSkillCombinationState() {
+    const std::vector<int>& chosen = m_skillHud->meters().chosen();
+    if (chosen.empty()) {
+        gb::log("skillBubbleList size == 0!!!");
+        return 0;
+    }
+    return chosen.front();
+}
+
+void GameLayer::clearChosenSkills() {
+    m_skillHud->forgetChosen();
+}
+
+void GameLayer::setGuideLoaded() {
+    m_guideLoaded = true;
+}
+
+void GameLayer::addAnimalSkillPower(int amount) {
+    m_skillHud->addAnimalPower(amount, selectedAnimal());
+}
+
+void GameLayer::showAnimalFillParticle(float dt) {
+    m_skillHud->refreshAnimalGlow(dt, selectedAnimal());
+}
+
+void GameLayer::useAnimalSkillCallback(gb::Ref*, int touchEvent) {
+    if (touchEvent != kReleased) return;
+    m_skillHud->useAnimalPower(selectedAnimal(), m_swapButton);
+}
+
+void GameLayer::useAnimalSkill() {
+    if (const int moves = m_skillHud->landAnimalPower(selectedAnimal())) {
+        m_movesLeft += moves;
+        showLastBubble(m_movesLeft);
     }
 }

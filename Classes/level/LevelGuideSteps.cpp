@@ -63,9 +63,14 @@ const TutorialData* LevelGuideSteps::firstAt(int appear) const {
     return nullptr;
 }
 
+int LevelGuideSteps::propOfShownStep() const {
+    if (m_propStepIndex < 0 || m_propStepIndex >= static_cast<int>(m_records.size()))
+        return kNotAPropStep;
+    return propOfStep(m_records[m_propStepIndex].GuideID);
+}
+
 bool LevelGuideSteps::isPropStepFor(int propKind) const {
-    if (m_propStepIndex < 0 || m_propStepIndex >= static_cast<int>(m_records.size())) return false;
-    return propOfStep(m_records[m_propStepIndex].GuideID) == propKind;
+    return propOfShownStep() == propKind;
 }
 
 void LevelGuideSteps::afterReadyGo() {

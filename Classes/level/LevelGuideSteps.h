@@ -49,6 +49,8 @@ class LevelGuideSteps {
     const TutorialData* firstAt(int appear) const;
     // Index of the prop step being shown, or -1.
     int propStepIndex() const { return m_propStepIndex; }
+    // The prop the prop step being shown hands out; kNotAPropStep for none.
+    int propOfShownStep() const;
     // The prop step being shown hands out this prop.
     bool isPropStepFor(int propKind) const;
 

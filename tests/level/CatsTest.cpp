@@ -144,10 +144,10 @@ TEST_F(ShippedArtLevelTest, TheAnimalPlaysTheMovementsOfItsSuit) {
             EXPECT_EQ(animal->getAnimation()->getCurrentMovementID(), movement + tail);
         }
         layer->playCatAnim("toss");
-        EXPECT_TRUE(layer->m_isTossing);
+        EXPECT_TRUE(layer->isAnimalTossing());
         EXPECT_EQ(animal->getAnimation()->getCurrentMovementID(), "toss" + tail);
         frame(120);  // the toss ends in idle
-        EXPECT_FALSE(layer->m_isTossing);
+        EXPECT_FALSE(layer->isAnimalTossing());
         EXPECT_EQ(animal->getAnimation()->getCurrentMovementID(), "idle" + tail);
         stage.close();
         stage.open();

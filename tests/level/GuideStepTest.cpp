@@ -7,6 +7,7 @@
 #include "profile/GlobalData.h"
 #include "guide/GuideLayer.h"
 #include "LevelFixture.h"
+#include "level/SkillHud.h"
 #include "common/PopupTags.h"
 #include "profile/PropTable.h"
 #include "engine/entry/InputEntry.h"
@@ -110,7 +111,8 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         GlobalData& profile = GlobalData::getSingleton();
         profile.addPropNumber("PROP_LINE", c.owned);
         if (c.seenBefore) profile.setGuideShown(27);
-        layer->m_lineUnlocked = c.unlocked;
+        if (c.unlocked) profile.setUnlockProp("PROP_UNLOCK_LINE");
+        layer->showThisLevelProp();
         layer->resetGuideSteps();
         layer->guideSteps().load({record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)});
         layer->m_gameStep = GameStep::GuideAfterReadyGo;
@@ -259,7 +261,7 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
     for (int i = 0; i < 900 && layer->m_gameStep != GameStep::Play; ++i) frame();
     ASSERT_EQ(layer->m_gameStep, GameStep::Play) << "the fill step shows nothing";
     frame(6);
-    EXPECT_FLOAT_EQ(layer->m_lanterns[SKILL_BLUE].value, 100.f);
+    EXPECT_FLOAT_EQ(layer->skillHud().meters().valueOf(SKILL_BLUE), 100.f);
     EXPECT_EQ(guide(), nullptr);
 
     frame(20);
@@ -370,7 +372,7 @@ TEST_F(GuideStepTest, TheAnimalPowerStepIsThePenguinsAlone) {
         frame(2);
         EXPECT_EQ(guide() != nullptr, c.shown);
         EXPECT_EQ(layer->m_gameStep, c.stepAfter);
-        EXPECT_FLOAT_EQ(layer->m_animalValue, c.barAfter);
+        EXPECT_FLOAT_EQ(layer->skillHud().meters().animalValue(), c.barAfter);
         if (guide()) guide()->removeFromParent();
         GlobalData::getSingleton().setSelectedAnimal(ANIMAL_PENGUIN, SUIT_PLAIN);
         stage.close();
@@ -386,7 +388,9 @@ namespace {
 // once the popup has opened; its use closes the popup and play begins.
 TEST_F(GuideStepTest, TheAimLineStepLeavesOnlyTheAimLineTouchable) {
     play(withCat({fullRow(2)}));
-    layer->m_lineUnlocked = layer->m_superUnlocked = layer->m_sixUnlocked = true;
+    for (const char* key : {"PROP_UNLOCK_LINE", "PROP_UNLOCK_SUPER", "PROP_UNLOCK_SIXBUBBLE"})
+        GlobalData::getSingleton().setUnlockProp(key);
+    layer->showThisLevelProp();
     layer->guideSteps().load({record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)});
     layer->m_gameStep = GameStep::GuideAfterReadyGo;
     frame(2);

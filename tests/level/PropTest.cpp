@@ -7,6 +7,7 @@
 
 #include "profile/GlobalData.h"
 #include "LevelFixture.h"
+#include "level/PropBar.h"
 #include "engine/platform/HostCall.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/UIImageView.h"
@@ -84,11 +85,11 @@ TEST_F(PropTest, TheAimLineIsBoughtAndUsedWithEnoughGoldOnly) {
         frame();
         ASSERT_TRUE(button->isTouchEnabled());
 
-        layer->m_guideLoaded = true;
+        layer->setGuideLoaded();
         layer->useLineCallback(button, 0);  // a press alone does nothing
-        EXPECT_TRUE(layer->m_guideLoaded);
+        EXPECT_TRUE(layer->isGuideLoaded());
         layer->useLineCallback(button, kReleased);
-        EXPECT_FALSE(layer->m_guideLoaded) << "any prop tap, bought or not";
+        EXPECT_FALSE(layer->isGuideLoaded()) << "any prop tap, bought or not";
         frame();
         EXPECT_EQ(profile().getGlod(), c.goldAfter);
         EXPECT_EQ(profile().getPropNumber("PROP_LINE"), 0);
@@ -173,7 +174,7 @@ TEST_F(PropTest, TheSpecialButtonFollowsTheLevelsSpecialType) {
         layer->useSpecialCallback(button, kReleased);
         EXPECT_EQ(profile().getGlod(), c.offered ? 1000 - std::stoi(c.price) : 1000);
         EXPECT_EQ(profile().getPropNumber("PROP_SPECIAL"), 0);
-        EXPECT_EQ(layer->m_propInUse[3], c.offered) << "no free prop on a level without hazards";
+        EXPECT_EQ(layer->propBar().rules().isInUse(PROP_KIND_SPECIAL), c.offered) << "no free prop on a level without hazards";
         TearDown();
         SetUp();
     }

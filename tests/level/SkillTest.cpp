@@ -3,6 +3,7 @@
 
 #include "profile/GlobalData.h"
 #include "LevelFixture.h"
+#include "level/SkillHud.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/ui/Widget.h"
@@ -35,7 +36,12 @@ class SkillTest : public LevelTest {
         for (int i = 0; i < 4; ++i) level.fills[i] = fills[i];
         play(level);
     }
-    float energy(Skill_Color colour) const { return layer->m_lanterns[colour].value; }
+    const SkillMeters& meters() const { return layer->skillHud().meters(); }
+    float energy(Skill_Color colour) const { return meters().valueOf(colour); }
+    gb::Widget* button(Skill_Color colour) const {
+        return layer->findWidget(skillLook(colour).button);
+    }
+    gb::Widget* light(int colour) const { return layer->findWidget(skillLook(colour).light); }
     void fillAll() {
         for (int colour = 0; colour < kSkillCount; ++colour)
             layer->fillSkill(static_cast<Skill_Color>(colour), 100.f, 0.f);
@@ -45,43 +51,23 @@ class SkillTest : public LevelTest {
 
 }  // namespace
 
-// Which lanterns one batch credits: each colour present once, whatever its
-// count; a special in the batch (other than six-colour and random-colour
-// bubbles) stops the count and nothing is credited.
-TEST_F(SkillTest, ABatchCreditsEachColourItHoldsOnceUnlessASpecialIsInIt) {
-    struct Case {
-        const char* name;
-        std::vector<int> codes;
-        int randomShows;  // current colour of any code-30 bubble
-        float red, blue, green, yellow;
-    };
-    const Case cases[] = {
-        {"three reds and a stone", {2, 2, 2, 10}, 0, 0, 0, 0, 0},
-        {"a stone before the reds", {10, 2, 2, 2}, 0, 0, 0, 0, 0},
-        {"reds with a random bubble showing red", {2, 30, 2}, 2, 20, 0, 0, 0},
-        {"a random bubble showing blue credits no lantern", {5, 30, 5}, 5, 0, 20, 0, 0},
-        {"reds and greens with a six-colour bubble", {2, 2, 14, 1, 1}, 0, 20, 0, 20, 0},
-        {"a bomb in the batch", {3, 3, 13, 3}, 0, 0, 0, 0, 0},
-        {"five yellows", {3, 3, 3, 3, 3}, 0, 0, 0, 0, 20},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        playWithFills(0.2f, 0.2f, 0.2f, 0.2f);
-        layer->m_eraseList.clear();
-        for (size_t i = 0; i < c.codes.size(); ++i) {
-            bubble* b = cell(static_cast<int>(i));
-            b->state = c.codes[i];
-            b->m_currentColour = c.randomShows;
-            layer->m_eraseList.push_back(static_cast<int>(i));
-        }
-        layer->getSillEnergy();
-        EXPECT_FLOAT_EQ(energy(SKILL_RED), c.red);
-        EXPECT_FLOAT_EQ(energy(SKILL_BLUE), c.blue);
-        EXPECT_FLOAT_EQ(energy(SKILL_GREEN), c.green);
-        EXPECT_FLOAT_EQ(energy(SKILL_YELLOW), c.yellow);
-        TearDown();
-        SetUp();
+// The crediting itself is SkillMeters' (tests/hud); here a batch reaches it
+// from the board's cells, a random-colour bubble with what it shows.
+TEST_F(SkillTest, ABatchOfTheBoardCreditsTheLanternsOfWhatItHolds) {
+    playWithFills(0.2f, 0.2f, 0.2f, 0.2f);
+    layer->m_eraseList.clear();
+    const int codes[] = {2, 30, 14, 1, 1};
+    for (int i = 0; i < 5; ++i) {
+        bubble* b = cell(i);
+        b->state = codes[i];
+        b->m_currentColour = 2;
+        layer->m_eraseList.push_back(i);
     }
+    layer->getSillEnergy();
+    EXPECT_FLOAT_EQ(energy(SKILL_RED), 20.f);
+    EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 0.f);
+    EXPECT_FLOAT_EQ(energy(SKILL_GREEN), 20.f);
+    EXPECT_FLOAT_EQ(energy(SKILL_YELLOW), 0.f);
 }
 
 // A real turn: a blue shot into a blue row bursts three and credits blue.
@@ -95,15 +81,15 @@ TEST_F(SkillTest, AMatchingShotFillsItsLanternAndTheAnimalBar) {
     ASSERT_TRUE(layer->shoot());
     for (int i = 0; i < 200 && layer->m_isShooting; ++i) frame();
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 30.f);
-    EXPECT_FLOAT_EQ(layer->m_animalValue, 0.f) << "the penguin needs red or green shown";
+    EXPECT_FLOAT_EQ(meters().animalValue(), 0.f) << "the penguin needs red or green shown";
 }
 
 TEST_F(SkillTest, AHiddenLanternStaysEmptyWhateverFillsIt) {
     chooseAnimal(ANIMAL_LION);
     playWithFills(0.f, 0.f, 0.f, 0.3f);  // only yellow shown
     EXPECT_FALSE(layer->isSkillShown(SKILL_BLUE));
-    EXPECT_FALSE(layer->m_lanterns[SKILL_BLUE].button->isTouchEnabled());
-    EXPECT_TRUE(layer->m_animalSkillUsable);
+    EXPECT_FALSE(button(SKILL_BLUE)->isTouchEnabled());
+    EXPECT_TRUE(meters().isAnimalUsable());
     layer->addEnergy({}, 0.25f, 5);  // an add-energy bubble of blue
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 0.f);
     layer->useAnimalSkill();  // the lion's power: blue and yellow
@@ -117,17 +103,17 @@ TEST_F(SkillTest, OneSkillAShotTheOthersIgnoreTapsUntilItIsFired) {
     playWithFills(0.2f, 0.2f, 0.2f, 0.2f);
     fillAll();
     tap(SKILL_RED);
-    EXPECT_EQ(layer->m_chosenSkills, std::vector<int>{BUBBLE_BOMB});
+    EXPECT_EQ(meters().chosen(), std::vector<int>{BUBBLE_BOMB});
     EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_BOMB);
     EXPECT_FLOAT_EQ(energy(SKILL_RED), 0.f);
     for (Skill_Color other : {SKILL_BLUE, SKILL_GREEN, SKILL_YELLOW, SKILL_RED}) tap(other);
-    EXPECT_EQ(layer->m_chosenSkills, std::vector<int>{BUBBLE_BOMB});
+    EXPECT_EQ(meters().chosen(), std::vector<int>{BUBBLE_BOMB});
     EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_BOMB);
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 100.f);
 
     layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
-    EXPECT_TRUE(layer->m_chosenSkills.empty());
+    EXPECT_TRUE(meters().chosen().empty());
     for (int i = 0; i < 400 && layer->m_isShooting; ++i) frame();
     tap(SKILL_BLUE);
     EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_ROW);
@@ -139,13 +125,13 @@ TEST_F(SkillTest, ATapOnALanternNotFullOnlyRecordsTheRequest) {
     layer->fillSkill(SKILL_GREEN, 99.f, 0.f);
     const int gun = layer->cannon().gun()->state;
     tap(SKILL_GREEN);
-    EXPECT_EQ(layer->m_skillRequest, SKILL_GREEN);
+    EXPECT_EQ(meters().request(), SKILL_GREEN);
     EXPECT_EQ(layer->cannon().gun()->state, gun);
-    EXPECT_TRUE(layer->m_chosenSkills.empty());
+    EXPECT_TRUE(meters().chosen().empty());
     layer->m_gameStep = GameStep::ReadyGo;  // ready-go: no tap counts
     layer->fillSkill(SKILL_GREEN, 1.f, 0.f);
     tap(SKILL_GREEN);
-    EXPECT_TRUE(layer->m_chosenSkills.empty());
+    EXPECT_TRUE(meters().chosen().empty());
 }
 
 TEST_F(SkillTest, ADrainEmptiesEveryLanternTakingDecorationsAndLightAway) {
@@ -153,21 +139,22 @@ TEST_F(SkillTest, ADrainEmptiesEveryLanternTakingDecorationsAndLightAway) {
     layer->fillSkill(SKILL_RED, 100.f, 0.f);
     layer->fillSkill(SKILL_BLUE, 100.f, 0.f);
     layer->fillSkill(SKILL_GREEN, 30.f, 0.f);
-    gb::Widget* red = layer->m_lanterns[SKILL_RED].button;
+    gb::Widget* red = button(SKILL_RED);
     EXPECT_NE(red->getChildByTag(2015), nullptr);
     EXPECT_NE(red->getChildByTag(2017), nullptr);
     frame();
-    EXPECT_TRUE(layer->m_lanterns[SKILL_RED].light->isVisible());
-    EXPECT_TRUE(layer->m_lanterns[SKILL_BLUE].light->isVisible());
-    EXPECT_FALSE(layer->m_lanterns[SKILL_GREEN].light->isVisible());
+    EXPECT_TRUE(light(SKILL_RED)->isVisible());
+    EXPECT_TRUE(light(SKILL_BLUE)->isVisible());
+    EXPECT_FALSE(light(SKILL_GREEN)->isVisible());
 
     layer->emptyEnergy({}, 0.25f);
     frame(20);
     for (int colour = 0; colour < kSkillCount; ++colour) {
         SCOPED_TRACE(colour);
-        EXPECT_FLOAT_EQ(layer->m_lanterns[colour].value, 0.f);
-        EXPECT_FLOAT_EQ(layer->m_lanterns[colour].bar->getPercentage(), 0.f);
-        EXPECT_FALSE(layer->m_lanterns[colour].light->isVisible());
+        EXPECT_FLOAT_EQ(energy(static_cast<Skill_Color>(colour)), 0.f);
+        EXPECT_FLOAT_EQ(
+            layer->skillHud().lanternBar(static_cast<Skill_Color>(colour))->getPercentage(), 0.f);
+        EXPECT_FALSE(light(colour)->isVisible());
     }
     EXPECT_EQ(red->getChildByTag(2015), nullptr);
     EXPECT_EQ(red->getChildByTag(2017), nullptr);
@@ -176,22 +163,22 @@ TEST_F(SkillTest, ADrainEmptiesEveryLanternTakingDecorationsAndLightAway) {
 TEST_F(SkillTest, FifteenGoodBurstsFillTheAnimalBar) {
     playWithFills(0.2f, 0.f, 0.f, 0.f);
     for (int i = 0; i < 14; ++i) layer->addAnimalSkillPower(0);
-    EXPECT_NEAR(layer->m_animalValue, 14 * 6.7f, 1e-3);
-    EXPECT_EQ(layer->m_animalBar->getActionByTag(10088), nullptr);
+    EXPECT_NEAR(meters().animalValue(), 14 * 6.7f, 1e-3);
+    EXPECT_EQ(layer->skillHud().animalBar()->getActionByTag(10088), nullptr);
     layer->addAnimalSkillPower(0);
-    EXPECT_FLOAT_EQ(layer->m_animalValue, 100.f);
-    EXPECT_NE(layer->m_animalBar->getActionByTag(10088), nullptr);
+    EXPECT_FLOAT_EQ(meters().animalValue(), 100.f);
+    EXPECT_NE(layer->skillHud().animalBar()->getActionByTag(10088), nullptr);
     frame(30);
-    EXPECT_FLOAT_EQ(layer->m_animalBar->getPercentage(), 100.f);
+    EXPECT_FLOAT_EQ(layer->skillHud().animalBar()->getPercentage(), 100.f);
     EXPECT_TRUE(layer->findWidget("Button_animal_skill")->isTouchEnabled());
     EXPECT_NE(layer->findWidget("Image_animal_skill_bar_bg")->getChildByTag(2005), nullptr);
 }
 
 TEST_F(SkillTest, ThePenguinsPowerIsNothingWithoutRedOrGreen) {
     playWithFills(0.f, 0.2f, 0.f, 0.2f);
-    EXPECT_FALSE(layer->m_animalSkillUsable);
+    EXPECT_FALSE(meters().isAnimalUsable());
     layer->addAnimalSkillPower(100);
-    EXPECT_FLOAT_EQ(layer->m_animalValue, 0.f);
+    EXPECT_FLOAT_EQ(meters().animalValue(), 0.f);
 }
 
 // The power waits for the stars to land (0.5 s delay, 1 s flight, 0.2 s
@@ -199,12 +186,12 @@ TEST_F(SkillTest, ThePenguinsPowerIsNothingWithoutRedOrGreen) {
 TEST_F(SkillTest, TheCatsPowerAddsThreeMovesEvenAtZero) {
     chooseAnimal(ANIMAL_CAT);
     playWithFills(0.f, 0.f, 0.f, 0.f);
-    EXPECT_TRUE(layer->m_animalSkillUsable);
+    EXPECT_TRUE(meters().isAnimalUsable());
     layer->addAnimalSkillPower(100);
     layer->m_movesLeft = 0;
     layer->useAnimalSkillCallback(nullptr, 2);
     ASSERT_NE(layer->getChildByTag(9527), nullptr);
-    EXPECT_FLOAT_EQ(layer->m_animalValue, 0.f);
+    EXPECT_FLOAT_EQ(meters().animalValue(), 0.f);
     layer->m_movesLeft = 0;  // the frames must not see a lost level first
     frame(static_cast<int>(1.9f * 60) - 2);
     EXPECT_EQ(layer->m_movesLeft, 0);
@@ -232,7 +219,7 @@ TEST_F(SkillTest, TheSkillTutorialShowsOnceAndGuide15OnlyAfterTheFirstShot) {
         layer->guideSteps().load({record});
         layer->m_gameStep = c.step;
         layer->useSillDone(SKILL_RED);
-        EXPECT_EQ(layer->m_skillGuideShown, c.shown);
+        EXPECT_EQ(meters().skillGuideShown(), c.shown);
         TearDown();
         SetUp();
     }
