@@ -147,7 +147,7 @@ kbStartScene* kbMainControl::createStartLayer() {
 kbPauseLayer* kbMainControl::createPauseLayer() {
     return kbPauseLayer::create();
 }
-kbFinishLayer* kbMainControl::createFinishLayer() {
+GameFinishLayer* kbMainControl::createFinishLayer() {
     return GameFinishLayer::create();
 }
 ShoopLayer* kbMainControl::createShoopLayer() {
@@ -186,8 +186,8 @@ void kbMainControl::removePauseLayer() {
         layer->playRemoveAnim();
 }
 
-kbFinishLayer* kbMainControl::addFinishLayer() {
-    kbFinishLayer* layer = createFinishLayer();
+GameFinishLayer* kbMainControl::addFinishLayer() {
+    GameFinishLayer* layer = createFinishLayer();
     if (!addToRunningScene(layer, kPopupZ, kFinishLayerTag)) return nullptr;
     layer->display();
     return layer;
@@ -195,14 +195,14 @@ kbFinishLayer* kbMainControl::addFinishLayer() {
 
 void kbMainControl::removeFinishLayer() {
     gb::log("removeFinishLayer ");
-    if (auto* layer = dynamic_cast<kbFinishLayer*>(runningSceneChild(kFinishLayerTag))) {
+    if (auto* layer = dynamic_cast<GameFinishLayer*>(runningSceneChild(kFinishLayerTag))) {
         gb::log("removeFinishLayer playRemoveAnim");
         layer->playRemoveAnim();
     }
 }
 
 bool kbMainControl::showLevelEnd(const LevelEndRequest& request) {
-    kbFinishLayer* popup = addFinishLayer();
+    GameFinishLayer* popup = addFinishLayer();
     if (!popup) return false;
     popup->setGameLayer(request.level);
     switch (request.view) {
@@ -286,7 +286,7 @@ bool kbMainControl::isShowingView(int tag) const {
 int kbMainControl::onJavaCall(int kind, int value, int extra) {
     if (kind != 0) return 0;
     if (m_config) m_config->setSignState(value);
-    if (auto* finish = dynamic_cast<kbFinishLayer*>(runningSceneChild(kFinishLayerTag)))
+    if (auto* finish = dynamic_cast<GameFinishLayer*>(runningSceneChild(kFinishLayerTag)))
         finish->setSign(value);
     // The level map designates no sign-state widget, so it stays as it is.
     return 0;

@@ -23,7 +23,7 @@ class SettingLayer;
 class ShoopLayer;
 class kbStartScene;
 class GameConfig;
-class kbFinishLayer;
+class GameFinishLayer;
 class kbGameLayer;
 class kbPauseLayer;
 class wmAutoFitControl;
@@ -50,7 +50,7 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     virtual kbGameLayer* createGameLayer();
     kbStartScene* createStartLayer();
     kbPauseLayer* createPauseLayer();
-    kbFinishLayer* createFinishLayer();
+    GameFinishLayer* createFinishLayer();
     ShoopLayer* createShoopLayer();
     GuideLayer* createGuideLayer();
     NewPropOwnedLayer* createNewPropOwnedLayer();
@@ -70,7 +70,7 @@ class kbMainControl : public kbGameJaveCallbackInterface {
 
     kbPauseLayer* addPauseLayer();
     void removePauseLayer();
-    kbFinishLayer* addFinishLayer();
+    GameFinishLayer* addFinishLayer();
     void removeFinishLayer();
     GuideLayer* addGuideLayer(TutorialData data);
     GuideLayer* getGuideLayer() const;

@@ -78,7 +78,7 @@ TEST_F(ControllerTest, EmptyTutorialRecordsShowNothing) {
 }
 
 TEST_F(ControllerTest, OnlySignInCallsChangeTheSignState) {
-    kbFinishLayer* finish = control.addFinishLayer();
+    GameFinishLayer* finish = control.addFinishLayer();
     ASSERT_NE(finish, nullptr);
     finish->setSign(1);
     for (int kind : {1, 2, -1}) {

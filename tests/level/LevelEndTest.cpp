@@ -8,7 +8,7 @@
 #include "LevelFixture.h"
 #include "level/LittleCat.h"
 #include "common/PopupTags.h"
-#include "screens/finish/kbFinishLayer.h"
+#include "screens/finish/GameFinishLayer.h"
 #include "common/wmAutoFitControl.h"
 #include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
@@ -65,14 +65,14 @@ class LevelEndTest : public LevelTest {
         return level;
     }
 
-    kbFinishLayer* popup() const {
+    GameFinishLayer* popup() const {
         gb::Scene* scene = director->getRunningScene();
-        return scene ? dynamic_cast<kbFinishLayer*>(scene->getChildByTag(kFinishLayerTag))
+        return scene ? dynamic_cast<GameFinishLayer*>(scene->getChildByTag(kFinishLayerTag))
                      : nullptr;
     }
     // The popup's view, "" without a popup.
     std::string view() const {
-        kbFinishLayer* p = popup();
+        GameFinishLayer* p = popup();
         return p && !p->isClosing() ? finishViewName(p->getView()) : "";
     }
     // Runs frames until `done` holds; the frames it took, or -1 after `limit`.

@@ -1,13 +1,13 @@
 // The result of a finished level on the popup: the statistics event, and on a
 // win the stars one after another, the bonus power, the cheers and the gold.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "screens/finish/FinishViewKit.h"
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
-#include "profile/GameConfig.h"
-#include "screens/finish/kbFinishLayer.h"
+#include "screens/finish/GameFinishLayer.h"
 #include "common/Navigator.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
@@ -17,6 +17,8 @@
 #include "engine/ui/Widget.h"
 
 namespace {
+const char* const kScoreLabel = "BitmapLabel_win_get_score";
+const char* const kCountKey = "updateWinScore";
 const char* const kStarFlash[] = {"xiexingxing.png", "zhongjianxingxing.png", "xiexingxinger.png"};
 const char* const kPowerIcon = "tilitubiao.png";
 const float kStarStep = 0.5f;
@@ -64,7 +66,7 @@ int winGold(int level, int stars) {
 }
 }  // namespace
 
-void kbFinishLayer::setData(bool win, int level, int score, int stars, int extra) {
+void GameFinishLayer::setData(bool win, int level, int score, int stars, int extra) {
     m_playedLevel = level;
     m_score = score;
     m_hasResult = true;
@@ -73,10 +75,28 @@ void kbFinishLayer::setData(bool win, int level, int score, int stars, int extra
         GlobalData::getSingleton().getLocalString("STATISTICS_ID_LEVEL_SUCCESS", 0).c_str(),
         (number + (win ? "1" : "2")).c_str());
     if (m_levelLabel) FinishViewKit::setText(m_levelLabel, number);
-    if (win) showWinResult(level, score, stars);
+    if (!win) return;
+    showWinResult(level, score, stars);
+    m_targetScore = score;
+    FinishViewKit::setText(findWidget(kScoreLabel), "1");
+    schedule([this](float dt) { updateWinScore(dt); }, 0.02f, kCountKey);
 }
 
-void kbFinishLayer::showWinResult(int level, int score, int stars) {
+void GameFinishLayer::updateWinScore(float) {
+    gb::Widget* label = findWidget(kScoreLabel);
+    int value = std::atoi(FinishViewKit::textOf(label).c_str());
+    if (value < m_targetScore) {
+        value += (m_targetScore + 49) / 50;
+        FinishViewKit::setText(label, std::to_string(std::min(value, m_targetScore)));
+    }
+    if (value >= m_targetScore) {
+        // The count starts at 1, so a score of 0 would otherwise stay at 1.
+        FinishViewKit::setText(label, std::to_string(m_targetScore));
+        unschedule(kCountKey);
+    }
+}
+
+void GameFinishLayer::showWinResult(int level, int score, int stars) {
     m_starsEarned = stars;
     runAction(soundAt(0.5f, "res/music/ogg/Clap.ogg"));
 
@@ -108,7 +128,7 @@ void kbFinishLayer::showWinResult(int level, int score, int stars) {
 
     Navigator* nav = Navigator::active();
     GameConfig* config = nav ? nav->currentConfig() : nullptr;
-    FinishViewKit::setText(findWidget("BitmapLabel_win_get_score"),
+    FinishViewKit::setText(findWidget(kScoreLabel),
                            std::to_string(config ? config->getFinishDisplayData(0) : 0));
     int scoreAdd = GlobalData::getSingleton().getsuitScoreAddInt();
     if (m_scoreAddLabel) {
@@ -118,7 +138,7 @@ void kbFinishLayer::showWinResult(int level, int score, int stars) {
     payWinGold(level, score, stars);
 }
 
-void kbFinishLayer::playStarFlash(gb::Widget* star, float delay) {
+void GameFinishLayer::playStarFlash(gb::Widget* star, float delay) {
     if (!addFlash(star, kStarFlash[star->getTag()], delay)) {
         star->setVisible(true);
         return;
@@ -139,7 +159,7 @@ void kbFinishLayer::playStarFlash(gb::Widget* star, float delay) {
         gb::Show::create(), nullptr));
 }
 
-float kbFinishLayer::playPowerReward(float t) {
+float GameFinishLayer::playPowerReward(float t) {
     GameConfig* config = GameConfig::getInst();
     if (!config || !config->getPowerReward()) {
         for (gb::Widget* shown : {m_addPowerImage, m_addPowerNum})
@@ -174,7 +194,7 @@ float kbFinishLayer::playPowerReward(float t) {
     return t + 1.0f;
 }
 
-void kbFinishLayer::playStarCheer(int stars, float t) {
+void GameFinishLayer::playStarCheer(int stars, float t) {
     const char* cheer = stars == 1   ? "res/music/ogg/EN05_Notbad UP.ogg"
                         : stars == 2 ? "res/music/ogg/EN05_Welldone UP.ogg"
                                      : "res/music/ogg/EN06_Awesome Echo UP.ogg";
@@ -182,14 +202,14 @@ void kbFinishLayer::playStarCheer(int stars, float t) {
                                    gb::CallFunc::create([this] { showWinGuide(); }), nullptr));
 }
 
-void kbFinishLayer::showWinGuide() {
+void GameFinishLayer::showWinGuide() {
     GlobalData& profile = GlobalData::getSingleton();
     if (!m_hasTutorial || m_tutorial.GuideID != 3 || profile.isGuideShown(3)) return;
     if (Navigator* nav = Navigator::active()) nav->openGuide(m_tutorial);
     profile.setGuideShown(3);
 }
 
-void kbFinishLayer::payWinGold(int level, int score, int stars) {
+void GameFinishLayer::payWinGold(int level, int score, int stars) {
     gb::Widget* goldLabel = findWidget("BitmapLabel_win_get_gold");
     if (!goldLabel) return;
     int gold = winGold(level, stars);

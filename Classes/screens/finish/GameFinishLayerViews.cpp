@@ -2,7 +2,7 @@
 #include "screens/finish/FinishViewKit.h"
 #include "profile/GlobalData.h"
 #include "profile/PriceTable.h"
-#include "screens/finish/kbFinishLayer.h"
+#include "screens/finish/GameFinishLayer.h"
 #include "common/kbUtil.h"
 #include "engine/base/Log.h"
 #include "engine/ui/UIImageView.h"
@@ -17,16 +17,16 @@ const char* const kContinueLayout = "hitDeadBubbleUI/hitDeadBubbleUI.ExportJson"
 
 // What tells the two continue offers apart.
 struct ContinueArt {
-    void (kbFinishLayer::*revive)(gb::Ref*, int);
+    void (GameFinishLayer::*revive)(gb::Ref*, int);
     int price;
     const char* icon;
     const char* info;
     const char* title;
 };
-const ContinueArt kGoOnArt{&kbFinishLayer::addBubbleGoOnCallback, PriceTable::kContinueMovesGold,
+const ContinueArt kGoOnArt{&GameFinishLayer::addBubbleGoOnCallback, PriceTable::kContinueMovesGold,
                            "jiashipaopaotubiao.png", "yongyougengduopaopao.png",
                            "shibaituijianjixuziti.png"};
-const ContinueArt kDeadArt{&kbFinishLayer::reviveCallback, PriceTable::kReviveGold,
+const ContinueArt kDeadArt{&GameFinishLayer::reviveCallback, PriceTable::kReviveGold,
                            "siwangpaopaopaopao.png", "buxiaoxinbeisiwangpaopaojizhongleziti.png",
                            "siwangpaopaofuhuoziti.png"};
 
@@ -35,10 +35,10 @@ void showFrame(gb::Widget* widget, const char* frame) {
 }
 }  // namespace
 
-gb::Widget* kbFinishLayer::loadView(const char* layout, FinishView view) {
+gb::Widget* GameFinishLayer::loadView(const char* layout, FinishView view) {
     gb::Widget* root = gb::UILayoutReader::load(layout);
     if (!root) {
-        gb::log("kbFinishLayer: the view %s did not load", finishViewName(view));
+        gb::log("GameFinishLayer: the view %s did not load", finishViewName(view));
         return nullptr;
     }
     m_widgetGroup->addWidget(root);
@@ -46,24 +46,24 @@ gb::Widget* kbFinishLayer::loadView(const char* layout, FinishView view) {
     return root;
 }
 
-void kbFinishLayer::hookGetGoldButton() {
+void GameFinishLayer::hookGetGoldButton() {
     m_getGoldButton = findWidget("Button_getGold");
     if (!m_getGoldButton) return;
     m_getGoldButton->setVisible(GlobalData::isPageAdLoaded);
     kbUtil::popAction(m_getGoldButton, 1.1f, 0.5f);
-    hookButton("Button_getGold", &kbFinishLayer::showAdCallback);
+    hookButton("Button_getGold", &GameFinishLayer::showAdCallback);
 }
 
-void kbFinishLayer::loadWinView() {
+void GameFinishLayer::loadWinView() {
     m_winView = loadView(kWinLayout, FinishView::Win);
     if (!m_winView) return;
     m_addPowerImage = findWidget("Image_add_power");
     m_addPowerNum = findWidget("BitmapLabel_addPower_num");
     for (gb::Widget* hidden : {m_addPowerImage, m_addPowerNum})
         if (hidden) hidden->setVisible(false);
-    hookButton("Button_xiayiguantubiaoanniu", &kbFinishLayer::nextCallback);
-    hookButton("Button_win_back", &kbFinishLayer::menuCallback);
-    hookButton("Button_shangdiantubiao", &kbFinishLayer::shopCallback);
+    hookButton("Button_xiayiguantubiaoanniu", &GameFinishLayer::nextCallback);
+    hookButton("Button_win_back", &GameFinishLayer::menuCallback);
+    hookButton("Button_shangdiantubiao", &GameFinishLayer::shopCallback);
     hookGetGoldButton();
     if (gb::Widget* rays = findWidget("Image_shenglijiemianguangyuan")) {
         rays->setLocalZOrder(-100);
@@ -76,16 +76,16 @@ void kbFinishLayer::loadWinView() {
     m_middleStar = findWidget("star_big_1");
 }
 
-void kbFinishLayer::loadLoseView() {
+void GameFinishLayer::loadLoseView() {
     m_loseView = loadView(kLoseLayout, FinishView::Lose);
     if (!m_loseView) return;
     m_levelLabel = findWidget("AtlasLabel_lose_level");
-    hookButton("Button__lose_back", &kbFinishLayer::menuCallback);
-    hookButton("Button_lose_restar", &kbFinishLayer::restartCallback);
-    hookButton("Button_shangdiananniu", &kbFinishLayer::shopCallback);
+    hookButton("Button__lose_back", &GameFinishLayer::menuCallback);
+    hookButton("Button_lose_restar", &GameFinishLayer::restartCallback);
+    hookButton("Button_shangdiananniu", &GameFinishLayer::shopCallback);
     hookGetGoldButton();
     if (gb::Widget* upgrade = findWidget("Button_upgrade")) {
-        hookButton("Button_upgrade", &kbFinishLayer::upgradeCallback);
+        hookButton("Button_upgrade", &GameFinishLayer::upgradeCallback);
         if (GlobalData::getAnimalOwn(ANIMAL_CAT, SUIT_SECOND)) {
             upgrade->setVisible(false);
             upgrade->setTouchEnabled(false);
@@ -96,15 +96,15 @@ void kbFinishLayer::loadLoseView() {
                                     FinishViewKit::fromAnchor(light, 0, -100), 0.6f, 10);
 }
 
-void kbFinishLayer::loadGoOnView() {
+void GameFinishLayer::loadGoOnView() {
     loadContinueView(FinishView::GoOn);
 }
 
-void kbFinishLayer::loadDeadBubbleHittedView() {
+void GameFinishLayer::loadDeadBubbleHittedView() {
     loadContinueView(FinishView::Dead);
 }
 
-void kbFinishLayer::loadContinueView(FinishView view) {
+void GameFinishLayer::loadContinueView(FinishView view) {
     gb::Widget* root = loadView(kContinueLayout, view);
     if (!root) return;
     (view == FinishView::GoOn ? m_goOnView : m_deadView) = root;
@@ -119,7 +119,7 @@ void kbFinishLayer::loadContinueView(FinishView view) {
     m_secondsLeft = kContinueSeconds;
     m_counterLabel = findWidget("AtlasLabel_dead_counter");
     FinishViewKit::setText(m_counterLabel, std::to_string(m_secondsLeft));
-    hookButton("Button_close", &kbFinishLayer::closeGoOnCallback);
+    hookButton("Button_close", &GameFinishLayer::closeGoOnCallback);
     if (gb::Widget* place = findWidget("Panel_animation_place"))
         FinishViewKit::playArmature(place, "qie", "die_popo_back",
                                     gb::Vec2(place->getContentSize().width / 2, 72), 0.8f, 10);

@@ -2,7 +2,7 @@
 #include "screens/finish/FinishViewKit.h"
 #include "profile/GlobalData.h"
 #include "profile/PriceTable.h"
-#include "screens/finish/kbFinishLayer.h"
+#include "screens/finish/GameFinishLayer.h"
 #include "level/kbGameLayer.h"
 #include "engine/base/Log.h"
 
@@ -10,7 +10,7 @@ namespace {
 const char* const kClickSound = "res/music/ogg/Click.ogg";
 }
 
-void kbFinishLayer::counter(float) {
+void GameFinishLayer::counter(float) {
     if (m_closing) return;
     --m_secondsLeft;
     FinishViewKit::setText(m_counterLabel, std::to_string(m_secondsLeft));
@@ -20,15 +20,15 @@ void kbFinishLayer::counter(float) {
     if (game) game->hitDead();
 }
 
-void kbFinishLayer::closeGoOnCallback(gb::Ref*, int event) {
+void GameFinishLayer::closeGoOnCallback(gb::Ref*, int event) {
     if (!acceptTap(event, kClickSound)) return;
     kbGameLayer* game = level();
     playRemoveAnim();
     if (game) game->closeGoOn();
 }
 
-void kbFinishLayer::payForContinue(int event, const Item& offer,
-                                   const std::function<void()>& deliver) {
+void GameFinishLayer::payForContinue(int event, const Item& offer,
+                                     const std::function<void()>& deliver) {
     if (!acceptTap(event, kClickSound)) return;
     // Too little gold: the offer stays up and the countdown runs on.
     GlobalData::getSingleton().wallet().pay(offer, [&] {
@@ -37,7 +37,7 @@ void kbFinishLayer::payForContinue(int event, const Item& offer,
     });
 }
 
-void kbFinishLayer::reviveCallback(gb::Ref*, int event) {
+void GameFinishLayer::reviveCallback(gb::Ref*, int event) {
     kbGameLayer* game = level();
     payForContinue(event, Item::revival(game ? game->levelIndex() : 0), [&] {
         playRemoveAnim();
@@ -45,7 +45,7 @@ void kbFinishLayer::reviveCallback(gb::Ref*, int event) {
     });
 }
 
-void kbFinishLayer::addBubbleGoOnCallback(gb::Ref*, int event) {
+void GameFinishLayer::addBubbleGoOnCallback(gb::Ref*, int event) {
     kbGameLayer* game = level();
     payForContinue(event, Item::continueMoves(game ? game->levelIndex() : 0), [&] {
         removeNow();
