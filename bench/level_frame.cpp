@@ -63,7 +63,7 @@ class LevelOnStage {
         m_layer->startGame();
         director->runWithScene(scene);
         // The intro, ready-go and the board settling into its band.
-        for (int i = 0; i < 1200 && m_layer->m_gameStep != GameStep::Play; ++i) frame();
+        for (int i = 0; i < 1200 && m_layer->gameStep() != GameStep::Play; ++i) frame();
         for (int i = 0; i < 120; ++i) frame();
         m_layer->unscheduleUpdate();  // the benchmark runs the frame itself
         m_layer->setReloadBubble(BUBBLE_WHIRLWIND);

@@ -64,7 +64,7 @@ void kbMainControl::fillNavigator() {
     // A guide closing while the level plays leaves the step alone.
     n.levelMovesOnAfterGuide = [] {
         GameLayer* level = GameLayer::getInstance();
-        return level && level->m_gameStep != GameStep::Play;
+        return level && level->gameStep() != GameStep::Play;
     };
     n.moveLevelPastGuide = [] {
         if (GameLayer* level = GameLayer::getInstance()) level->toNextGameState();

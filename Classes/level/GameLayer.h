@@ -36,7 +36,7 @@
 #include "level/LevelGuideSteps.h"
 #include "level/ComboView.h"
 #include "level/ScoreHud.h"
-#include "level/GameStep.h"
+#include "level/LevelFlow.h"
 #include "level/BoardBubbles.h"
 #include "level/bubble.h"
 #include "level/kbGameLayer.h"
@@ -166,15 +166,16 @@ class GameLayer : public kbGameLayer {
     // position by dy points.
     void moveBoardBy(float dy);
     void updateAllBubble(float dt);
-    // The game step; every change is logged by the next frame.
-    void setGameStep(GameStep step) { m_gameStep = step; }
+    // The game step (LevelFlow owns it); every change is logged by the next
+    // frame.
+    GameStep gameStep() const { return m_flow.currentStep(); }
+    void setGameStep(GameStep step) { m_flow.enterStep(step); }
+    FinishKind finishKind() const { return m_flow.finishKind(); }
     void setRandomColourCycles();
 
-    GameStep m_gameStep = GameStep::Intro;
     int m_lastLoggedStep = -1;
     int m_levelIndex = 0;
     int m_movesLeft = 0;
-    FinishKind m_finishKind = FinishKind::None;
     int m_deadLineState = 3;
     float m_lowestBubbleY = 8000.f;
     int m_introSpeed = 1;
@@ -351,7 +352,6 @@ class GameLayer : public kbGameLayer {
 
     // The bonus shots of the win; the layer owns them until they burst.
     std::vector<std::unique_ptr<bubble>> m_bonusBubbles;
-    float m_dropWait = 0.f;
     gb::Sprite* m_finishBanner = nullptr;
     int m_loseSheetsLoaded = 0;
 
@@ -525,14 +525,13 @@ class GameLayer : public kbGameLayer {
     void hangVisibleCells();
     // The level's first tutorial record for that appearance point, or null.
     const TutorialData* tutorialAt(int appear) const;
-    // Marks the level as ending and shows the popup of `kind` after `delay`.
-    void scheduleFinish(FinishKind kind, float delay);
+    // Marks the level as ending and shows the end's popup after its delay.
+    void scheduleFinish(const LevelEnd& end);
+    StepTutorials stepTutorials() const;
     // Turns a queued bubble into a bonus shot.
     void makeBonusShot(std::unique_ptr<bubble> b);
     // Back to play after a continue offer was taken.
     void goOnPlaying();
-    // The level's skill-tap step has this id.
-    bool skillTapGuideIs(int id) const;
     void shakeScene();
     // The level's forced code the first time, a drawn colour after that.
     int forcedOrRandom(bool& forcedUsed, int forcedCode);
@@ -562,6 +561,7 @@ class GameLayer : public kbGameLayer {
     std::unique_ptr<SkillHud> m_skillHud;
     std::unique_ptr<PropBar> m_propBar;
     AnimalView m_animal{this, [this] { return m_comboCount >= 5; }};
+    LevelFlow m_flow;
     std::unique_ptr<BubbleWorld> m_physics;
     std::unique_ptr<MyContactListener> m_contactListener;
     AimLine m_aim;

@@ -57,7 +57,7 @@ void GameLayer::ccTouchesCancelled() {
 }
 
 void GameLayer::ccTouchesEnded(gb::Vec2 point) {
-    if (m_gameStep == GameStep::Intro) m_introSpeed = 5;
+    if (gameStep() == GameStep::Intro) m_introSpeed = 5;
     if (!m_aim.touchEnded(point, m_isPaused || m_isShooting)) return;
     takeGun(point, true);
     if (!m_aim.acceptShotAt(kbUtil::millisecondNow())) return;
@@ -70,7 +70,7 @@ void GameLayer::takeGun(gb::Vec2, bool) {
 
 void GameLayer::adjustGunEnd() {
     hideLine();
-    if (m_isFinished || m_gameStep != GameStep::Play) return;
+    if (m_isFinished || gameStep() != GameStep::Play) return;
     if (isForcedShotHeld()) return;
     playCatAnim("toss");
     shoot();
@@ -128,7 +128,7 @@ void GameLayer::hideLine() {
 
 void GameLayer::drawLine(float dt) {
     const AimLine::LineFrame line = m_aim.advanceLine(
-        dt, kbUtil::millisecondNow(), m_gameStep == GameStep::Play && !m_isShooting);
+        dt, kbUtil::millisecondNow(), gameStep() == GameStep::Play && !m_isShooting);
     if (line == AimLine::LineFrame::Off) return;
     if (line == AimLine::LineFrame::Lifted) {
         if (!isAnimalTossing()) playCatAnim(m_comboCount <= 4 ? "idle" : "high");

@@ -92,7 +92,7 @@ void GameLayer::updateLittleCats(float dt) {
     }
     advanceWinOnceCatsFreed();
     // From the final drop on, the freed cats celebrate the win.
-    if (m_gameStep == GameStep::DropWait || m_gameStep == GameStep::Bonus) m_catsCelebrate = true;
+    if (gameStep() == GameStep::DropWait || gameStep() == GameStep::Bonus) m_catsCelebrate = true;
     updateSaveCats(dt);
 }
 

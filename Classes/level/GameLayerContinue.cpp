@@ -6,14 +6,8 @@
 #include "common/wmGameSound.h"
 #include "engine/audio/AudioEngine.h"
 
-namespace {
-constexpr int kContinueMoves = 8;
-constexpr float kDeclinedDelay = 0.5f;
-}  // namespace
-
 void GameLayer::goOnPlaying() {
-    m_finishKind = FinishKind::None;
-    m_gameStep = GameStep::Play;
+    m_flow.offerTaken();
     playCatAnim(m_comboCount < 5 ? "idle" : "high");
     changeRandomBubble();
     reloadGun();
@@ -28,8 +22,8 @@ void GameLayer::goOnPlaying() {
 }
 
 void GameLayer::addedBubbleGoOn() {
-    m_movesLeft = kContinueMoves;
-    showLastBubble(kContinueMoves);
+    m_movesLeft = LevelFlow::kContinueMoves;
+    showLastBubble(LevelFlow::kContinueMoves);
     goOnPlaying();
 }
 
@@ -38,9 +32,9 @@ void GameLayer::revive() {
 }
 
 void GameLayer::closeGoOn() {
-    m_gameStep = GameStep::Declined;
+    const LevelEnd end = m_flow.offerDeclined();
     playCatAnim("lose");
-    scheduleFinish(FinishKind::Lost, kDeclinedDelay);
+    scheduleFinish(end);
 }
 
 void GameLayer::hitDead() {

@@ -120,13 +120,13 @@ Json::Value gameSection() {
     if (!layer || !layer->isRunning()) return Json::Value();
     const DumpFrame frame(*layer);
     Json::Value game(Json::objectValue);
-    game["step"] = toInt(layer->m_gameStep);
+    game["step"] = toInt(layer->gameStep());
     game["level"] = layer->m_levelIndex;
     game["movesLeft"] = layer->m_movesLeft;
     game["shotsFired"] = layer->m_shotsFired;
     game["score"] = layer->m_score;
     game["combo"] = layer->m_comboCount;
-    game["finishKind"] = toInt(layer->m_finishKind);
+    game["finishKind"] = toInt(layer->finishKind());
     game["finished"] = layer->m_isFinished;
     game["paused"] = layer->m_isPaused;
     game["shooting"] = layer->m_isShooting;

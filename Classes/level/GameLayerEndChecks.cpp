@@ -4,48 +4,34 @@
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
 
-namespace {
-constexpr float kWinDelay = 0.75f;
-constexpr float kOutOfMovesDelay = 0.5f;
-constexpr float kDeathBubbleDelay = 1.5f;
-}  // namespace
-
 void GameLayer::checkLevelEnd(float dt) {
-    if (getBubblesNumber(FILTER_ANY) < 1) {
-        // An empty board is the end of the win sequence once its bonus is over.
-        if (updateEraseLastBubble(dt) && !m_isFinished) {
-            scheduleFinish(FinishKind::Won, kWinDelay);
-            retain();  // the texture may arrive after the layer is gone
-            gb::TextureCache::getInstance()->addImageAsync("shengliUi/shengliUi0.png",
-                                                           [this](gb::Texture2D*) {
-                                                               loadFinishWinData();
-                                                               release();
-                                                           });
-        }
-        return;
-    }
-    if (m_deadLineState != 0 || m_isFinished) return;
-    if (m_gameStep == GameStep::DeathBubbleHit) {
-        if (m_finishKind != FinishKind::None) return;
-        playCatAnim("lose");
-        scheduleFinish(FinishKind::DeathBubble, kDeathBubbleDelay);
-        return;
-    }
-    m_gameStep = GameStep::OutOfMoves;
-    playCatAnim("lose");
-    scheduleFinish(FinishKind::OutOfMoves, kOutOfMovesDelay);
+    EndCheck check;
+    check.boardEmpty = getBubblesNumber(FILTER_ANY) < 1;
+    // The win's bonus plays while the board is empty.
+    check.bonusOver = check.boardEmpty && updateEraseLastBubble(dt);
+    check.lost = m_deadLineState == 0;
+    check.finishing = m_isFinished;
+    const LevelEnd end = m_flow.checkEnd(check);
+    if (!end.decided()) return;
+    if (end.animalLoses) playCatAnim("lose");
+    scheduleFinish(end);
+    if (end.kind != FinishKind::Won) return;
+    retain();  // the texture may arrive after the layer is gone
+    gb::TextureCache::getInstance()->addImageAsync("shengliUi/shengliUi0.png",
+                                                   [this](gb::Texture2D*) {
+                                                       loadFinishWinData();
+                                                       release();
+                                                   });
 }
 
-void GameLayer::scheduleFinish(FinishKind kind, float delay) {
+void GameLayer::scheduleFinish(const LevelEnd& end) {
     m_isFinished = true;
-    m_finishKind = kind;
-    scheduleOnce([this](float dt) { finishLevel(dt); }, delay, "finishLevel");
+    scheduleOnce([this](float dt) { finishLevel(dt); }, end.delay, "finishLevel");
     setTouchEnabled(false);
 }
 
 void GameLayer::dead(gb::Vec2, float) {
-    // With every cat freed the death bubble has nobody left to threaten.
-    if (!m_hangingCats.empty()) m_gameStep = GameStep::DeathBubbleHit;
+    m_flow.deathBubbleBurst(!m_hangingCats.empty());
 }
 
 void GameLayer::loadFinishWinData() {

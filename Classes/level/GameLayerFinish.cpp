@@ -29,14 +29,15 @@ void GameLayer::finishLevel(float) {
     gb::AudioEngine::getInstance()->pauseBackgroundMusic();
     m_isFinished = true;
 
-    const bool won = m_finishKind == FinishKind::Won;
-    if (m_finishKind == FinishKind::OutOfMoves || m_finishKind == FinishKind::DeathBubble) {
+    const EndPopup view = m_flow.endPopup();
+    if (view == EndPopup::MoreMoves || view == EndPopup::Revive) {
         playGameEffect("res/music/ogg/Penguin_Miss1.ogg");
         LevelEndRequest request;
-        request.view = m_finishKind == FinishKind::OutOfMoves ? LevelEndRequest::View::GoOn
-                                                         : LevelEndRequest::View::DeadBubbleHit;
+        request.view = view == EndPopup::MoreMoves ? LevelEndRequest::View::GoOn
+                                                   : LevelEndRequest::View::DeadBubbleHit;
         openFinishPopup(request, this);
     } else {
+        const bool won = view == EndPopup::Win;
         if (!won) {
             playGameEffect("res/music/ogg/lose.ogg");
             runAction(gb::Sequence::create(gb::DelayTime::create(2.f), gb::CallFunc::create([] {

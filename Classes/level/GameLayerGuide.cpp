@@ -20,7 +20,7 @@ void showGuide(const TutorialData& record) {
 
 void GameLayer::attachGuideSteps() {
     GuideStepHooks hooks;
-    hooks.setStep = [this](GameStep step) { m_gameStep = step; };
+    hooks.setStep = [this](GameStep step) { setGameStep(step); };
     hooks.show = showGuide;
     hooks.wasShown = [](int id) { return GlobalData::getSingleton().isGuideShown(id); };
     hooks.markShown = [](int id) { GlobalData::getSingleton().setGuideShown(id); };
@@ -59,7 +59,7 @@ void GameLayer::guideAfterReadyGo() {
 }
 
 void GameLayer::guideAfterFirstShoot() {
-    m_guide.afterFirstShot(m_gameStep);
+    m_guide.afterFirstShot(gameStep());
 }
 
 void GameLayer::fillSkillForGuide(const TutorialData& record) {

@@ -447,9 +447,8 @@ void GameLayer::startGame() {
     m_isShooting = false;
     m_turnEndScheduled = false;
     m_isFinished = false;
-    m_finishKind = FinishKind::None;
     m_comboCount = 0;
-    m_gameStep = GameStep::Intro;
+    m_flow.beginLevel();
     resetGuideSteps();
     m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;
     m_bonusMarker = -1;

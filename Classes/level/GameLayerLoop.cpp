@@ -23,20 +23,20 @@ constexpr int kRowsInView = 7;
 }  // namespace
 
 void GameLayer::update(float dt) {
-    if (toInt(m_gameStep) != m_lastLoggedStep) {
-        m_lastLoggedStep = toInt(m_gameStep);
+    if (toInt(gameStep()) != m_lastLoggedStep) {
+        m_lastLoggedStep = toInt(gameStep());
         gb::log("m_gameStep = %d", m_lastLoggedStep);
     }
     dt = std::min(dt, kMaxFrameSeconds);
     m_deadLineState = checkDeadLine();
-    if (m_gameStep == GameStep::Intro) {
+    if (gameStep() == GameStep::Intro) {
         if (moveUpBubbleMap(dt)) {
-            m_gameStep = GameStep::ReadyGo;
+            m_flow.introScrolled();
             playReadyGo();
             showUI(0.5f);
         }
     } else {
-        if (m_gameStep == GameStep::GuideAfterReadyGo) guideAfterReadyGo();
+        if (gameStep() == GameStep::GuideAfterReadyGo) guideAfterReadyGo();
         moveDownBubbleMap(dt, m_deadLineState);
     }
     stepWorld();
@@ -60,9 +60,8 @@ void GameLayer::updateAllBubble(float dt) {
 }
 
 int GameLayer::checkDeadLine() {
-    if (m_gameStep == GameStep::Intro) return 3;
-    if (m_movesLeft <= 0 && !m_hangingCats.empty()) return 0;
-    if (m_gameStep == GameStep::DeathBubbleHit) return 0;
+    if (gameStep() == GameStep::Intro) return 3;
+    if (m_flow.isLost(m_movesLeft, !m_hangingCats.empty())) return 0;
     m_lowestBubbleY = 8000.f;
     for (int key = m_board.heldCells() - 1; key >= 0; --key) {
         if (m_board.codeOf(key) > 0) {
@@ -164,29 +163,17 @@ bool GameLayer::moveDownBubbleMap(float dt, int state) {
 }
 
 void GameLayer::toNextGameState() {
-    switch (m_gameStep) {
-        case GameStep::ReadyGo:
-            m_gameStep = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1
-                             ? GameStep::GuideAfterReadyGo
-                             : GameStep::Play;
-            break;
-        case GameStep::GuideAfterReadyGo:
-            m_gameStep = skillTapGuideIs(18) ? GameStep::GuideFollowUp : GameStep::Play;
-            break;
-        case GameStep::GuideAfterFirstShot:
-            m_gameStep = skillTapGuideIs(15) ? GameStep::GuideFollowUp : GameStep::Play;
-            break;
-        default:
-            m_gameStep = static_cast<GameStep>(toInt(m_gameStep) + 1);
-            break;
-    }
+    m_flow.advance(stepTutorials());
+}
+
+StepTutorials GameLayer::stepTutorials() const {
+    StepTutorials tutorials;
+    tutorials.afterReadyGo = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1;
+    const int i = haveThisTutorial(TUTORIAL_APPEAR_SKILL_TAP);
+    if (i != -1) tutorials.skillTapGuideId = m_guide.records()[i].GuideID;
+    return tutorials;
 }
 
 const TutorialData* GameLayer::tutorialAt(int appear) const {
     return m_guide.firstAt(appear);
-}
-
-bool GameLayer::skillTapGuideIs(int id) const {
-    const int i = haveThisTutorial(TUTORIAL_APPEAR_SKILL_TAP);
-    return i != -1 && m_guide.records()[i].GuideID == id;
 }

@@ -74,7 +74,7 @@ void GameLayer::updatePropTouchable() {
 }
 
 void GameLayer::popTools() {
-    m_propBar->wobbleIcons(m_gameStep);
+    m_propBar->wobbleIcons(gameStep());
 }
 
 void GameLayer::restorePropButton(int kind) {

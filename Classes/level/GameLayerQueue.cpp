@@ -43,8 +43,8 @@ void GameLayer::setReloadBubble(int code) {
 
 void GameLayer::swap(gb::Ref*) {
     const bool stepAllows =
-        m_gameStep == GameStep::Play ||
-        (m_gameStep == GameStep::GuideAfterReadyGo && haveThisTutorial(8) != -1);
+        gameStep() == GameStep::Play ||
+        (gameStep() == GameStep::GuideAfterReadyGo && haveThisTutorial(8) != -1);
     if (!stepAllows || !m_cannon.canSwapGun()) return;
     wmGameSound::getInst()->playEffect("res/music/ogg/swap.ogg");
     showSwapTittle();

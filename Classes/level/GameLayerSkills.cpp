@@ -21,7 +21,7 @@ ANIMAL_KINDS selectedAnimal() {
 
 HudMoment GameLayer::hudMoment() const {
     HudMoment moment;
-    moment.step = m_gameStep;
+    moment.step = gameStep();
     moment.guideLoaded = m_guideLoaded;
     moment.hasGun = m_cannon.gun() != nullptr;
     moment.gunCode = m_cannon.gunCode();
@@ -130,7 +130,7 @@ void GameLayer::tapSkill(Skill_Color colour, int touchEvent) {
 
 void GameLayer::useSillDone(Skill_Color) {
     gb::NotificationCenter::getInstance()->postNotification("DidSkillUsedNotification");
-    if (const TutorialData* record = m_skillHud->takeSkillGuide(m_guide.records(), m_gameStep))
+    if (const TutorialData* record = m_skillHud->takeSkillGuide(m_guide.records(), gameStep()))
         if (Navigator* nav = Navigator::active()) nav->openGuide(*record);
 }
 

@@ -31,23 +31,26 @@ float randomFraction() {
 }  // namespace
 
 void GameLayer::advanceWinOnceCatsFreed() {
-    if (!m_hangingCats.empty() || m_isShooting) return;
-    if (m_gameStep == GameStep::Play) {
-        m_gameStep = GameStep::WinBanner;
-        scheduleOnce([this](float) { showRainbow(); }, kBannerDelay, "showRainbow");
-    } else if (m_gameStep == GameStep::FinalDrop) {
-        finalDrop();
+    switch (m_flow.catsChecked(!m_hangingCats.empty(), m_isShooting)) {
+        case WinCue::Banner:
+            scheduleOnce([this](float) { showRainbow(); }, kBannerDelay, "showRainbow");
+            break;
+        case WinCue::FinalDrop:
+            finalDrop();
+            break;
+        case WinCue::None:
+            break;
     }
 }
 
 void GameLayer::finalDrop() {
     m_separateList.clear();
     getAllBublle(m_separateList);
-    m_dropWait = static_cast<float>(m_separateList.size()) * m_eraseStagger + kDropWaitExtra;
+    const float wait = static_cast<float>(m_separateList.size()) * m_eraseStagger + kDropWaitExtra;
     m_removedOtherCount = 0;
     SeparateBubble(0.f);
     playCatAnim("win");
-    m_gameStep = GameStep::DropWait;
+    m_flow.finalDropStarted(wait);
 }
 
 void GameLayer::showRainbow() {
@@ -67,17 +70,16 @@ void GameLayer::showRainbow() {
 }
 
 bool GameLayer::updateEraseLastBubble(float dt) {
-    if (m_gameStep == GameStep::DropWait) {
-        m_dropWait -= dt;
-        if (m_dropWait > 0.f) return false;
+    if (gameStep() == GameStep::DropWait) {
+        if (!m_flow.dropWaitOver(dt)) return false;
         eraseLastBubble();
-        m_gameStep = GameStep::Bonus;
+        m_flow.bonusStarted();
         launchBonusBubbles();
         showRainbow2();
         m_bonusMarker = 0;
         return false;
     }
-    if (m_gameStep != GameStep::Bonus) return false;
+    if (gameStep() != GameStep::Bonus) return false;
     for (auto it = m_bonusBubbles.begin(); it != m_bonusBubbles.end();) {
         bubble* b = it->get();
         b->update(dt);

@@ -123,9 +123,9 @@ TEST_F(ShippedArtLevelTest, FreedCatsReactOnlyOnceLandedAndJumpWhileTheComboIsHi
     EXPECT_EQ(movementOf(cat), "idle2");
     // The final drop of the win: they jump whatever the combo.
     layer->removeCatByMapKey(3, 0.f);
-    layer->m_gameStep = GameStep::FinalDrop;
+    layer->setGameStep(GameStep::FinalDrop);
     frame(2);
-    EXPECT_EQ(layer->m_gameStep, GameStep::DropWait);
+    EXPECT_EQ(layer->gameStep(), GameStep::DropWait);
     EXPECT_TRUE(cat.m_high);
     EXPECT_EQ(movementOf(cat), "jump");
 }
@@ -158,7 +158,7 @@ TEST_F(ShippedArtLevelTest, TheAnimalPlaysTheMovementsOfItsSuit) {
 TEST_F(LevelTest, TheWinStartsWhenNoCatHangsAndNoShotIsUnderWay) {
     play({{fullRow(2)}});
     frame();
-    EXPECT_EQ(layer->m_gameStep, GameStep::WinBanner)
+    EXPECT_EQ(layer->gameStep(), GameStep::WinBanner)
         << "a level without cats is won as soon as play starts";
 
     stage.close();
@@ -169,9 +169,9 @@ TEST_F(LevelTest, TheWinStartsWhenNoCatHangsAndNoShotIsUnderWay) {
     layer->removeCatByMapKey(0, 0.f);
     frame(3);
     ASSERT_TRUE(layer->m_isShooting);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play) << "the shot still resolves";
+    EXPECT_EQ(layer->gameStep(), GameStep::Play) << "the shot still resolves";
     for (int i = 0; i < 120 && layer->m_isShooting; ++i) frame();
     ASSERT_FALSE(layer->m_isShooting);
     frame();
-    EXPECT_EQ(layer->m_gameStep, GameStep::WinBanner);
+    EXPECT_EQ(layer->gameStep(), GameStep::WinBanner);
 }

@@ -1,7 +1,6 @@
 // The frame, the board's scrolling, the dead line and the game steps.
 #include "LevelFixture.h"
 #include "level/LittleCat.h"
-#include "profile/TutorialData.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/sprites/Sprite.h"
 
@@ -25,7 +24,7 @@ float topLineY(GameLayer* layer) {
 // exactly 1/60 s.
 TEST_F(LevelTest, ALongFrameAdvancesTheGameByATenthButPhysicsByOneStep) {
     start(tallLevel());
-    ASSERT_EQ(layer->m_gameStep, GameStep::Intro);
+    ASSERT_EQ(layer->gameStep(), GameStep::Intro);
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(50.f, 50.f);
@@ -60,11 +59,11 @@ TEST_F(LevelTest, ATapDuringTheIntroScrollsItFiveTimesFaster) {
 TEST_F(LevelTest, TheIntroEndsWithTheLastSevenRowsInView) {
     start(tallLevel());
     int frames = 1;
-    while (layer->m_gameStep == GameStep::Intro && frames < 600) {
+    while (layer->gameStep() == GameStep::Intro && frames < 600) {
         frame();
         ++frames;
     }
-    ASSERT_EQ(layer->m_gameStep, GameStep::ReadyGo);
+    ASSERT_EQ(layer->gameStep(), GameStep::ReadyGo);
     const float rowHeight = layer->board().rowHeight();
     // Five rows of 12 rise at 200 points a second.
     EXPECT_NEAR(frames, (5 * rowHeight) / (200.f / 60), 2);
@@ -74,14 +73,14 @@ TEST_F(LevelTest, TheIntroEndsWithTheLastSevenRowsInView) {
     }
     // Ready-go plays and hands over to play.
     frame(260);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
 }
 
 TEST_F(LevelTest, AShortLevelEndsItsIntroAtOnce) {
     Level level;
     level.rows = {fullRow(2), fullRow(3)};
     start(level);
-    EXPECT_EQ(layer->m_gameStep, GameStep::ReadyGo);
+    EXPECT_EQ(layer->gameStep(), GameStep::ReadyGo);
     EXPECT_NE(cell(key(1, 4))->m_body, nullptr);
 }
 
@@ -130,7 +129,7 @@ TEST_F(LevelTest, TheDeadLineStateFollowsTheLowestBubble) {
             cell(0)->state = 0;
         else
             cell(key(c.lowestRow, 3))->state = 4;
-        layer->m_gameStep = c.step;
+        layer->setGameStep(c.step);
         layer->m_movesLeft = c.moves;
         layer->m_topLine->setPositionY(layer->board().area().getMaxY() - c.topLineDrop);
         EXPECT_EQ(layer->checkDeadLine(), c.expected);
@@ -166,53 +165,6 @@ TEST_F(LevelTest, PlayScrollingFollowsTheStateAndWaitsForBursts) {
     layer->m_topLine->setPositionY(boardTop - 40.f);
     layer->moveDownBubbleMap(kFrame, 4);
     EXPECT_FLOAT_EQ(topLineY(layer), boardTop - 5.f);
-}
-
-TEST_F(LevelTest, TheGameStepsFollowTheLevelsTutorials) {
-    play({{fullRow(2)}});
-    auto tutorial = [](int id, TutorialAppear appear) {
-        TutorialData t;
-        t.GuideID = id;
-        t.Level = 1;
-        t.tutorialAppear = appear;
-        return t;
-    };
-    struct Case {
-        const char* what;
-        std::vector<TutorialData> tutorials;
-        GameStep from, to;
-    } cases[] = {
-        {"no tutorial: ready-go to play", {}, GameStep::ReadyGo, GameStep::Play},
-        {"a guide after ready-go",
-         {tutorial(3, TUTORIAL_APPEAR_AFTER_READY_GO)},
-         GameStep::ReadyGo,
-         GameStep::GuideAfterReadyGo},
-        {"guide closed",
-         {tutorial(3, TUTORIAL_APPEAR_AFTER_READY_GO)},
-         GameStep::GuideAfterReadyGo,
-         GameStep::Play},
-        {"guide 18 follows",
-         {tutorial(18, TUTORIAL_APPEAR_SKILL_TAP)},
-         GameStep::GuideAfterReadyGo,
-         GameStep::GuideFollowUp},
-        {"guide 15 follows the first shot",
-         {tutorial(15, TUTORIAL_APPEAR_SKILL_TAP)},
-         GameStep::GuideAfterFirstShot,
-         GameStep::GuideFollowUp},
-        {"guide 18 does not follow the first shot",
-         {tutorial(18, TUTORIAL_APPEAR_SKILL_TAP)},
-         GameStep::GuideAfterFirstShot,
-         GameStep::Play},
-        {"follow-up closed", {}, GameStep::GuideFollowUp, GameStep::Play},
-        {"banner over", {}, GameStep::WinBanner, GameStep::FinalDrop},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        layer->guideSteps().load(c.tutorials);
-        layer->m_gameStep = c.from;
-        layer->toNextGameState();
-        EXPECT_EQ(layer->m_gameStep, c.to);
-    }
 }
 
 TEST_F(LevelTest, PauseStopsTheLayerAndTheBackKeyResumesIt) {

@@ -115,10 +115,10 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
         layer->showThisLevelProp();
         layer->resetGuideSteps();
         layer->guideSteps().load({record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)});
-        layer->m_gameStep = GameStep::GuideAfterReadyGo;
+        layer->setGameStep(GameStep::GuideAfterReadyGo);
         frame();
         EXPECT_EQ(guide() != nullptr, c.shown);
-        EXPECT_EQ(layer->m_gameStep, c.stepAfter);
+        EXPECT_EQ(layer->gameStep(), c.stepAfter);
         EXPECT_EQ(profile.getPropNumber("PROP_LINE"), c.ownedAfter);
         EXPECT_EQ(profile.isGuideShown(27), c.seenBefore || c.shown);
         EXPECT_EQ(layer->guideSteps().propStepIndex(), c.shown ? 0 : -1);
@@ -129,13 +129,13 @@ TEST_F(GuideStepTest, APropStepShowsOnceAndGivesAPropOnlyToAPlayerWithout) {
 TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
     play(withCat({fullRow(2), fullRow(3)}));
     layer->guideSteps().load({record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)});
-    layer->m_gameStep = GameStep::GuideFollowUp;
+    layer->setGameStep(GameStep::GuideFollowUp);
     control.addGuideLayer(layer->guideSteps().records()[0]);
     frame(kIntroFrames);
     tap({240, 600});
     frame(8);
     // The skill step closed and handed the game to play; the forced shot shows.
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 53);
     EXPECT_NE(guide()->getArrow(), nullptr);
@@ -167,13 +167,13 @@ TEST_F(GuideStepTest, ClosingAScreenStepLeavesTheGameStepAlone) {
     play(withCat({fullRow(2)}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appear);
-        layer->m_gameStep = GameStep::GuideAfterReadyGo;
+        layer->setGameStep(GameStep::GuideAfterReadyGo);
         control.addGuideLayer(record(3, 1, 1, c.appear));
         frame(kIntroFrames);
         gb::InputEntry::backKey();
         frame(8);
         EXPECT_EQ(guide(), nullptr);
-        EXPECT_EQ(layer->m_gameStep, c.stepAfter);
+        EXPECT_EQ(layer->gameStep(), c.stepAfter);
     }
 }
 
@@ -258,8 +258,8 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
     level.fills[SKILL_BLUE] = 1.f;
     start(level);
     layer->guideSteps().load(stage.config->getLevelTutorialData(13));
-    for (int i = 0; i < 900 && layer->m_gameStep != GameStep::Play; ++i) frame();
-    ASSERT_EQ(layer->m_gameStep, GameStep::Play) << "the fill step shows nothing";
+    for (int i = 0; i < 900 && layer->gameStep() != GameStep::Play; ++i) frame();
+    ASSERT_EQ(layer->gameStep(), GameStep::Play) << "the fill step shows nothing";
     frame(6);
     EXPECT_FLOAT_EQ(layer->skillHud().meters().valueOf(SKILL_BLUE), 100.f);
     EXPECT_EQ(guide(), nullptr);
@@ -270,18 +270,18 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
     frame(2);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 17);
-    EXPECT_EQ(layer->m_gameStep, GameStep::GuideAfterFirstShot);
+    EXPECT_EQ(layer->gameStep(), GameStep::GuideAfterFirstShot);
     frame(kIntroFrames);
     layer->tapSkill(SKILL_BLUE, 2);
     EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_ROW);
     frame(8);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 15) << "tapped in step 3";
-    EXPECT_EQ(layer->m_gameStep, GameStep::GuideFollowUp);
+    EXPECT_EQ(layer->gameStep(), GameStep::GuideFollowUp);
     frame(kIntroFrames);
     tap(kNoWhere);
     frame(8);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 53);
 }
@@ -315,11 +315,11 @@ TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALev
         releaseAimedOff(0.f);
         ASSERT_EQ(layer->m_shotsFired, 1);
         EXPECT_EQ(guide(), nullptr) << "not before the turn ends";
-        layer->m_gameStep = c.stepDuringFlight;
+        layer->setGameStep(c.stepDuringFlight);
         for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
         frame(2);
         EXPECT_EQ(guide() != nullptr, c.shown);
-        EXPECT_EQ(layer->m_gameStep, c.stepAfter);
+        EXPECT_EQ(layer->gameStep(), c.stepAfter);
         if (guide()) guide()->removeFromParent();
         stage.close();
         stage.open();
@@ -335,12 +335,12 @@ TEST_F(GuideStepTest, AMissingFollowUpShowsNothing) {
     tutorials = "<TutorialList></TutorialList>";
     play(withCat({fullRow(2)}));
     layer->guideSteps().load({record(15, 1, 1, TUTORIAL_APPEAR_SKILL_TAP)});
-    layer->m_gameStep = GameStep::GuideFollowUp;
+    layer->setGameStep(GameStep::GuideFollowUp);
     control.addGuideLayer(layer->guideSteps().records()[0]);
     frame(kIntroFrames);
     tap(kNoWhere);
     frame(8);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
     EXPECT_EQ(guide(), nullptr);
     EXPECT_EQ(control.addGuideLayer(stage.config->getALevelTutorialData(53)), nullptr);
 }
@@ -371,7 +371,7 @@ TEST_F(GuideStepTest, TheAnimalPowerStepIsThePenguinsAlone) {
         for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
         frame(2);
         EXPECT_EQ(guide() != nullptr, c.shown);
-        EXPECT_EQ(layer->m_gameStep, c.stepAfter);
+        EXPECT_EQ(layer->gameStep(), c.stepAfter);
         EXPECT_FLOAT_EQ(layer->skillHud().meters().animalValue(), c.barAfter);
         if (guide()) guide()->removeFromParent();
         GlobalData::getSingleton().setSelectedAnimal(ANIMAL_PENGUIN, SUIT_PLAIN);
@@ -392,7 +392,7 @@ TEST_F(GuideStepTest, TheAimLineStepLeavesOnlyTheAimLineTouchable) {
         GlobalData::getSingleton().setUnlockProp(key);
     layer->showThisLevelProp();
     layer->guideSteps().load({record(27, 1, 14, TUTORIAL_APPEAR_AFTER_READY_GO)});
-    layer->m_gameStep = GameStep::GuideAfterReadyGo;
+    layer->setGameStep(GameStep::GuideAfterReadyGo);
     frame(2);
     ASSERT_NE(guide(), nullptr);
     gb::Widget* line = layer->propButton(PROP_KIND_LINE);
@@ -405,7 +405,7 @@ TEST_F(GuideStepTest, TheAimLineStepLeavesOnlyTheAimLineTouchable) {
     layer->useLineCallback(line, 2);
     frame(8);
     EXPECT_EQ(guide(), nullptr);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
     EXPECT_EQ(GlobalData::getSingleton().getPropNumber("PROP_LINE"), 0) << "the free one used";
 }
 

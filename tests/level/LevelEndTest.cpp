@@ -98,7 +98,7 @@ class LevelEndTest : public LevelTest {
         fireUp();
         finishTurn();
         fireUp();
-        ASSERT_GT(framesUntil([&] { return layer->m_finishKind == FinishKind::OutOfMoves; }), 0);
+        ASSERT_GT(framesUntil([&] { return layer->finishKind() == FinishKind::OutOfMoves; }), 0);
         ASSERT_GT(framesUntil([&] { return view() == "goOn"; }), 0);
     }
 
@@ -108,16 +108,16 @@ class LevelEndTest : public LevelTest {
 TEST_F(LevelEndTest, ALevelWithoutCatsIsWonAsSoonAsPlayStartsAndPlaysTheWholeWin) {
     play(levelOf(alternatingRow(), 5));
     frame();
-    EXPECT_EQ(layer->m_gameStep, GameStep::WinBanner);
+    EXPECT_EQ(layer->gameStep(), GameStep::WinBanner);
 
     // The banner comes after 1 s and lasts 1.2 s; then every bubble drops.
-    const int banner = framesUntil([&] { return layer->m_gameStep == GameStep::DropWait; });
+    const int banner = framesUntil([&] { return layer->gameStep() == GameStep::DropWait; });
     EXPECT_NEAR(banner, (1.f + 0.3f + 0.4f + 0.5f) * 60, 2);
     EXPECT_EQ(layer->getBubblesNumber(FILTER_ANY), 0);
     EXPECT_TRUE(layer->m_bonusBubbles.empty());
 
     // Nothing burst this level, so the drop wait is its 1.5 s alone.
-    EXPECT_NEAR(framesUntil([&] { return layer->m_gameStep == GameStep::Bonus; }), 90, 1);
+    EXPECT_NEAR(framesUntil([&] { return layer->gameStep() == GameStep::Bonus; }), 90, 1);
     EXPECT_EQ(layer->m_bonusMarker, 0);
     EXPECT_FLOAT_EQ(layer->getWorld()->GetGravity().y, -20.f);
     // The cannon, the next bubble and three more: one bubble a move.
@@ -133,7 +133,7 @@ TEST_F(LevelEndTest, ALevelWithoutCatsIsWonAsSoonAsPlayStartsAndPlaysTheWholeWin
 
     // The last burst at most 1.5 s later; the win view 0.75 s after it.
     EXPECT_LE(framesUntil([&] { return layer->m_bonusBubbles.empty(); }), 90);
-    EXPECT_EQ(layer->m_finishKind, FinishKind::Won);
+    EXPECT_EQ(layer->finishKind(), FinishKind::Won);
     EXPECT_TRUE(layer->m_isFinished);
     EXPECT_FALSE(layer->isTouchEnabled());
     EXPECT_NEAR(framesUntil([&] { return view() == "win"; }), 45, 1);
@@ -147,10 +147,10 @@ TEST_F(LevelEndTest, TheLastCatFreedWhileAShotResolvesWaitsForTheShot) {
     freeAllCats();
     frame(5);
     EXPECT_TRUE(layer->m_isShooting);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
     finishTurn();
     frame();
-    EXPECT_EQ(layer->m_gameStep, GameStep::WinBanner);
+    EXPECT_EQ(layer->gameStep(), GameStep::WinBanner);
 }
 
 struct BonusCase {
@@ -177,11 +177,11 @@ TEST_P(WinBonusTest, TheBonusHoldsTheMovesLeftInTheCannon) {
     }
     EXPECT_EQ(layer->m_movesLeft, c.catsFreedByTheLastShot ? 0 : 1);
     layer->m_scoreFactor = 1.1f;
-    ASSERT_GT(framesUntil([&] { return layer->m_gameStep == GameStep::Bonus; }), 0);
+    ASSERT_GT(framesUntil([&] { return layer->gameStep() == GameStep::Bonus; }), 0);
     EXPECT_EQ(layer->m_bonusBubbles.size(), c.bonusBubbles);
     const int before = layer->m_score;
     EXPECT_GT(framesUntil([&] { return view() == "win"; }), 0);
-    EXPECT_EQ(layer->m_finishKind, FinishKind::Won);
+    EXPECT_EQ(layer->finishKind(), FinishKind::Won);
     EXPECT_EQ(layer->m_score - before, static_cast<int>(550 * c.bonusBubbles))
         << "500 a bubble, times the factor";
 }
@@ -268,8 +268,8 @@ TEST_F(LevelEndTest, OutOfMovesOffersEightMoreAndOffersThemAgainWhenTheyRunOut) 
     fireUp();
     finishTurn();
     fireUp();
-    ASSERT_GT(framesUntil([&] { return layer->m_finishKind == FinishKind::OutOfMoves; }), 0);
-    EXPECT_EQ(layer->m_gameStep, GameStep::OutOfMoves);
+    ASSERT_GT(framesUntil([&] { return layer->finishKind() == FinishKind::OutOfMoves; }), 0);
+    EXPECT_EQ(layer->gameStep(), GameStep::OutOfMoves);
     EXPECT_TRUE(layer->m_isFinished);
     EXPECT_FALSE(layer->isTouchEnabled());
     EXPECT_NEAR(framesUntil([&] { return view() == "goOn"; }), 30, 1);
@@ -279,8 +279,8 @@ TEST_F(LevelEndTest, OutOfMovesOffersEightMoreAndOffersThemAgainWhenTheyRunOut) 
     popup()->addBubbleGoOnCallback(nullptr, 2);
     EXPECT_EQ(layer->m_movesLeft, 8);
     EXPECT_EQ(layer->m_movesLabel->getString(), "8");
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
-    EXPECT_EQ(layer->m_finishKind, FinishKind::None);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
+    EXPECT_EQ(layer->finishKind(), FinishKind::None);
     EXPECT_FALSE(layer->m_isFinished);
     EXPECT_TRUE(layer->m_updateScheduled);
     EXPECT_TRUE(layer->isTouchEnabled());
@@ -293,11 +293,11 @@ TEST_F(LevelEndTest, OutOfMovesOffersEightMoreAndOffersThemAgainWhenTheyRunOut) 
 
     // Running out again offers the same again: nothing counts the continues.
     frame(3);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
     layer->m_movesLeft = 1;
     fireUp();
-    ASSERT_GT(framesUntil([&] { return layer->m_finishKind == FinishKind::OutOfMoves; }), 0);
-    EXPECT_EQ(layer->m_gameStep, GameStep::OutOfMoves);
+    ASSERT_GT(framesUntil([&] { return layer->finishKind() == FinishKind::OutOfMoves; }), 0);
+    EXPECT_EQ(layer->gameStep(), GameStep::OutOfMoves);
     EXPECT_GT(framesUntil([&] { return view() == "goOn"; }), 0);
 }
 
@@ -307,21 +307,21 @@ TEST_F(LevelEndTest, ADeathBubbleBurstWhileCatsHangOffersTheReviveAfterOneAndAHa
     play(levelOf(row, 20));
     ASSERT_TRUE(GlobalData::getSingleton().addGold(500));
     fireUp();
-    ASSERT_GT(framesUntil([&] { return layer->m_gameStep == GameStep::DeathBubbleHit; }), 0);
+    ASSERT_GT(framesUntil([&] { return layer->gameStep() == GameStep::DeathBubbleHit; }), 0);
     EXPECT_EQ(layer->getBubblesNumber(FILTER_ANY), 10) << "both death bubbles burst";
-    ASSERT_GT(framesUntil([&] { return layer->m_finishKind == FinishKind::DeathBubble; }, 2), 0);
+    ASSERT_GT(framesUntil([&] { return layer->finishKind() == FinishKind::DeathBubble; }, 2), 0);
     EXPECT_NEAR(framesUntil([&] { return view() == "dead"; }), 90, 1);
 
     finishTurn();
     const int moves = layer->m_movesLeft;
     popup()->reviveCallback(nullptr, 2);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
-    EXPECT_EQ(layer->m_finishKind, FinishKind::None);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
+    EXPECT_EQ(layer->finishKind(), FinishKind::None);
     EXPECT_EQ(layer->m_movesLeft, moves);
     EXPECT_FALSE(layer->m_isFinished);
     EXPECT_TRUE(gb::HostCall::takeRecorded().empty()) << "a revive sends no event";
     frame(120);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
     EXPECT_EQ(view(), "");
 }
 
@@ -329,17 +329,17 @@ TEST_F(LevelEndTest, ADeathBubbleWithNoCatLeftChangesNothing) {
     play(levelOf(rowWithCat(), 20));
     freeAllCats();
     layer->dead({240.f, 600.f}, 0.5f);
-    EXPECT_EQ(layer->m_gameStep, GameStep::Play);
-    EXPECT_EQ(layer->m_finishKind, FinishKind::None);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
+    EXPECT_EQ(layer->finishKind(), FinishKind::None);
 }
 
 TEST_F(LevelEndTest, TheCountdownRunningOutShowsTheLoseViewAndStoresNothing) {
     runOutOfMoves();
     gb::HostCall::takeRecorded();
     // Ten ticks of a second; the level ends as lost half a second later.
-    ASSERT_GT(framesUntil([&] { return layer->m_gameStep == GameStep::Declined; }, 11 * 60),
+    ASSERT_GT(framesUntil([&] { return layer->gameStep() == GameStep::Declined; }, 11 * 60),
               9 * 60);
-    EXPECT_EQ(layer->m_finishKind, FinishKind::Lost);
+    EXPECT_EQ(layer->finishKind(), FinishKind::Lost);
     EXPECT_NEAR(framesUntil([&] { return view() == "lose"; }), 30, 1);
     const auto calls = gb::HostCall::takeRecorded();
     ASSERT_EQ(calls.size(), 1u);

@@ -71,7 +71,7 @@ class LevelTest : public ::testing::Test {
     void play(const Level& level) {
         start(level);
         layer->stopAllActions();
-        layer->m_gameStep = GameStep::Play;
+        layer->setGameStep(GameStep::Play);
     }
 
     void frame(int n = 1) { stage.frame(n); }

@@ -63,7 +63,7 @@ TEST_F(LevelTest, SwapExchangesOnlyPlainBubblesDuringPlay) {
         SCOPED_TRACE(c.what);
         play({{{1, 2, 3}}});
         layer->setReloadBubble(c.gunCode);
-        layer->m_gameStep = c.step;
+        layer->setGameStep(c.step);
         bubble* gun = layer->cannon().gun();
         bubble* next = layer->cannon().next();
         layer->swap(nullptr);

@@ -128,7 +128,7 @@ TEST_F(SkillTest, ATapOnALanternNotFullOnlyRecordsTheRequest) {
     EXPECT_EQ(meters().request(), SKILL_GREEN);
     EXPECT_EQ(layer->cannon().gun()->state, gun);
     EXPECT_TRUE(meters().chosen().empty());
-    layer->m_gameStep = GameStep::ReadyGo;  // ready-go: no tap counts
+    layer->setGameStep(GameStep::ReadyGo);  // ready-go: no tap counts
     layer->fillSkill(SKILL_GREEN, 1.f, 0.f);
     tap(SKILL_GREEN);
     EXPECT_TRUE(meters().chosen().empty());
@@ -217,7 +217,7 @@ TEST_F(SkillTest, TheSkillTutorialShowsOnceAndGuide15OnlyAfterTheFirstShot) {
         record.Level = 1;
         record.tutorialAppear = TUTORIAL_APPEAR_SKILL_TAP;
         layer->guideSteps().load({record});
-        layer->m_gameStep = c.step;
+        layer->setGameStep(c.step);
         layer->useSillDone(SKILL_RED);
         EXPECT_EQ(meters().skillGuideShown(), c.shown);
         TearDown();

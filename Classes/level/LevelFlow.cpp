@@ -1,0 +1,122 @@
+#include "level/LevelFlow.h"
+
+namespace {
+
+// The skill-tap tutorial that follows each of the two tutorial steps.
+constexpr int kFollowsReadyGoGuide = 18;
+constexpr int kFollowsFirstShotGuide = 15;
+
+// How long each end waits before its popup: the win lets the last firework
+// fade, the death bubble lets its burst and the animal's dismay play.
+constexpr float kWinDelay = 0.75f;
+constexpr float kOutOfMovesDelay = 0.5f;
+constexpr float kDeathBubbleDelay = 1.5f;
+constexpr float kDeclinedDelay = 0.5f;
+
+}  // namespace
+
+void LevelFlow::beginLevel() {
+    m_finishKind = FinishKind::None;
+    m_gameStep = GameStep::Intro;
+}
+
+void LevelFlow::introScrolled() {
+    m_gameStep = GameStep::ReadyGo;
+}
+
+void LevelFlow::advance(const StepTutorials& tutorials) {
+    switch (m_gameStep) {
+        case GameStep::ReadyGo:
+            m_gameStep = tutorials.afterReadyGo ? GameStep::GuideAfterReadyGo : GameStep::Play;
+            break;
+        case GameStep::GuideAfterReadyGo:
+            m_gameStep = tutorials.skillTapGuideId == kFollowsReadyGoGuide ? GameStep::GuideFollowUp
+                                                                           : GameStep::Play;
+            break;
+        case GameStep::GuideAfterFirstShot:
+            m_gameStep = tutorials.skillTapGuideId == kFollowsFirstShotGuide
+                             ? GameStep::GuideFollowUp
+                             : GameStep::Play;
+            break;
+        default:
+            // From the follow-up tutorial on, the steps follow in their order.
+            m_gameStep = static_cast<GameStep>(toInt(m_gameStep) + 1);
+            break;
+    }
+}
+
+bool LevelFlow::isLost(int movesLeft, bool catsHanging) const {
+    return (movesLeft <= 0 && catsHanging) || m_gameStep == GameStep::DeathBubbleHit;
+}
+
+void LevelFlow::deathBubbleBurst(bool catsHanging) {
+    // With every cat freed the death bubble has nobody left to threaten.
+    if (catsHanging) m_gameStep = GameStep::DeathBubbleHit;
+}
+
+WinCue LevelFlow::catsChecked(bool catsHanging, bool shotUnderWay) {
+    if (catsHanging || shotUnderWay) return WinCue::None;
+    if (m_gameStep == GameStep::Play) {
+        m_gameStep = GameStep::WinBanner;
+        return WinCue::Banner;
+    }
+    return m_gameStep == GameStep::FinalDrop ? WinCue::FinalDrop : WinCue::None;
+}
+
+void LevelFlow::finalDropStarted(float wait) {
+    m_dropWait = wait;
+    m_gameStep = GameStep::DropWait;
+}
+
+bool LevelFlow::dropWaitOver(float dt) {
+    m_dropWait -= dt;
+    return !(m_dropWait > 0.f);
+}
+
+void LevelFlow::bonusStarted() {
+    m_gameStep = GameStep::Bonus;
+}
+
+LevelEnd LevelFlow::checkEnd(const EndCheck& check) {
+    if (check.finishing) return {};
+    if (check.boardEmpty) {
+        // An empty board is the end of the win sequence once its bonus is over.
+        if (!check.bonusOver) return {};
+        m_finishKind = FinishKind::Won;
+        return {FinishKind::Won, kWinDelay, false};
+    }
+    if (!check.lost) return {};
+    if (m_gameStep == GameStep::DeathBubbleHit) {
+        if (m_finishKind != FinishKind::None) return {};
+        m_finishKind = FinishKind::DeathBubble;
+        return {FinishKind::DeathBubble, kDeathBubbleDelay, true};
+    }
+    m_gameStep = GameStep::OutOfMoves;
+    m_finishKind = FinishKind::OutOfMoves;
+    return {FinishKind::OutOfMoves, kOutOfMovesDelay, true};
+}
+
+LevelEnd LevelFlow::offerDeclined() {
+    m_gameStep = GameStep::Declined;
+    m_finishKind = FinishKind::Lost;
+    return {FinishKind::Lost, kDeclinedDelay, true};
+}
+
+void LevelFlow::offerTaken() {
+    m_finishKind = FinishKind::None;
+    m_gameStep = GameStep::Play;
+}
+
+EndPopup LevelFlow::endPopup() const {
+    switch (m_finishKind) {
+        case FinishKind::Won:
+            return EndPopup::Win;
+        case FinishKind::OutOfMoves:
+            return EndPopup::MoreMoves;
+        case FinishKind::DeathBubble:
+            return EndPopup::Revive;
+        default:
+            // A level that ends without a kind ends as a loss.
+            return EndPopup::Lose;
+    }
+}

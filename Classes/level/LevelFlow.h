@@ -1,0 +1,91 @@
+#pragma once
+// The course of a level from the intro to its end: which step follows which,
+// when the level is won or lost and how long before its end is shown, and
+// which level-end popup is offered. It draws nothing and plays nothing; the
+// level asks it at each turning point and plays what the answer calls for.
+#include "level/GameStep.h"
+
+// What the level's tutorial records say about the steps.
+struct StepTutorials {
+    bool afterReadyGo = false;  // a record shown after ready-go
+    int skillTapGuideId = -1;   // the id of the first skill-tap record; -1 without one
+};
+
+// What the frame's end check looks at.
+struct EndCheck {
+    bool boardEmpty = false;
+    bool bonusOver = false;  // the win's last bonus bubble has burst
+    bool lost = false;       // out of moves with cats left, or a death bubble hit them
+    bool finishing = false;  // a level end is already under way
+};
+
+// A level end just decided: its popup comes after `delay` seconds.
+struct LevelEnd {
+    FinishKind kind = FinishKind::None;
+    float delay = 0.f;
+    bool animalLoses = false;  // the animal plays its "lose" movement at once
+    bool decided() const { return kind != FinishKind::None; }
+};
+
+// The view the level-end popup opens with.
+enum class EndPopup {
+    Win,
+    Lose,
+    MoreMoves,  // the continue with more moves, for gold
+    Revive,     // the revive after a death bubble, for gold
+};
+
+// What the win sequence asks of the level once no cat hangs.
+enum class WinCue {
+    None,
+    Banner,     // show the "finish" banner
+    FinalDrop,  // drop every bubble left on the board
+};
+
+class LevelFlow {
+  public:
+    // Moves a paid continue gives.
+    static constexpr int kContinueMoves = 8;
+
+    GameStep currentStep() const { return m_gameStep; }
+    FinishKind finishKind() const { return m_finishKind; }
+    // Puts the level in a step outright (tests, and the tutorials' own steps).
+    void enterStep(GameStep step) { m_gameStep = step; }
+
+    // A level starts: the intro, no end decided.
+    void beginLevel();
+    // The board has scrolled into place: ready-go plays.
+    void introScrolled();
+    // The level's step moves on at the end of ready-go, of the win banner, or
+    // when a tutorial closes outside play.
+    void advance(const StepTutorials& tutorials);
+
+    // Out of moves with a cat left, or a death bubble that hit while cats hung.
+    bool isLost(int movesLeft, bool catsHanging) const;
+    // A death bubble burst; it ends the level only while cats still hang.
+    void deathBubbleBurst(bool catsHanging);
+
+    // Asked each frame once the cats are updated.
+    WinCue catsChecked(bool catsHanging, bool shotUnderWay);
+    // The board's bubbles are falling; the bonus starts `wait` seconds on.
+    void finalDropStarted(float wait);
+    // Counts the drop wait down; true once the bonus is due.
+    bool dropWaitOver(float dt);
+    void bonusStarted();
+    float dropWait() const { return m_dropWait; }
+
+    // Each frame's test whether the level is won or lost.
+    LevelEnd checkEnd(const EndCheck& check);
+    // The level-end popup's offer was refused or ran out.
+    LevelEnd offerDeclined();
+    // A continue or revive was taken: back to play.
+    void offerTaken();
+
+    // The popup the decided end asks for.
+    EndPopup endPopup() const;
+
+  private:
+    GameStep m_gameStep = GameStep::Intro;
+    FinishKind m_finishKind = FinishKind::None;
+    float m_dropWait = 0.f;
+};

@@ -1,0 +1,195 @@
+// The level's course on its own: the order of the steps, the win sequence,
+// when a level ends and which popup it offers, and the continue offers.
+#include <gtest/gtest.h>
+
+#include "level/LevelFlow.h"
+
+namespace {
+
+void PrintTo(GameStep step, std::ostream* os) {
+    *os << "step " << toInt(step);
+}
+
+StepTutorials tutorials(bool afterReadyGo, int skillTapGuide = -1) {
+    StepTutorials t;
+    t.afterReadyGo = afterReadyGo;
+    t.skillTapGuideId = skillTapGuide;
+    return t;
+}
+
+LevelFlow flowAt(GameStep step) {
+    LevelFlow flow;
+    flow.beginLevel();
+    flow.enterStep(step);
+    return flow;
+}
+
+EndCheck lostCheck() {
+    EndCheck check;
+    check.lost = true;
+    return check;
+}
+
+}  // namespace
+
+TEST(LevelFlow, StepsFollowEachOtherAsTheLevelsTutorialsSay) {
+    struct Case {
+        const char* what;
+        GameStep from;
+        StepTutorials tutorials;
+        GameStep to;
+    } cases[] = {
+        {"no tutorial: ready-go to play", GameStep::ReadyGo, tutorials(false), GameStep::Play},
+        {"a tutorial after ready-go", GameStep::ReadyGo, tutorials(true),
+         GameStep::GuideAfterReadyGo},
+        {"the ready-go tutorial closed", GameStep::GuideAfterReadyGo, tutorials(true),
+         GameStep::Play},
+        {"skill tap 18 follows the ready-go tutorial", GameStep::GuideAfterReadyGo,
+         tutorials(true, 18), GameStep::GuideFollowUp},
+        {"skill tap 15 does not follow it", GameStep::GuideAfterReadyGo, tutorials(true, 15),
+         GameStep::Play},
+        {"skill tap 15 follows the first shot", GameStep::GuideAfterFirstShot, tutorials(false, 15),
+         GameStep::GuideFollowUp},
+        {"skill tap 18 does not follow it", GameStep::GuideAfterFirstShot, tutorials(false, 18),
+         GameStep::Play},
+        {"the follow-up closed", GameStep::GuideFollowUp, tutorials(false, 18), GameStep::Play},
+        {"the banner is over", GameStep::WinBanner, tutorials(false), GameStep::FinalDrop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelFlow flow = flowAt(c.from);
+        flow.advance(c.tutorials);
+        EXPECT_EQ(flow.currentStep(), c.to);
+    }
+    LevelFlow flow;
+    flow.beginLevel();
+    EXPECT_EQ(flow.currentStep(), GameStep::Intro);
+    flow.introScrolled();
+    EXPECT_EQ(flow.currentStep(), GameStep::ReadyGo);
+}
+
+TEST(LevelFlow, TheWinRunsFromTheBannerThroughTheDropAndTheBonusToTheWinPopup) {
+    LevelFlow flow = flowAt(GameStep::Play);
+    EXPECT_EQ(flow.catsChecked(true, false), WinCue::None) << "a cat still hangs";
+    EXPECT_EQ(flow.catsChecked(false, true), WinCue::None) << "the freeing shot is still resolving";
+    EXPECT_EQ(flow.currentStep(), GameStep::Play);
+
+    ASSERT_EQ(flow.catsChecked(false, false), WinCue::Banner);
+    EXPECT_EQ(flow.currentStep(), GameStep::WinBanner);
+    EXPECT_EQ(flow.catsChecked(false, false), WinCue::None) << "the banner shows once";
+    flow.advance(tutorials(false));
+    ASSERT_EQ(flow.catsChecked(false, false), WinCue::FinalDrop);
+
+    flow.finalDropStarted(2.f);
+    EXPECT_EQ(flow.currentStep(), GameStep::DropWait);
+    EXPECT_EQ(flow.catsChecked(false, false), WinCue::None) << "the board drops once";
+    EXPECT_FALSE(flow.dropWaitOver(1.5f));
+    EXPECT_TRUE(flow.dropWaitOver(0.5f));
+    flow.bonusStarted();
+    EXPECT_EQ(flow.currentStep(), GameStep::Bonus);
+
+    EndCheck check;
+    check.boardEmpty = true;
+    EXPECT_FALSE(flow.checkEnd(check).decided()) << "bonus bubbles still fly";
+    check.bonusOver = true;
+    const LevelEnd end = flow.checkEnd(check);
+    EXPECT_EQ(end.kind, FinishKind::Won);
+    EXPECT_FLOAT_EQ(end.delay, 0.75f);
+    EXPECT_FALSE(end.animalLoses);
+    EXPECT_EQ(flow.finishKind(), FinishKind::Won);
+    EXPECT_EQ(flow.endPopup(), EndPopup::Win);
+    check.finishing = true;
+    EXPECT_FALSE(flow.checkEnd(check).decided()) << "the win is shown once";
+}
+
+TEST(LevelFlow, ALevelIsLostByItsMovesOrByADeathBubbleOnlyWhileCatsHang) {
+    struct Case {
+        const char* what;
+        GameStep step;
+        int moves;
+        bool catsHanging;
+        bool lost;
+    } cases[] = {
+        {"moves left", GameStep::Play, 3, true, false},
+        {"no moves, cats hang", GameStep::Play, 0, true, true},
+        {"no moves, every cat freed", GameStep::Play, 0, false, false},
+        {"a death bubble hit", GameStep::DeathBubbleHit, 3, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(flowAt(c.step).isLost(c.moves, c.catsHanging), c.lost);
+    }
+
+    LevelFlow flow = flowAt(GameStep::Play);
+    flow.deathBubbleBurst(false);
+    EXPECT_EQ(flow.currentStep(), GameStep::Play) << "no cat left to threaten";
+    flow.deathBubbleBurst(true);
+    EXPECT_EQ(flow.currentStep(), GameStep::DeathBubbleHit);
+}
+
+TEST(LevelFlow, EachLossOffersItsPopupOnceAfterItsDelay) {
+    struct Case {
+        const char* what;
+        GameStep step;
+        EndCheck check;
+        FinishKind kind;
+        float delay;
+        GameStep stepAfter;
+        EndPopup popup;
+    } cases[] = {
+        {"out of moves", GameStep::Play, lostCheck(), FinishKind::OutOfMoves, 0.5f,
+         GameStep::OutOfMoves, EndPopup::MoreMoves},
+        {"a death bubble hit", GameStep::DeathBubbleHit, lostCheck(), FinishKind::DeathBubble, 1.5f,
+         GameStep::DeathBubbleHit, EndPopup::Revive},
+        {"still playing", GameStep::Play, EndCheck{}, FinishKind::None, 0.f, GameStep::Play,
+         EndPopup::Lose},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelFlow flow = flowAt(c.step);
+        const LevelEnd end = flow.checkEnd(c.check);
+        EXPECT_EQ(end.kind, c.kind);
+        EXPECT_FLOAT_EQ(end.delay, c.delay);
+        EXPECT_EQ(end.animalLoses, end.decided());
+        EXPECT_EQ(flow.currentStep(), c.stepAfter);
+        EXPECT_EQ(flow.finishKind(), c.kind);
+        if (end.decided()) EXPECT_EQ(flow.endPopup(), c.popup);
+    }
+
+    EndCheck finishing = lostCheck();
+    finishing.finishing = true;
+    EXPECT_FALSE(flowAt(GameStep::Play).checkEnd(finishing).decided())
+        << "an end under way is not decided again";
+
+    EndCheck emptyBoard = lostCheck();
+    emptyBoard.boardEmpty = true;
+    EXPECT_FALSE(flowAt(GameStep::DropWait).checkEnd(emptyBoard).decided())
+        << "an empty board is a win waiting for its bonus, never a loss";
+
+    LevelFlow hit = flowAt(GameStep::DeathBubbleHit);
+    ASSERT_TRUE(hit.checkEnd(lostCheck()).decided());
+    EXPECT_FALSE(hit.checkEnd(lostCheck()).decided()) << "the revive is offered once";
+}
+
+TEST(LevelFlow, ContinueOffersGoBackToPlayOrOnToTheLosePopup) {
+    LevelFlow flow = flowAt(GameStep::Play);
+    ASSERT_EQ(flow.checkEnd(lostCheck()).kind, FinishKind::OutOfMoves);
+    flow.offerTaken();
+    EXPECT_EQ(flow.currentStep(), GameStep::Play);
+    EXPECT_EQ(flow.finishKind(), FinishKind::None);
+
+    // Running out again offers the continue again: the flow keeps no count.
+    ASSERT_EQ(flow.checkEnd(lostCheck()).kind, FinishKind::OutOfMoves);
+    const LevelEnd declined = flow.offerDeclined();
+    EXPECT_EQ(declined.kind, FinishKind::Lost);
+    EXPECT_FLOAT_EQ(declined.delay, 0.5f);
+    EXPECT_TRUE(declined.animalLoses);
+    EXPECT_EQ(flow.currentStep(), GameStep::Declined);
+    EXPECT_EQ(flow.endPopup(), EndPopup::Lose);
+
+    LevelFlow revived = flowAt(GameStep::DeathBubbleHit);
+    ASSERT_EQ(revived.checkEnd(lostCheck()).kind, FinishKind::DeathBubble);
+    revived.offerTaken();
+    EXPECT_EQ(revived.currentStep(), GameStep::Play);
+    EXPECT_FALSE(revived.isLost(3, true)) << "the revive keeps the moves and ends the hit";
+}
