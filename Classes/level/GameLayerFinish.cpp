@@ -29,15 +29,14 @@ void GameLayer::finishLevel(float) {
     gb::AudioEngine::getInstance()->pauseBackgroundMusic();
     m_isFinished = true;
 
-    const EndPopup view = m_flow.endPopup();
-    if (view == EndPopup::MoreMoves || view == EndPopup::Revive) {
+    LevelEndRequest request;
+    request.view = m_flow.endPopup();
+    const bool won = request.view == LevelEndRequest::View::Win;
+    if (request.view == LevelEndRequest::View::GoOn ||
+        request.view == LevelEndRequest::View::DeadBubbleHit) {
+        // A continue offer: the level may yet go on, so nothing is stored.
         playGameEffect("res/music/ogg/Penguin_Miss1.ogg");
-        LevelEndRequest request;
-        request.view = view == EndPopup::MoreMoves ? LevelEndRequest::View::GoOn
-                                                   : LevelEndRequest::View::DeadBubbleHit;
-        openFinishPopup(request, this);
     } else {
-        const bool won = view == EndPopup::Win;
         if (!won) {
             playGameEffect("res/music/ogg/lose.ogg");
             runAction(gb::Sequence::create(gb::DelayTime::create(2.f), gb::CallFunc::create([] {
@@ -49,8 +48,6 @@ void GameLayer::finishLevel(float) {
         const int stars = won ? getFinalStar() : 0;
         if (GameConfig* config = GameConfig::getInst(); won && config)
             config->setPassedData(m_levelIndex, m_score, stars, true);
-        LevelEndRequest request;
-        request.view = won ? LevelEndRequest::View::Win : LevelEndRequest::View::Lose;
         request.tutorial = tutorialAt(won ? kWinTutorial : kLoseTutorial);
         request.hasResult = true;
         request.won = won;
@@ -58,8 +55,8 @@ void GameLayer::finishLevel(float) {
         request.score = m_score;
         request.stars = stars;
         request.extra = won ? m_levelIndex : m_savedCatCount;
-        openFinishPopup(request, this);
     }
+    openFinishPopup(request, this);
     m_updateScheduled = false;
     unscheduleUpdate();
 }

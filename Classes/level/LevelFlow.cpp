@@ -107,16 +107,16 @@ void LevelFlow::offerTaken() {
     m_gameStep = GameStep::Play;
 }
 
-EndPopup LevelFlow::endPopup() const {
+LevelEndRequest::View LevelFlow::endPopup() const {
     switch (m_finishKind) {
         case FinishKind::Won:
-            return EndPopup::Win;
+            return LevelEndRequest::View::Win;
         case FinishKind::OutOfMoves:
-            return EndPopup::MoreMoves;
+            return LevelEndRequest::View::GoOn;
         case FinishKind::DeathBubble:
-            return EndPopup::Revive;
+            return LevelEndRequest::View::DeadBubbleHit;
         default:
             // A level that ends without a kind ends as a loss.
-            return EndPopup::Lose;
+            return LevelEndRequest::View::Lose;
     }
 }

@@ -3,6 +3,7 @@
 // when the level is won or lost and how long before its end is shown, and
 // which level-end popup is offered. It draws nothing and plays nothing; the
 // level asks it at each turning point and plays what the answer calls for.
+#include "common/Navigator.h"
 #include "level/GameStep.h"
 
 // What the level's tutorial records say about the steps.
@@ -25,14 +26,6 @@ struct LevelEnd {
     float delay = 0.f;
     bool animalLoses = false;  // the animal plays its "lose" movement at once
     bool decided() const { return kind != FinishKind::None; }
-};
-
-// The view the level-end popup opens with.
-enum class EndPopup {
-    Win,
-    Lose,
-    MoreMoves,  // the continue with more moves, for gold
-    Revive,     // the revive after a death bubble, for gold
 };
 
 // What the win sequence asks of the level once no cat hangs.
@@ -81,8 +74,8 @@ class LevelFlow {
     // A continue or revive was taken: back to play.
     void offerTaken();
 
-    // The popup the decided end asks for.
-    EndPopup endPopup() const;
+    // The view of the level-end popup the decided end asks for.
+    LevelEndRequest::View endPopup() const;
 
   private:
     GameStep m_gameStep = GameStep::Intro;

@@ -97,7 +97,7 @@ TEST(LevelFlow, TheWinRunsFromTheBannerThroughTheDropAndTheBonusToTheWinPopup) {
     EXPECT_FLOAT_EQ(end.delay, 0.75f);
     EXPECT_FALSE(end.animalLoses);
     EXPECT_EQ(flow.finishKind(), FinishKind::Won);
-    EXPECT_EQ(flow.endPopup(), EndPopup::Win);
+    EXPECT_EQ(flow.endPopup(), LevelEndRequest::View::Win);
     check.finishing = true;
     EXPECT_FALSE(flow.checkEnd(check).decided()) << "the win is shown once";
 }
@@ -135,14 +135,14 @@ TEST(LevelFlow, EachLossOffersItsPopupOnceAfterItsDelay) {
         FinishKind kind;
         float delay;
         GameStep stepAfter;
-        EndPopup popup;
+        LevelEndRequest::View popup;
     } cases[] = {
         {"out of moves", GameStep::Play, lostCheck(), FinishKind::OutOfMoves, 0.5f,
-         GameStep::OutOfMoves, EndPopup::MoreMoves},
+         GameStep::OutOfMoves, LevelEndRequest::View::GoOn},
         {"a death bubble hit", GameStep::DeathBubbleHit, lostCheck(), FinishKind::DeathBubble, 1.5f,
-         GameStep::DeathBubbleHit, EndPopup::Revive},
+         GameStep::DeathBubbleHit, LevelEndRequest::View::DeadBubbleHit},
         {"still playing", GameStep::Play, EndCheck{}, FinishKind::None, 0.f, GameStep::Play,
-         EndPopup::Lose},
+         LevelEndRequest::View::Lose},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,7 +185,7 @@ TEST(LevelFlow, ContinueOffersGoBackToPlayOrOnToTheLosePopup) {
     EXPECT_FLOAT_EQ(declined.delay, 0.5f);
     EXPECT_TRUE(declined.animalLoses);
     EXPECT_EQ(flow.currentStep(), GameStep::Declined);
-    EXPECT_EQ(flow.endPopup(), EndPopup::Lose);
+    EXPECT_EQ(flow.endPopup(), LevelEndRequest::View::Lose);
 
     LevelFlow revived = flowAt(GameStep::DeathBubbleHit);
     ASSERT_EQ(revived.checkEnd(lostCheck()).kind, FinishKind::DeathBubble);
