@@ -11,3 +11,12 @@ void BubbleCell::changeRandomColor() {
     if (m_colourIndex >= static_cast<int>(m_colourCycle.size())) m_colourIndex = 0;
     m_currentColour = m_colourCycle[m_colourIndex];
 }
+
+int BubbleCell::recolourTo(int code) {
+    const int old = state;
+    if (code == state) return old;
+    state = code;
+    setFilterTypeByState();
+    if (state != 0) m_phase = 3;
+    return old;
+}

@@ -35,6 +35,9 @@ class BubbleCell {
 
     void setFilterTypeByState();
     void changeRandomColor();
+    // Becomes a bubble of `code` (what a colour changer does); returns the
+    // code it had.
+    int recolourTo(int code);
     // The colour it counts as: the one a random-colour bubble shows, else its code.
     int shownCode() const { return state == BUBBLE_RANDOM_COLOUR ? m_currentColour : state; }
 };

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/TurnResolver.h"
 #include "board/TurnRules.h"
 #include "board/BubbleCodes.h"
 #include "board/SkillTable.h"
@@ -363,30 +364,10 @@ class GameLayer : public kbGameLayer {
     // targets, GameLayerFalling.cpp drops what no longer hangs, and
     // GameLayerBubbleParticles.cpp decorates the special bubbles.
     //
-    // How the shot flight drives them:
-    //  - A shot landed in cell `key` (the key setBubbleToMap returned):
-    //    getEraseBubbles(key) clears m_eraseList and, when the shot bursts
-    //    anything, fills it and returns true. m_eraseList may then hold a key
-    //    more than once (a six-colour shot): collect the keys not yet in the
-    //    turn's list, then clear m_eraseList.
-    //  - The turn's collected keys burst, once every shot of the turn is
-    //    resolved: put them in m_eraseList, zero the four removal counters and
-    //    m_turnScore, then
-    //        const float delay = countEraseDeley(m_eraseList);
-    //        doEraseBubble(delay, needChnageColor(m_eraseList), false);
-    //        getSeparateBubble(m_separateList);
-    //        SeparateBubble(delay);
-    //    and end the turn `delay` seconds later. The first burst waits for the
-    //    longest special's animation, each next one m_eraseStagger later;
-    //    doEraseBubble empties m_eraseList and holds the board still
-    //    (m_waitTimer) until the last burst.
-    //  - A super bubble's passes: m_eraseList holds the keys it crossed; set
-    //    m_eraseStagger to 0, getSixRoundSpecialBubbleList(m_eraseList, code of
-    //    the first entry, FILTER_SPECIAL_TRIGGER), removeUnlockChainKey(), then
-    //    burst and drop as above with the pop-sound flag of the first batch.
-    //  - At the end of every turn changeRandomBubble() steps the random-colour
-    //    bubbles; after it checkBubbleIsMapHave(gun code) tells whether the gun
-    //    bubble's colour is still on the board (false: it has to go).
+    // The shot flight (GameLayerShot.cpp) hands a landed shot's key to the
+    // turn (TurnResolver::collectLanding), and at the end of the turn, or
+    // after each pass of a super bubble, burstAndDrop() has the turn resolve
+    // the batch and plays what it decided.
     bool getEraseBubbles(int key);
     bool getSixRoundBubble(int key, std::vector<int>& list, int reference, int filter,
                            int direction);
@@ -400,6 +381,9 @@ class GameLayer : public kbGameLayer {
 
     float countEraseDeley(const std::vector<int>& list) const;
     void doEraseBubble(float delay, bool recolour, bool popSound);
+    // The batch in m_eraseList bursts, then what no longer hangs falls, both
+    // starting `delay` from now.
+    void burstAndDrop(float delay, bool recolour, bool popSound);
     bool isHaveSpeicalBubbleTriger(const std::vector<int>& list) const;
     bool needChnageColor(const std::vector<int>& list) const;
     bool removeSpecialKey(std::vector<int>& list, int code) const;
@@ -548,12 +532,21 @@ class GameLayer : public kbGameLayer {
     void hookUpBubbles();
     void hookUpContacts();
 
-    // What a burst sets off by the bubble's kind (its moves, energy, death
-    // or lock); called as its burst starts.
-    void followUpBurst(bubble& b);
+    // What a burst sets off by the bubble's kind (its moves, energy or
+    // death); called as its burst starts.
+    void followUpBurst(bubble& b, int kind);
+    // Playing what the turn's rules decided: the sounds and credits a batch
+    // starts with, its bursts, what it leaves for the frame, its falls.
+    BatchSetting batchSetting(float delay, bool recolour) const;
+    void playBatch(float delay, bool recolour, bool popSound, bool withFalls);
+    void startBatch(const std::vector<int>& keys, bool popSound);
+    void playBursts(const TurnResult& result);
+    void endBatch(const TurnResult& result, size_t count);
+    void playFalls(const TurnResult& result);
 
     Board m_board;
     TurnRules m_rules{m_board};
+    TurnResolver m_turn{m_board};
     // What a used prop changes in the level itself.
     void takePropEffect(int kind);
 

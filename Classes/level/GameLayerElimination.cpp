@@ -1,20 +1,24 @@
-// Bursting a batch of keys, one bubble after another.
+// Bursting and dropping what the turn's rules decided (board/TurnResolver):
+// the level plays each burst and fall the model hands back, in its order.
 #include <memory>
 
 #include "level/BubbleEffects.h"
 #include "level/GameLayer.h"
 #include "level/bubble.h"
 
-namespace {
+BatchSetting GameLayer::batchSetting(float delay, bool recolour) const {
+    BatchSetting setting;
+    setting.lead = delay;
+    setting.stagger = m_eraseStagger;
+    setting.recolour = recolour;
+    setting.superPass = m_superPending;
+    setting.bonus = m_removedOtherCount != 0;
+    setting.turnScore = m_turnScore;
+    setting.fallDelay = delay;
+    return setting;
+}
 
-// Every burst of a super bubble's pass fixes the turn's points at this.
-constexpr int kSuperPassTurnScore = 200;
-
-}  // namespace
-
-void GameLayer::doEraseBubble(float delay, bool recolour, bool popSound) {
-    // A copy: the burst effects call back into the layer.
-    const std::vector<int> keys = m_eraseList;
+void GameLayer::startBatch(const std::vector<int>& keys, bool popSound) {
     const size_t count = keys.size();
     if (count >= 3) getSillEnergy();
     getRemoveBubbleNum(m_removedColourCount, m_removedSpecialCount, m_removedCatCount,
@@ -26,36 +30,68 @@ void GameLayer::doEraseBubble(float delay, bool recolour, bool popSound) {
         playCatAnim("cheer");
         littleCatAction(1);
     }
+}
 
-    float t = delay;
-    for (int key : keys) {
-        // A key listed twice burst the first time; an empty cell has nothing
-        // to burst, score or recolour.
-        if (codeAt(key) == 0) continue;
-        removeCatByMapKey(key, t);
-        bubble* old = bubbleAt(key);
-        old->playEraseAnim(t, false);
-        const int score = getRemoveBubbleScore(key, m_removedOtherCount != 0);
-        if (count >= 2) {
-            addScore(score, old->m_position, t, 0);
-            m_turnScore += score;
+void GameLayer::playBursts(const TurnResult& result) {
+    for (const Burst& burst : result.bursts) {
+        removeCatByMapKey(burst.key, burst.delay);
+        bubble* old = asBubble(burst.cell.get());
+        const bool drawn = old->m_sprite != nullptr;
+        old->playBurstAs(burst.kind, burst.delay, false);
+        if (drawn && !burst.unlocked.empty()) {
+            // The lock breaks, and with it the chains it held.
+            old->playUnlockAction(0.f);
+            for (BubbleCell* freed : burst.unlocked) asBubble(freed)->playUnlockAction(0.1f);
         }
-        if (m_superPending) m_turnScore = kSuperPassTurnScore;
-        // While the bursting bubble still sits in its cell.
-        if (recolour) doChangeColorBubble(key, t);
-        // Its sprite lives on until its burst has played.
-        const std::unique_ptr<bubble> gone = asBubble(m_board.vacate(key));
-        m_board.cell(key)->m_isShot = gone->m_isShot;
-        t += m_eraseStagger;
+        if (burst.pointsCount) addScore(burst.points, old->m_position, burst.delay, 0);
+        for (const Recolouring& turned : burst.recoloured)
+            asBubble(turned.cell)->showRecolour(turned.oldCode, burst.delay, this, nullptr);
     }
+}
+
+void GameLayer::endBatch(const TurnResult& result, size_t count) {
+    m_turnScore = result.turnScore;
     // The board holds still until the last burst.
-    if (t > -m_waitTimer) m_waitTimer = -t;
+    if (result.burstsEnd > -m_waitTimer) m_waitTimer = -result.burstsEnd;
     if (count == 1 && !m_superShot) playGameEffect("res/music/ballblast.mp3");
     m_eraseList.clear();
 }
 
-void GameLayer::followUpBurst(bubble& b) {
-    switch (b.m_filterType) {
+void GameLayer::playFalls(const TurnResult& result) {
+    m_turnScore = result.turnScore;
+    bool first = true;
+    for (const Fall& fall : result.falls) {
+        removeCatByMapKey(fall.key, fall.catDelay);
+        // All start together; each shows its points when it reaches the floor.
+        asBubble(fall.cell.get())->playSeparateAction(result.fallDelay, fall.points, first);
+        first = false;
+    }
+}
+
+void GameLayer::doEraseBubble(float delay, bool recolour, bool popSound) {
+    playBatch(delay, recolour, popSound, false);
+}
+
+void GameLayer::burstAndDrop(float delay, bool recolour, bool popSound) {
+    playBatch(delay, recolour, popSound, true);
+}
+
+void GameLayer::playBatch(float delay, bool recolour, bool popSound, bool withFalls) {
+    // A copy: the burst effects call back into the layer.
+    const std::vector<int> keys = m_eraseList;
+    startBatch(keys, popSound);
+    const BatchSetting setting = batchSetting(delay, recolour);
+    const TurnResult result =
+        withFalls ? m_turn.resolveBatch(keys, setting) : m_turn.burstBatch(keys, setting);
+    playBursts(result);
+    endBatch(result, keys.size());
+    if (!withFalls) return;
+    m_separateList.clear();
+    playFalls(result);
+}
+
+void GameLayer::followUpBurst(bubble& b, int kind) {
+    switch (kind) {
         case FILTER_REDUCE_MOVES:
             showReduceMoves(b.m_position, 0.25f);
             break;
@@ -70,10 +106,6 @@ void GameLayer::followUpBurst(bubble& b) {
             break;
         case FILTER_DEATH:
             dead(b.m_position, 0.5f);
-            break;
-        case FILTER_CHAIN:
-            b.playUnlockAction(0.f);
-            unLockChain(b.m_mapKey);
             break;
         default:
             break;

@@ -69,7 +69,7 @@ void GameLayer::hookUpContacts() {
 
 void GameLayer::hookUpBubbles() {
     BubbleHooks& hooks = bubble::hooks();
-    hooks.burstStarted = [this](bubble& b) { followUpBurst(b); };
+    hooks.burstStarted = [this](bubble& b, int kind) { followUpBurst(b, kind); };
     hooks.whirlwindBursts = [this] {
         const bool first = m_windCount == 0;
         m_windCount += 1;

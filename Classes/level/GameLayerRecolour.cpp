@@ -10,22 +10,13 @@ void GameLayer::getChangeColorBubble(int key, std::vector<int>& list) {
 }
 
 void GameLayer::doChangeColorBubble(int key, float delay) {
-    const BubbleCell* bursting = m_board.cell(key);
-    if (!bursting) return;
-    if (isLockCode(bursting->m_chainState) || bursting->m_noColourSpread) return;
-    const int colour =
-        bursting->state == BUBBLE_RANDOM_COLOUR ? bursting->m_currentColour : bursting->state;
-    std::vector<int> changers;
-    getChangeColorBubble(key, changers);
-    for (int changer : changers) bubbleAt(changer)->changeBubble(colour, delay, this, nullptr);
+    for (const Recolouring& turned : m_turn.recolourBeside(key))
+        asBubble(turned.cell)->showRecolour(turned.oldCode, delay, this, nullptr);
 }
 
 void GameLayer::changeRandomBubble() {
-    for (const auto& cell : m_board.cells()) {
-        bubble* b = asBubble(cell.get());
-        // Without its cycle (set at level start) it has no colour to show.
-        if (b->state != BUBBLE_RANDOM_COLOUR || b->m_colourCycle.empty()) continue;
-        b->changeRandomColor();
+    for (int key : m_turn.stepRandomColours()) {
+        bubble* b = bubbleAt(key);
         if (b->m_sprite) b->m_sprite->setSpriteFrame(bubbleFrameName(b->m_currentColour));
     }
 }
@@ -47,18 +38,10 @@ void GameLayer::specialChange(int kind) {
 }
 
 void GameLayer::changeSpecialBubble(int filter) {
-    for (const auto& cell : m_board.cells()) {
-        bubble* b = asBubble(cell.get());
-        if (b->m_filterType != filter) continue;
-        b->state = BUBBLE_BLANK_SPECIAL;
-        // The marker goes with its overlay, so the kind stays blank.
-        b->m_reduceMovesState = 0;
-        b->m_addMovesState = 0;
-        b->m_addEnergyState = 0;
-        b->setFilterTypeByState();
-        if (b->m_sprite) {
-            b->m_sprite->removeAllChildren();
-            b->m_sprite->setSpriteFrame(bubbleFrameName(BUBBLE_BLANK_SPECIAL));
-        }
+    for (int key : m_turn.blankSpecialsOfKind(filter)) {
+        bubble* b = bubbleAt(key);
+        if (!b->m_sprite) continue;
+        b->m_sprite->removeAllChildren();
+        b->m_sprite->setSpriteFrame(bubbleFrameName(BUBBLE_BLANK_SPECIAL));
     }
 }

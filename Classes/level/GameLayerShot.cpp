@@ -127,18 +127,14 @@ void GameLayer::updateBubble(float) {
     if (m_superShot && !m_eraseList.empty()) {
         m_superPending = true;
         m_eraseStagger = 0.f;
-        getSixRoundSpecialBubbleList(m_eraseList, codeAt(m_eraseList.front()),
-                                     FILTER_SPECIAL_TRIGGER);
-        removeUnlockChainKey(m_eraseList);
+        m_turn.prepareSuperPass(m_eraseList);
         const float delay = countEraseDeley(m_eraseList);
         m_removedColourCount = m_removedSpecialCount = m_removedCatCount = 0;
         m_removedOtherCount = 1;
         m_turnScore = 0;
         const bool pop = !m_superPopPlayed;
         m_superPopPlayed = true;
-        doEraseBubble(delay, false, pop);
-        getSeparateBubble(m_separateList);
-        SeparateBubble(delay);
+        burstAndDrop(delay, false, pop);
     }
 
     // 2. Shots that left the screen are resolved without landing.
@@ -167,14 +163,11 @@ void GameLayer::updateBubble(float) {
         m_landedBubbles.pop_front();
         const int key = setBubbleToMap(shot);
         if (key != -1) {
+            // What a pass-through shot crossed on its way counts no more.
             m_eraseList.clear();
-            if (getEraseBubbles(key)) {
+            if (m_turn.collectLanding(key, m_turnEraseList)) {
+                m_eraseStagger = TurnRules::kBurstStagger;
                 if (shot->m_filterType != FILTER_SAME_COLOUR) shakeScene();
-                for (int k : m_eraseList)
-                    if (std::find(m_turnEraseList.begin(), m_turnEraseList.end(), k) ==
-                        m_turnEraseList.end())
-                        m_turnEraseList.push_back(k);
-                m_eraseList.clear();
             }
         } else {
             // A full board has no cell for it: it bursts where it is rather
@@ -206,9 +199,7 @@ void GameLayer::updateBubble(float) {
         delay = countEraseDeley(m_eraseList);
         m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;
         m_turnScore = 0;
-        doEraseBubble(delay, needChnageColor(m_eraseList), false);
-        getSeparateBubble(m_separateList);
-        SeparateBubble(delay);
+        burstAndDrop(delay, needChnageColor(m_eraseList), false);
     }
     showCombo(0);
     runAction(gb::Sequence::create(gb::DelayTime::create(delay),

@@ -177,11 +177,13 @@ void bubble::setB2BodyAwakeActive(bool awake, bool active) {
 
 void bubble::changeBubble(int code, float delay, gb::Node* parent, b2Body* anchor) {
     if (!m_sprite && state != 0) return;
+    showRecolour(recolourTo(code), delay, parent, anchor);
+}
+
+void bubble::showRecolour(int oldCode, float delay, gb::Node* parent, b2Body* anchor) {
+    if (!m_sprite && oldCode != 0) return;
     playHitEffect();
-    if (code == state) return;
-    const int oldCode = state;
-    state = code;
-    setFilterTypeByState();
+    if (state == oldCode) return;
     if (state == 0) {
         removeB2Body();
         removeSprite();
@@ -192,9 +194,8 @@ void bubble::changeBubble(int code, float delay, gb::Node* parent, b2Body* ancho
             gb::Sequence::create(gb::DelayTime::create(delay), gb::RemoveSelf::create(), nullptr));
         m_sprite = nullptr;
     }
-    gb::Sprite* sprite = createBubbleSprite(code);
+    gb::Sprite* sprite = createBubbleSprite(state);
     m_sprite = sprite;
-    m_phase = 3;
     if (oldCode == 0) {
         m_position = m_staticPosition;
         addB2Body(false);
@@ -287,6 +288,10 @@ void bubble::playSeparateAction(float delay, int score, bool first) {
 }
 
 void bubble::playEraseAnim(float delay, bool withSound) {
+    playBurstAs(m_filterType, delay, withSound);
+}
+
+void bubble::playBurstAs(int kind, float delay, bool withSound) {
     removeB2Body();
     if (!m_sprite) return;
     m_sprite->stopAllActions();
@@ -306,7 +311,7 @@ void bubble::playEraseAnim(float delay, bool withSound) {
         delay = length;
     };
     const gb::Vec2 home = m_staticPosition;
-    switch (m_filterType) {
+    switch (kind) {
         case FILTER_BOMB:
             sound(&bubble::playBombSound);
             becomeSkill(skillRed(home.x, home.y, parent));
@@ -358,7 +363,7 @@ void bubble::playEraseAnim(float delay, bool withSound) {
     m_sprite->runAction(gb::Sequence::create(steps));
     if (delay > 0.5f) m_sprite->setPosition(m_staticPosition);
 
-    if (hooks().burstStarted) hooks().burstStarted(*this);
+    if (hooks().burstStarted) hooks().burstStarted(*this, kind);
 }
 
 void bubble::playAnimEnd(gb::Node* node) {

@@ -22,8 +22,8 @@ class bubble;
 // The hooks a bubble's animations call in the level that plays them: the
 // level fills them when it starts and empties them when it goes.
 struct BubbleHooks {
-    // A burst has started: the level follows up by the bubble's kind.
-    std::function<void(bubble&)> burstStarted;
+    // A burst has started: the level follows up by the kind it burst as.
+    std::function<void(bubble&, int kind)> burstStarted;
     // A whirlwind bursts; true for the first of its shot (only that one is heard).
     std::function<bool()> whirlwindBursts;
     // A falling bubble reached the floor and shows its points there.
@@ -68,12 +68,17 @@ class bubble : public gb::Ref, public BubbleCell {
     // Animations; each does nothing without a sprite.
     // The new sprite goes into `parent` (the level) at the board's z-order.
     void changeBubble(int code, float delay, gb::Node* parent, b2Body* anchor);
+    // The drawing half of changeBubble, once the cell has turned from `oldCode`.
+    void showRecolour(int oldCode, float delay, gb::Node* parent, b2Body* anchor);
     void playHitEffect();
     void playUnlockAction(float delay);
     void playUnlock(gb::Sprite* chip, float delay);
     void playDownAction(float delay, gb::Vec2 target);
     void playSeparateAction(float delay, int score, bool first);
     void playEraseAnim(float delay, bool withSound);
+    // The burst of a bubble of kind `kind` (its kind may have changed since
+    // the rules decided: a lock opens as it bursts).
+    void playBurstAs(int kind, float delay, bool withSound);
 
     // Burst animations of the skill bubbles at (x, y) in `parent` (the node
     // holding the bubble's sprite). Each returns how long the burst waits
