@@ -35,6 +35,7 @@
 #include "level/AnimalView.h"
 #include "level/HudMoment.h"
 #include "level/LevelGuideSteps.h"
+#include "level/CatsView.h"
 #include "level/ComboView.h"
 #include "level/ScoreHud.h"
 #include "level/LevelFlow.h"
@@ -125,10 +126,6 @@ class GameLayer : public kbGameLayer {
     std::vector<int> getChainPieces(int key, int direction) const;
     void unLockChain(int key);
 
-    // ---- Little cats hanging on the board ----
-    std::vector<std::unique_ptr<LittleCat>> m_hangingCats;
-    int m_catCount = 0;
-
     // ---- Shots in flight ----
     bool throughBubble(bubble* boardBubble, bubble* shot);
     void addMoveEndBubble(bubble* shot, bubble* other);
@@ -181,7 +178,6 @@ class GameLayer : public kbGameLayer {
     float m_lowestBubbleY = 8000.f;
     int m_introSpeed = 1;
     gb::Sprite* m_topLine = nullptr;
-    std::vector<gb::Vec2> m_catSpots;
     std::vector<gb::Vec2> m_uiPositions;
     std::vector<gb::Node*> m_uiNodes;
     bool m_updateScheduled = false;
@@ -193,7 +189,6 @@ class GameLayer : public kbGameLayer {
     gb::LabelBMFont* m_movesLabel = nullptr;
     gb::SpriteBatchNode* m_bubbleBatch = nullptr;
     gb::Animation* m_redExplodeAnimation = nullptr;  // retained
-    gb::Vec2 m_savedCatTarget;
     int m_propKind = 0;
     gb::Widget* findWidget(const char* name) const;
 
@@ -277,18 +272,10 @@ class GameLayer : public kbGameLayer {
     float m_scoreFactor = 1.f;
     int m_comboCount = 0;
 
-    // ---- Little cats (GameLayerCats.cpp) ----
+    // ---- Little cats (the CatsView keeps and shows them) ----
     void updateSaveCats(float dt);
-    void updateSavedCatNum();
-    void playSavedSound();
-    void playSavedPartivle();
-    // Freed cats in the order they were freed; they stay on the ground.
-    std::vector<std::unique_ptr<LittleCat>> m_savedCats;
-    // Ground spots a freed cat has taken (free ones are m_catSpots).
-    std::vector<gb::Vec2> m_usedCatSpots;
-    int m_savedCatCount = 0;
-    bool m_saveSoundLock = false;
-    bool m_catsCelebrate = false;
+    CatsView& cats() { return m_cats; }
+    const CatsView& cats() const { return m_cats; }
 
     // ---- Tutorial steps (the records and rules are the LevelGuideSteps') ----
     // Index in the level's records of the first with that id, or -1.
@@ -562,4 +549,5 @@ class GameLayer : public kbGameLayer {
     LevelGuideSteps m_guide;
     ScoreHud m_hud;
     ComboView m_combo;
+    CatsView m_cats;
 };

@@ -1,31 +1,12 @@
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
 #include "profile/LevelData.h"
-#include "level/LittleCat.h"
 #include "level/bubble.h"
 #include "level/BubbleSprites.h"
 #include "engine/base/Log.h"
 #include "engine/sprites/Sprite.h"
 
-namespace {
-
-// The n-th cat of a level hangs behind the bubbles of the rows it shares.
-int catZOrder(int catCount) {
-    switch (catCount / 4 - 1) {
-        case 0:
-            return -2;
-        case 1:
-            return -3;
-        case 2:
-            return -4;
-        case 3:
-            return -5;
-        default:
-            return -1;
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool GameLayer::initializeBubbleMap(const gb::Rect& rect, float cellWidth) {
     const GameConfig* config = GameConfig::getInst();
@@ -66,11 +47,7 @@ bool GameLayer::initBubbleStateMap(int rowsShown) {
 }
 
 void GameLayer::addHangingCat(bubble* b) {
-    m_catCount += 1;
-    auto cat = std::make_unique<LittleCat>();
-    gb::Node* node = cat->initCat(CAT_HANGING, b->m_mapKey, b->m_position, b->m_mapKey + 10000);
-    if (node) addChild(node, catZOrder(m_catCount));
-    m_hangingCats.push_back(std::move(cat));
+    m_cats.hangCat(b->m_mapKey, b->m_position);
 }
 
 int GameLayer::setBubbleToMap(bubble* shot) {

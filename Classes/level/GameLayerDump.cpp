@@ -149,9 +149,9 @@ Json::Value gameSection() {
     game["board"] = boardSection(*layer, frame);
     Json::Value cats(Json::objectValue);
     Json::Value hanging(Json::arrayValue);
-    for (const auto& cat : layer->m_hangingCats) hanging.append(cat->m_key);
+    for (const auto& cat : layer->cats().hanging()) hanging.append(cat->m_key);
     cats["hanging"] = hanging;
-    cats["saved"] = layer->m_savedCatCount;
+    cats["saved"] = layer->cats().savedCount();
     game["cats"] = cats;
     game["stars"] = layer->getFinalStar();
     game["props"] = propsSection(*layer);

@@ -31,7 +31,7 @@ void GameLayer::scheduleFinish(const LevelEnd& end) {
 }
 
 void GameLayer::dead(gb::Vec2, float) {
-    m_flow.deathBubbleBurst(!m_hangingCats.empty());
+    m_flow.deathBubbleBurst(!m_cats.hanging().empty());
 }
 
 void GameLayer::loadFinishWinData() {

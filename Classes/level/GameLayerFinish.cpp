@@ -54,7 +54,7 @@ void GameLayer::finishLevel(float) {
         request.levelIndex = m_levelIndex;
         request.score = m_score;
         request.stars = stars;
-        request.extra = won ? m_levelIndex : m_savedCatCount;
+        request.extra = won ? m_levelIndex : m_cats.savedCount();
     }
     openFinishPopup(request, this);
     m_updateScheduled = false;

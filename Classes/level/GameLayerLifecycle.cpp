@@ -165,6 +165,7 @@ void GameLayer::buildLevelLayer() {
     m_uiRoot = gb::UILayoutReader::load("currentMissionInfoBar/currentMissionInfoBar.ExportJson");
     if (m_uiRoot && m_uiLayer) static_cast<gb::UILayer*>(m_uiLayer)->addWidget(m_uiRoot);
     m_hud.attach(this, m_uiRoot);
+    m_cats.attach(this, m_uiLayer, m_uiRoot);
     if (!m_uiRoot) gb::log("GameLayer: the HUD layout is missing, the level plays without it");
     if (gb::Widget* pauseButton = findWidget("pause_button"))
         pauseButton->addTouchEventListener(
@@ -212,8 +213,8 @@ void GameLayer::buildLevelLayer() {
         // in: layout children are placed from their parent's corner.
         gb::Widget* icon = findWidget("Image_yinjiudechongwu");
         if (icon && icon->getParent() && m_uiLayer)
-            m_savedCatTarget = m_uiLayer->convertToNodeSpace(
-                icon->getParent()->convertToWorldSpace(icon->getPosition()));
+            m_cats.setIconTarget(m_uiLayer->convertToNodeSpace(
+                icon->getParent()->convertToWorldSpace(icon->getPosition())));
     }
 
     gb::ArmatureDataManager::getInstance()->addArmatureFile("pet_012/pet_012.ExportJson");
@@ -403,9 +404,6 @@ void GameLayer::startGame() {
     kbGameLayer::startGame();
     gb::AudioEngine::getInstance()->stopBackgroundMusic();
 
-    m_catSpots = {{90, 120},  {160, 130}, {190, 120}, {296, 113}, {323, 117}, {314, 131},
-                  {355, 107}, {382, 112}, {411, 116}, {387, 130}, {345, 126}, {360, 137}};
-
     m_aim.resetForLevel();
     m_windCount = 0;
     for (int tag : {20096, 20097, 20098}) removeChildByTag(tag);
@@ -431,7 +429,6 @@ void GameLayer::startGame() {
     m_levelData = config ? config->getLevelData(m_levelIndex, 0) : nullptr;
     if (!m_levelData) gb::log("startGame: no level %d, the board stays empty", m_levelIndex + 1);
     showThisLevelProp();
-    m_catCount = 0;
     m_movesLeft = m_levelData ? m_levelData->targetbubble : 0;
     m_score = 0;
     m_shotsFired = 0;

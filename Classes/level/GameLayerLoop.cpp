@@ -61,7 +61,7 @@ void GameLayer::updateAllBubble(float dt) {
 
 int GameLayer::checkDeadLine() {
     if (gameStep() == GameStep::Intro) return 3;
-    if (m_flow.isLost(m_movesLeft, !m_hangingCats.empty())) return 0;
+    if (m_flow.isLost(m_movesLeft, !m_cats.hanging().empty())) return 0;
     m_lowestBubbleY = 8000.f;
     for (int key = m_board.heldCells() - 1; key >= 0; --key) {
         if (m_board.codeOf(key) > 0) {

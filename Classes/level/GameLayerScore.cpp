@@ -23,10 +23,7 @@ void GameLayer::getRemoveBubbleNum(int& colour, int& special, int& cat, int& oth
 void GameLayer::resetLevelCounters() {
     m_turnScore = 0;
     m_combo.resetForLevel();
-    m_savedCatCount = 0;
-    m_usedCatSpots.clear();
-    m_saveSoundLock = false;
-    m_catsCelebrate = false;
+    m_cats.startLevel();
 }
 
 void GameLayer::readScoreFactor() {

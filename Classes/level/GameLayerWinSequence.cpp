@@ -31,7 +31,7 @@ float randomFraction() {
 }  // namespace
 
 void GameLayer::advanceWinOnceCatsFreed() {
-    switch (m_flow.catsChecked(!m_hangingCats.empty(), m_isShooting)) {
+    switch (m_flow.catsChecked(!m_cats.hanging().empty(), m_isShooting)) {
         case WinCue::Banner:
             scheduleOnce([this](float) { showRainbow(); }, kBannerDelay, "showRainbow");
             break;

@@ -26,18 +26,18 @@ const char* const kCollected = "res/music/ogg/collected.ogg";
 
 TEST_F(ShippedArtLevelTest, TwoCatsOfOneBatchCountTwiceWithOneSound) {
     play({{{51, 51, 1, 2, 2, 2}, fullRow(2)}});
-    ASSERT_EQ(layer->m_hangingCats.size(), 2u);
+    ASSERT_EQ(layer->cats().hanging().size(), 2u);
     gb::LogCapture::take();
     layer->m_eraseList = {0, 1, 2};
     layer->doEraseBubble(0.f, false, false);
     // Out of the hanging list at once, counted when the icons arrive.
-    EXPECT_TRUE(layer->m_hangingCats.empty());
-    ASSERT_EQ(layer->m_savedCats.size(), 2u);
-    EXPECT_EQ(layer->m_savedCatCount, 0);
+    EXPECT_TRUE(layer->cats().hanging().empty());
+    ASSERT_EQ(layer->cats().saved().size(), 2u);
+    EXPECT_EQ(layer->cats().savedCount(), 0);
     frame(75);  // the icons fly 1.3 s
-    EXPECT_EQ(layer->m_savedCatCount, 0);
+    EXPECT_EQ(layer->cats().savedCount(), 0);
     frame(10);
-    EXPECT_EQ(layer->m_savedCatCount, 2);
+    EXPECT_EQ(layer->cats().savedCount(), 2);
     EXPECT_EQ(timesPlayed(gb::LogCapture::take(), kCollected), 1);
     auto* counter = dynamic_cast<gb::UITextWidget*>(layer->findWidget("BitmapLabel_saveTarget"));
     ASSERT_NE(counter, nullptr);
@@ -47,25 +47,25 @@ TEST_F(ShippedArtLevelTest, TwoCatsOfOneBatchCountTwiceWithOneSound) {
     gb::Widget* image = layer->findWidget("Image_yinjiudechongwu");
     ASSERT_TRUE(top && image);
     top->setPosition(layer->m_uiPositions[9]);
-    EXPECT_TRUE(image->hitTest(layer->m_uiLayer->convertToWorldSpace(layer->m_savedCatTarget)));
+    EXPECT_TRUE(image->hitTest(layer->m_uiLayer->convertToWorldSpace(layer->cats().iconTarget())));
 }
 
 TEST_F(ShippedArtLevelTest, ACatOnAFallingBubbleIsFreedWithTheFallsDelay) {
     play({{fullRow(2), {0, 0, 0, 51}}});
     const int catKey = key(1, 3);
-    ASSERT_EQ(layer->m_hangingCats.size(), 1u);
+    ASSERT_EQ(layer->cats().hanging().size(), 1u);
     layer->m_separateList = {catKey};
     layer->SeparateBubble(0.5f);
-    EXPECT_TRUE(layer->m_hangingCats.empty());
-    ASSERT_EQ(layer->m_savedCats.size(), 1u);
-    const LittleCat& cat = *layer->m_savedCats.front();
+    EXPECT_TRUE(layer->cats().hanging().empty());
+    ASSERT_EQ(layer->cats().saved().size(), 1u);
+    const LittleCat& cat = *layer->cats().saved().front();
     frame(27);
     EXPECT_EQ(movementOf(cat), "idle") << "still waiting for the fall";
     frame(6);
     EXPECT_EQ(movementOf(cat), "rescue");
     gb::LogCapture::take();
     frame(60 + 18 - 33 + 60);  // 0.5 s delay + 1.3 s flight, and some
-    EXPECT_EQ(layer->m_savedCatCount, 1);
+    EXPECT_EQ(layer->cats().savedCount(), 1);
     EXPECT_EQ(timesPlayed(gb::LogCapture::take(), kCollected), 1);
 }
 
@@ -73,13 +73,13 @@ TEST_F(ShippedArtLevelTest, ACatOnAFallingBubbleIsFreedWithTheFallsDelay) {
 // others sit beside a taken one.
 TEST_F(ShippedArtLevelTest, CatsBeyondTheTwelveSpotsLandBesideATakenOne) {
     play({{fullRow(51), {51, 51}, fullRow(2)}});
-    ASSERT_EQ(layer->m_hangingCats.size(), 14u);
-    const std::vector<gb::Vec2> spots = layer->m_catSpots;
+    ASSERT_EQ(layer->cats().hanging().size(), 14u);
+    const std::vector<gb::Vec2> spots = layer->cats().freeSpots();
     for (int k = 0; k < 14; ++k) layer->removeCatByMapKey(k, 0.f);
-    EXPECT_TRUE(layer->m_catSpots.empty());
+    EXPECT_TRUE(layer->cats().freeSpots().empty());
     frame(360);  // a fall of 600 points takes up to 3.5 s
     std::vector<gb::Vec2> landed;
-    for (const auto& cat : layer->m_savedCats) {
+    for (const auto& cat : layer->cats().saved()) {
         ASSERT_NE(cat->m_armature, nullptr);
         EXPECT_TRUE(cat->m_landed);
         landed.push_back(cat->m_armature->getPosition());
@@ -105,7 +105,7 @@ TEST_F(ShippedArtLevelTest, CatsBeyondTheTwelveSpotsLandBesideATakenOne) {
 TEST_F(ShippedArtLevelTest, FreedCatsReactOnlyOnceLandedAndJumpWhileTheComboIsHigh) {
     play({{{51, 1, 1, 51}, fullRow(2)}});  // the second cat keeps the level in play
     layer->removeCatByMapKey(0, 0.f);
-    LittleCat& cat = *layer->m_savedCats.front();
+    LittleCat& cat = *layer->cats().saved().front();
     layer->littleCatAction(1);
     EXPECT_NE(movementOf(cat), "fly") << "still on its way down";
     frame(300);

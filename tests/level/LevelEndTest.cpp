@@ -91,7 +91,11 @@ class LevelEndTest : public LevelTest {
     void finishTurn() {
         ASSERT_GT(framesUntil([&] { return !layer->m_isShooting; }, 400), 0);
     }
-    void freeAllCats() { layer->m_hangingCats.clear(); }
+    void freeAllCats() {
+        std::vector<int> keys;
+        for (const auto& cat : layer->cats().hanging()) keys.push_back(cat->m_key);
+        for (int key : keys) layer->removeCatByMapKey(key, 0.f);
+    }
     // Two moves, two shots, a cat left: the out-of-moves offer opens.
     void runOutOfMoves() {
         play(levelOf(rowWithCat(), 2));

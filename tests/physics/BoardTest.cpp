@@ -67,9 +67,9 @@ TEST_F(BoardTest, LevelCodesBecomeBubbles) {
     build({{55, 1105, 30, 63, 72, 0, -3, 1074}}, 4);
     EXPECT_EQ(cell(0)->state, 5);
     EXPECT_TRUE(cell(0)->m_hasCat);
-    EXPECT_EQ(layer->m_catCount, 1);
-    ASSERT_EQ(layer->m_hangingCats.size(), 1u);
-    EXPECT_EQ(layer->m_hangingCats[0]->m_key, 0);
+    EXPECT_EQ(layer->cats().catCount(), 1);
+    ASSERT_EQ(layer->cats().hanging().size(), 1u);
+    EXPECT_EQ(layer->cats().hanging()[0]->m_key, 0);
 
     EXPECT_EQ(cell(1)->state, 1105);
     EXPECT_EQ(cell(1)->m_chainState, 1105);
@@ -140,9 +140,9 @@ TEST_F(BoardTest, CatsHangAtTheirDepth) {
     ASSERT_TRUE(gb::ArmatureDataManager::getInstance()->addArmatureFile(catFile));
     build(grid, 4);
     gb::ArmatureDataManager::getInstance()->removeArmatureFile(catFile);
-    ASSERT_EQ(layer->m_catCount, 24);
+    ASSERT_EQ(layer->cats().catCount(), 24);
     auto zOf = [&](int n) {  // n counts from 1
-        gb::Node* node = layer->getChildByTag(layer->m_hangingCats[n - 1]->m_key + 10000);
+        gb::Node* node = layer->getChildByTag(layer->cats().hanging()[n - 1]->m_key + 10000);
         return node ? node->getLocalZOrder() : 999;
     };
     struct Case {
