@@ -389,6 +389,47 @@ std::vector<ImageDef> littleCatParts() {
     };
 }
 
+// The bubble the animal holds up is a clear soap bubble: no board colour and no symbol, so
+// that nobody reads it as the cannon's next shot (the cannon shows that bubble itself).
+void soapBubble(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = w / 2 - 1.5;
+    cairo_pattern_t* film = cairo_pattern_create_radial(cx, cy, r * 0.2, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(film, 0, 1, 1, 1, 0.04);
+    cairo_pattern_add_color_stop_rgba(film, 0.8, 1, 1, 1, 0.16);
+    cairo_pattern_add_color_stop_rgba(film, 1, 1, 1, 1, 0.45);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_source(cr, film);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(film);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // The film's rainbow sheen along the lower rim.
+    const struct {
+        double from, to;
+        Rgb colour;
+    } sheen[] = {
+        {0.15, 0.45, {1, 0.55, 0.85}}, {0.45, 0.75, {0.55, 0.95, 1}}, {0.75, 0.95, {1, 0.95, 0.5}}};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2.5);
+    for (const auto& s : sheen) {
+        cairo_arc(cr, cx, cy, r - 3, s.from * M_PI, s.to * M_PI);
+        setColor(cr, s.colour, 0.6);
+        cairo_stroke(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, cx - r * 0.38, cy - r * 0.42);
+    cairo_rotate(cr, -0.6);
+    cairo_scale(cr, r * 0.3, r * 0.16);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_fill(cr);
+    cairo_arc(cr, cx + r * 0.42, cy + r * 0.38, r * 0.08, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void addAnimals(Generator& gen) {
@@ -397,10 +438,7 @@ void addAnimals(Generator& gen) {
         const std::string p = names[animal];
         const std::string folder = p + "_suit/";
         std::vector<ImageDef> parts = animalParts(p, animal);
-        parts.push_back(
-            {p + "_bubble.png", kBubbleSize, kBubbleSize, [](cairo_t* cr, double w, double h) {
-                 drawBubble(cr, 2, w / 2, h / 2, w / 2 - 1.5);
-             }});
+        parts.push_back({p + "_bubble.png", kBubbleSize, kBubbleSize, soapBubble});
         gen.sheet(folder + p + "_suit0.plist", parts);
         ArmatureBuilder a = figure(p + "_suit", p);
         for (const auto& [name, movementDef] : animalMovements()) {
