@@ -307,7 +307,20 @@ void addEffects(Generator& gen) {
            {orb("slot_glow.png", {1, 0.8, 0.3}, 48)},
            {flash("slot", "slot", "slot_glow.png", 40, true, 0.6, 1.1, 90)});
     effect(gen, "res/effect_minssion/Selected/Selected.ExportJson",
-           {glowImage("selected_ring.png", 110, {1, 1, 0.5})},
+           // Drawn over the newest level's button: a halo around the ball with a clear
+           // middle, so that the level number keeps its contrast.
+           {{"selected_ring.png", 110, 110,
+             [](cairo_t* cr, double w, double h) {
+                 cairo_pattern_t* p =
+                     cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+                 cairo_pattern_add_color_stop_rgba(p, 0.64, 1, 0.8, 0.2, 0);
+                 cairo_pattern_add_color_stop_rgba(p, 0.72, 1, 0.8, 0.2, 0.9);
+                 cairo_pattern_add_color_stop_rgba(p, 0.82, 1, 0.9, 0.4, 0.55);
+                 cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.5, 0);
+                 cairo_set_source(cr, p);
+                 cairo_paint(cr);
+                 cairo_pattern_destroy(p);
+             }}},
            {flash("Selected", "Selected", "selected_ring.png", 60, true, 0.8, 1.1, 0)});
     effect(gen, "res/effect_minssion/stars/stars.ExportJson",
            {orb("stars_burst.png", {1, 0.9, 0.3}, 120)},
