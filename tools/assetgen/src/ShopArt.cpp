@@ -140,8 +140,11 @@ void addShop(Generator& gen) {
             .add(button("Button_shop_right", "shop_right.png", 415, 430))
             .add(image("Image_duduedejieshao", "chongwujieshao0.png", 230, 318))
             .add(image("Image_line", "shop_line.png", 230, 300))
+            // Below the main panel's own image (an image widget draws its picture at
+            // z -1000), so that it reads as a drawer behind the page and the start button
+            // stands on the main panel whole.
             .add(image("Image_youxizhongshangdianerjidikuang", "shop_second_panel.png", 230, -38)
-                     .z(-2))
+                     .z(-1001))
             .add(suitButton("Button_taozhuandikuang", "Image_suit1", "Image_suit1_used",
                             "Image_gold_bg_1", "BitmapLabel_cost_suit1", "Image_unit_suit1", 1,
                             100))
