@@ -31,8 +31,7 @@ void atlas(Generator& gen, const std::string& file, int w, int h, char first, in
     gen.image(file, w * count, h, [=](cairo_t* cr, double, double) {
         for (int i = 0; i < count; ++i) {
             const char c = char(first + i);
-            glyph(cr, c, w * i + w / 2.0, h / 2.0, fittingSize(cr, c, h * 0.78, w), fill,
-                  outline);
+            glyph(cr, c, w * i + w / 2.0, h / 2.0, fittingSize(cr, c, h * 0.78, w), fill, outline);
         }
     });
 }
@@ -90,6 +89,8 @@ void addFonts(Generator& gen) {
     atlas(gen, "res/fonts/atlas_number.png", 24, 32, '%', 21, {1, 1, 1}, {0.35, 0.2, 0.05});
     const std::string digits = "0123456789/:+-%().x ";
     bmfont(gen, "res/fonts/number_white.fnt", digits, 24, {1, 1, 1}, {0.25, 0.2, 0.35});
+    // Dark digits with a light rim, for numbers on the cream panels.
+    bmfont(gen, "res/fonts/number_ink.fnt", digits, 24, {0.42, 0.22, 0.06}, {1, 0.97, 0.86});
     bmfont(gen, "res/last_bubble_font.fnt", digits, 30, {1, 0.95, 0.55}, {0.45, 0.25, 0.05});
 }
 

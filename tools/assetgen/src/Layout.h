@@ -36,6 +36,7 @@ Widget bmLabel(const std::string& name, const std::string& text, double x, doubl
 Widget atlasLabel(const std::string& name, const std::string& text, double x, double y);
 
 constexpr const char* kNumberFont = "res/fonts/number_white.fnt";
+constexpr const char* kInkNumberFont = "res/fonts/number_ink.fnt";  // for light panels
 constexpr const char* kAtlasDigits = "res/fonts/atlas_number.png";  // 24x32 cells from '%'
 
 std::string layoutFile(const std::vector<std::string>& sheets, const Widget& root);

@@ -13,6 +13,7 @@ void drawAnimalFace(cairo_t* cr, int animal, double cx, double cy, double s);
 
 namespace {
 
+const Rgb kInk{0.45, 0.28, 0.1};  // words on the cream panels
 const Rgb kGreen{0.3, 0.75, 0.3}, kOrange{0.98, 0.6, 0.15}, kBlue{0.25, 0.55, 0.95},
     kRed{0.9, 0.3, 0.25}, kGold{1.0, 0.8, 0.2}, kPanel{0.98, 0.86, 0.6}, kPurple{0.6, 0.35, 0.85};
 
@@ -138,12 +139,22 @@ ImageDef propPicture(const std::string& name, int bubble, Icon icon, Rgb colour)
             }};
 }
 
+// An emblem (a bubble of that code, else the icon) in a disc of the colour, with words.
+struct PictureDef {
+    const char* name;
+    int bubble;
+    Icon icon;
+    Rgb colour;
+    const char* caption;
+};
+
 // A tutorial picture: the prop-style emblem over a caption of up to two lines
-// ("\n" breaks them), so the step reads without the record's own text.
-ImageDef guidePicture(const ImageDef& emblem, Rgb colour, const std::string& caption) {
+// ("\n" breaks them), so the step reads without the record's own text. The new-prop
+// popup's pictures take the same form in a smaller frame.
+ImageDef guidePicture(const ImageDef& emblem, Rgb colour, const std::string& caption,
+                      int width = 360, int height = 250, double size = 150) {
     const std::string& name = emblem.name;
-    return {name, 360, 250, [emblem, caption, colour](cairo_t* cr, double w, double h) {
-                const double size = 150;
+    return {name, width, height, [emblem, caption, colour, size](cairo_t* cr, double w, double h) {
                 cairo_save(cr);
                 cairo_translate(cr, (w - size) / 2, 4);
                 cairo_scale(cr, size / emblem.width, size / emblem.height);
@@ -156,21 +167,31 @@ ImageDef guidePicture(const ImageDef& emblem, Rgb colour, const std::string& cap
                 double y = second.empty() ? h - 40 : h - 62;
                 for (const std::string& line : {first, second}) {
                     if (line.empty()) continue;
-                    double fontSize = 25;
-                    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                                           CAIRO_FONT_WEIGHT_BOLD);
-                    cairo_set_font_size(cr, fontSize);
-                    cairo_text_extents_t e;
-                    cairo_text_extents(cr, line.c_str(), &e);
-                    if (e.width > w * 0.96) fontSize *= w * 0.96 / e.width;
+                    const double fontSize = fittingFontSize(cr, line, 25, w * 0.96);
                     centeredText(cr, line, w / 2, y, fontSize, ink, true, {1, 1, 1}, 3);
                     y += 40;
                 }
             }};
 }
 
+// Numbers on a cream panel: dark digits with a light rim.
+Widget inkLabel(const std::string& name, const std::string& text, double x, double y) {
+    return bmLabel(name, text, x, y).set("fntFile", kInkNumberFont);
+}
+
 Widget fullPanel(const std::string& name) {
     return panel(name, 0, 0, 480, 800);
+}
+
+// Dims the screen below a popup; it reaches far beyond the design height, so that it
+// covers a tall screen as well, wherever the popup's layout is placed on it.
+Widget dimmer(const std::string& name) {
+    Json::Value black(Json::arrayValue);
+    for (int i = 0; i < 3; ++i) black.append(0);
+    return panel(name, 0, -800, 480, 2400)
+        .set("backgroundColor", black)
+        .set("backgroundOpacity", 140)
+        .z(-10);
 }
 
 }  // namespace
@@ -196,7 +217,7 @@ void addScreens(Generator& gen) {
              fillWithOutline(cr, {0.45, 0.25, 0.1}, {1, 0.9, 0.6}, 1.5);
          }},
         iconImage("denglujiemianjindutiaochongwu.png", 36, Icon::CatFace, {1, 0.65, 0.3}),
-        textImage("dianjijixu.png", 320, 44, "Tap to play", {1, 1, 1}),
+        plateTextImage("dianjijixu.png", 250, 50, "Tap to play", {0.5, 0.2, 0.55}),
         {"login_penguin.png", 120, 120,
          [](cairo_t* cr, double w, double h) { drawAnimalFace(cr, 0, w / 2, h / 2, w); }},
         {"login_lion.png", 120, 120,
@@ -208,6 +229,9 @@ void addScreens(Generator& gen) {
         iconButtonImage("login_more.png", 56, kGreen, Icon::Plus),
         iconButtonImage("login_help.png", 56, kBlue, Icon::Star),
         iconButtonImage("login_about.png", 56, kOrange, Icon::Home),
+        plateTextImage("login_more_caption.png", 130, 30, "More games", darken(kGreen, 0.35)),
+        plateTextImage("login_help_caption.png", 130, 30, "Help", darken(kBlue, 0.35)),
+        plateTextImage("login_about_caption.png", 130, 30, "About", darken(kOrange, 0.35)),
     };
     gen.sheet("denglujiemianUi/denglujiemianUi0.plist", login, "res/");
     gen.text(
@@ -224,6 +248,9 @@ void addScreens(Generator& gen) {
                 .add(button("Button_moreGame", "login_more.png", 80, 200))
                 .add(button("Button_helpGame", "login_help.png", 240, 200))
                 .add(button("Button_aboutGame", "login_about.png", 400, 200))
+                .add(image("Image_moreGame_caption", "login_more_caption.png", 80, 154))
+                .add(image("Image_helpGame_caption", "login_help_caption.png", 240, 154))
+                .add(image("Image_aboutGame_caption", "login_about_caption.png", 400, 154))
                 .add(button("Button_login", "login_touch.png", 240, 400).size(480, 800).z(50))));
 
     // Level map: 60 buttons on a winding path, ten dots between neighbours.
@@ -363,6 +390,8 @@ void addScreens(Generator& gen) {
         iconButtonImage("popup_close.png", 56, kRed, Icon::Close),
         buttonImage("tili_watch.png", 200, 64, kGreen, "Watch", int(Icon::Tv)),
         iconImage("tili_power_big.png", 90, Icon::Power, kGold),
+        textLinesImage("tili_rules.png", 250, 84,
+                       {"A level costs 3 energy.", "1 more comes back", "every 15 minutes."}, kInk),
     };
     gen.sheet("tiliUi/tiliUi0.plist", power, "res/");
     gen.text(
@@ -370,16 +399,21 @@ void addScreens(Generator& gen) {
         layoutFile({"tiliUi/tiliUi0.plist"},
                    fullPanel("Panel_tili")
                        .touch()
+                       .add(dimmer("Panel_tili_dim"))
                        .add(image("Image_tili_bg", "tili_panel.png", 240, 400)
                                 .add(image("Image_tili_title", "tili_title.png", 190, 265))
-                                .add(image("Image_tili_power", "tili_power_big.png", 190, 175))
+                                .add(image("Image_tili_power", "tili_power_big.png", 60, 175))
+                                .add(image("Image_tili_rules", "tili_rules.png", 230, 178))
                                 .add(image("Image_11", "tili_hint.png", 190, 105))
                                 .add(button("Button_huiFu", "tili_watch.png", 190, 45))
                                 .add(button("Button_tili_close", "popup_close.png", 360, 285)))));
 
     // Level end: win view.
     std::vector<ImageDef> win{
-        panelImage("win_panel.png", 420, 470, kPanel),
+        // The panel widget keeps its size for the layout's positions; its art is drawn by
+        // a taller backdrop below it, which also holds the row of buttons at its foot.
+        {"win_panel.png", 420, 470, [](cairo_t*, double, double) {}},
+        panelImage("win_panel_back.png", 420, 570, kPanel),
         bannerImage("win_title.png", 380, 100, "LEVEL CLEAR!", kGreen),
         raysImage("Image_rays.png", 520, {1, 0.95, 0.55}),
         iconImage("win_star_big.png", 100, Icon::Star, kGold),
@@ -392,34 +426,35 @@ void addScreens(Generator& gen) {
         iconButtonImage("win_shop.png", 64, kOrange, Icon::Hat),
         buttonImage("win_getgold.png", 150, 56, kGold, "+Gold", int(Icon::Tv)),
         iconImage("win_power.png", 44, Icon::Power, kGold),
-        textImage("win_score_caption.png", 120, 32, "Score", {1, 1, 1}),
-        textImage("win_best_caption.png", 120, 32, "Best", {1, 1, 1}),
+        textImage("win_score_caption.png", 120, 32, "Score", kInk),
+        textImage("win_best_caption.png", 120, 32, "Best", kInk),
         iconImage("win_coin.png", 36, Icon::Coin, kGold),
     };
     gen.sheet("shengliUi/shengliUi0.plist", win, "res/");
     Widget winPanel =
         image("Image_dikuang", "win_panel.png", 240, 400)
+            .add(image("Image_win_panel_back", "win_panel_back.png", 210, 185).z(-1001))
             .add(image("Image_shenglijiemianguangyuan", "Image_rays.png", 210, 420).z(-100))
             .add(image("Image_win_title", "win_title.png", 210, 450))
             .add(image("star_big_0", "win_star_big.png", 100, 350).set("rotation", -15))
             .add(image("star_big_1", "win_star_big.png", 210, 370))
             .add(image("star_big_2", "win_star_big.png", 320, 350).set("rotation", 15))
             .add(image("Image_score_caption", "win_score_caption.png", 100, 265))
-            .add(bmLabel("BitmapLabel_win_get_score", "0", 250, 265))
-            .add(bmLabel("BitmapLabel_socreAdd_percentage", "(+0%)", 360, 265)
+            .add(inkLabel("BitmapLabel_win_get_score", "0", 250, 265))
+            .add(inkLabel("BitmapLabel_socreAdd_percentage", "(+0%)", 360, 265)
                      .set("scaleX", 0.7)
                      .set("scaleY", 0.7))
             .add(image("Image_best_caption", "win_best_caption.png", 100, 220))
-            .add(bmLabel("BitmapLabel_win_best_score", "0", 250, 220))
+            .add(inkLabel("BitmapLabel_win_best_score", "0", 250, 220))
             .add(image("Image_win_coin", "win_coin.png", 100, 175))
-            .add(bmLabel("BitmapLabel_win_get_gold", "0", 250, 175))
-            .add(bmLabel("BitmapLabel_goldAdd_percentage", "(+0%)", 360, 175)
+            .add(inkLabel("BitmapLabel_win_get_gold", "0", 250, 175))
+            .add(inkLabel("BitmapLabel_goldAdd_percentage", "(+0%)", 360, 175)
                      .set("scaleX", 0.7)
                      .set("scaleY", 0.7))
             // The bonus power flies from the middle star to 19 left of and 141
             // below the panel's centre: the power image sits there.
             .add(image("Image_add_power", "win_power.png", 191, 94).hidden())
-            .add(bmLabel("BitmapLabel_addPower_num", "0", 241, 94).hidden())
+            .add(inkLabel("BitmapLabel_addPower_num", "0", 241, 94).hidden())
             .add(button("Button_win_back", "win_home.png", 70, 30))
             .add(button("Button_xiayiguantubiaoanniu", "win_next.png", 210, 30))
             .add(button("Button_shangdiantubiao", "win_shop.png", 350, 30))
@@ -550,22 +585,38 @@ void addScreens(Generator& gen) {
         raysImage("gift_shine.png", 300, {1, 0.95, 0.5}),
         bannerImage("gift_title.png", 340, 90, "NEW!", kOrange),
         buttonImage("gift_ok.png", 180, 64, kGreen, "OK"),
-        propPicture("xindaojujiesuocaiqiu.png", 14, Icon::Star, kPurple),
-        propPicture("xindaojumiaozhunxian.png", 0, Icon::Aim, kBlue),
-        propPicture("xindaojuguanchuanpaopao.png", 12, Icon::Star, kGold),
-        propPicture("songtaozhuanga.png", 0, Icon::Hat, kRed),
-        propPicture("huodexindaojuxieefanhudun.png", 0, Icon::Shield, kRed),
-        propPicture("huodexindaojusiwangfanhudun.png", 0, Icon::Shield, {0.4, 0.2, 0.45}),
-        propPicture("huodexindaojuheianfanfanhudun.png", 0, Icon::Shield, {0.2, 0.2, 0.3}),
     };
+    // The reward's picture carries the record's words: what was won, and how many.
+    const PictureDef rewards[] = {
+        {"xindaojujiesuocaiqiu.png", 14, Icon::Star, kPurple, "The six-colour bubble!\n2 for free"},
+        {"xindaojumiaozhunxian.png", 0, Icon::Aim, kBlue, "The aim line!\n2 for free"},
+        {"xindaojuguanchuanpaopao.png", 12, Icon::Star, kGold, "The super bubble!\n2 for free"},
+        {"songtaozhuanga.png", 0, Icon::Hat, kRed, "A new suit\nfor your penguin!"},
+        {"huodexindaojuxieefanhudun.png", 0, Icon::Shield, kRed, "The poison shield!\n2 for free"},
+        {"huodexindaojusiwangfanhudun.png",
+         0,
+         Icon::Shield,
+         {0.4, 0.2, 0.45},
+         "The skull shield!\n2 for free"},
+        {"huodexindaojuheianfanfanhudun.png",
+         0,
+         Icon::Shield,
+         {0.2, 0.2, 0.3},
+         "The dark shield!\n2 for free"},
+    };
+    for (const auto& r : rewards)
+        gift.push_back(guidePicture(propPicture(r.name, r.bubble, r.icon, r.colour), r.colour,
+                                    r.caption, 340, 230, 130));
     gen.sheet("xinpaopaokailaileUi/xinpaopaokailaileUi0.plist", gift, "xinpaopaokailaileUi/");
     gen.text(
         "xinpaopaokailaileUi/xinpaopaokailaileUi.ExportJson",
         layoutFile(
             {"xinpaopaokailaileUi/xinpaopaokailaileUi0.plist"},
             fullPanel("Panel_gift")
+                .add(dimmer("Panel_gift_dim"))
                 .add(image("Image_xindaojujiesuodikuang", "gift_panel.png", 240, 400)
-                         .add(image("Image_xindaojujiesuoleshanguang", "gift_shine.png", 190, 210)
+                         // Behind the emblem at the top of the reward's picture.
+                         .add(image("Image_xindaojujiesuoleshanguang", "gift_shine.png", 190, 256)
                                   .z(-1))
                          .add(image("Image_gift_title", "gift_title.png", 190, 370))
                          .add(image("Image_prop", "xindaojujiesuocaiqiu.png", 190, 210))
@@ -607,7 +658,7 @@ void addScreens(Generator& gen) {
                                {"skill_bomb", "The bomb clears around it"},
                                {"skill_full", "The blue lantern is full: tap it!"},
                                {"skill_row", "Lightning clears a row"},
-                               {"stars", "Score high for three stars"},
+                               {"stars", "More stars earn more gold!"},
                                {"start", "Ready? Start the level!"},
                                {"stone", "Stones never match"},
                                {"try_suit", "Tap the new suit to try it on"},
@@ -618,13 +669,7 @@ void addScreens(Generator& gen) {
     for (const auto& t : titles)
         guide.push_back(textImage(std::string("guide_title_") + t[0] + ".png", 420, 70, t[1],
                                   {0.3, 0.5, 0.9}, 30));
-    const struct {
-        const char* name;
-        int bubble;
-        Icon icon;
-        Rgb colour;
-        const char* caption;
-    } pictures[] = {
+    const PictureDef pictures[] = {
         {"aim", 0, Icon::Aim, kBlue, "Drag to aim, lift to shoot.\nMatch 3 of one colour!"},
         {"cat", 0, Icon::CatFace, kOrange, "The cat has joined you!\nPick her before a level."},
         {"dark",

@@ -2,6 +2,7 @@
 
 #include "Palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -242,6 +243,14 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb c) {
     }
 }
 
+double fittingFontSize(cairo_t* cr, const std::string& text, double size, double width) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    return e.width > width ? size * width / e.width : size;
+}
+
 ImageDef panelImage(const std::string& name, int w, int h, Rgb colour) {
     return {name, w, h, [colour](cairo_t* cr, double w, double h) {
                 glossyPanel(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.12, colour,
@@ -290,13 +299,8 @@ ImageDef switchOffImage(const std::string& name, int size, Icon icon) {
 ImageDef textImage(const std::string& name, int w, int h, const std::string& text, Rgb colour,
                    double fontSize) {
     return {name, w, h, [text, colour, fontSize](cairo_t* cr, double w, double h) {
-                double size = fontSize > 0 ? fontSize : h * 0.62;
-                cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                                       CAIRO_FONT_WEIGHT_BOLD);
-                cairo_set_font_size(cr, size);
-                cairo_text_extents_t e;
-                cairo_text_extents(cr, text.c_str(), &e);
-                if (e.width > w * 0.92) size *= w * 0.92 / e.width;
+                const double size =
+                    fittingFontSize(cr, text, fontSize > 0 ? fontSize : h * 0.62, w * 0.92);
                 centeredText(cr, text, w / 2, h / 2, size, colour, true, darken(colour, 0.7),
                              std::max(2.0, size * 0.12));
             }};
@@ -320,13 +324,7 @@ ImageDef bannerImage(const std::string& name, int w, int h, const std::string& t
                 fillWithOutline(cr, darken(colour, 0.25), darken(colour, 0.6), 2);
                 roundedRect(cr, w * 0.08, h * 0.15, w * 0.84, h * 0.6, h * 0.12);
                 fillWithOutline(cr, colour, darken(colour, 0.6), 3);
-                double size = h * 0.48;
-                cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                                       CAIRO_FONT_WEIGHT_BOLD);
-                cairo_set_font_size(cr, size);
-                cairo_text_extents_t e;
-                cairo_text_extents(cr, text.c_str(), &e);
-                if (e.width > w * 0.78) size *= w * 0.78 / e.width;
+                const double size = fittingFontSize(cr, text, h * 0.48, w * 0.78);
                 centeredText(cr, text, w / 2, h * 0.45, size, {1, 0.97, 0.85}, true,
                              darken(colour, 0.65), size * 0.14);
             }};
@@ -392,6 +390,32 @@ ImageDef tagImage(const std::string& name, int w, int h, Rgb colour) {
                 setColor(cr, darken(colour, 0.5));
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
+            }};
+}
+
+ImageDef plateTextImage(const std::string& name, int w, int h, const std::string& text, Rgb plate) {
+    return {name, w, h, [text, plate](cairo_t* cr, double w, double h) {
+                roundedRect(cr, 1.5, 1.5, w - 3, h - 3, (h - 3) / 2);
+                cairo_set_source_rgba(cr, plate.r, plate.g, plate.b, 0.82);
+                cairo_fill_preserve(cr);
+                setColor(cr, lighten(plate, 0.55));
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                const double size = fittingFontSize(cr, text, h * 0.56, w - h);
+                centeredText(cr, text, w / 2, h / 2, size, {1, 1, 1}, true, darken(plate, 0.5),
+                             std::max(2.0, size * 0.1));
+            }};
+}
+
+ImageDef textLinesImage(const std::string& name, int w, int h,
+                        const std::vector<std::string>& lines, Rgb colour) {
+    return {name, w, h, [lines, colour](cairo_t* cr, double w, double h) {
+                const double pitch = h / lines.size();
+                double size = pitch * 0.72;
+                for (const std::string& line : lines)
+                    size = std::min(size, fittingFontSize(cr, line, pitch * 0.72, w * 0.96));
+                for (size_t i = 0; i < lines.size(); ++i)
+                    centeredText(cr, lines[i], w / 2, pitch * (i + 0.5), size, colour, true);
             }};
 }
 
