@@ -5,6 +5,7 @@
 #include "level/BubbleSprites.h"
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
+#include "profile/PropTable.h"
 #include "level/BubbleEffects.h"
 #include "profile/GlobalData.h"
 #include "profile/LevelData.h"
@@ -109,11 +110,6 @@ const char* const kPreloadedEffects[] = {
     "res/music/ogg/skill_penguin.ogg",
     "res/music/ogg/skill_fall.ogg",
 };
-
-const char* const kPropIcons[] = {"Image_miaozhunxiaotubiao", "Image_caixingtubiao",
-                                  "Image_caiseqiu", "Image_special"};
-
-constexpr int kAnimalTag = 6000;
 
 }  // namespace
 
@@ -294,8 +290,8 @@ void GameLayer::hideUI() {
     }
     if (gb::Widget* top = findWidget("Image_youxizhongshangkuang"))
         top->setPosition(m_uiPositions[9] + gb::Vec2{0.f, 80.f});
-    for (const char* name : kPropIcons) {
-        if (gb::Widget* icon = findWidget(name)) {
+    for (int kind = 0; kind < kPropKinds; ++kind) {
+        if (gb::Widget* icon = findWidget(propInfo(kind).icon)) {
             icon->setVisible(false);
             icon->setScale(0.1f);
         }
@@ -308,11 +304,11 @@ void GameLayer::showUI(float t) {
         if (m_uiNodes[i]) m_uiNodes[i]->runAction(gb::MoveTo::create(t, m_uiPositions[i]));
     if (gb::Widget* top = findWidget("Image_youxizhongshangkuang"))
         top->runAction(gb::MoveTo::create(t, m_uiPositions[9]));
-    for (int kind = 0; kind < 4; ++kind) {
-        gb::Widget* icon = findWidget(kPropIcons[kind]);
+    for (int kind = 0; kind < kPropKinds; ++kind) {
+        gb::Widget* icon = findWidget(propInfo(kind).icon);
         if (icon && isPropOffered(kind)) kbUtil::scacleAndRotation(icon, t);
     }
-    if (gb::Node* animal = getChildByTag(kAnimalTag)) {
+    if (gb::Node* animal = getChildByTag(AnimalView::kTag)) {
         animal->runAction(gb::MoveTo::create(t, m_uiPositions[8]));
         playCatAnim("idle");
     }
@@ -415,7 +411,7 @@ void GameLayer::startGame() {
     m_screenHeight = gb::Director::getInstance()->getVisibleSize().height;
     loadCat(getGunPosition());
     showAnimalSkillPhoto();
-    if (auto* animal = dynamic_cast<gb::Armature*>(getChildByTag(kAnimalTag)))
+    if (auto* animal = dynamic_cast<gb::Armature*>(getChildByTag(AnimalView::kTag)))
         if (gb::Bone* bone = animal->getBone("bubble")) bone->setOpacity(255);
 
     GameConfig* config = GameConfig::getInst();

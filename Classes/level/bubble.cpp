@@ -5,6 +5,7 @@
 
 #include "level/BubbleEffects.h"
 #include "level/BubbleWorld.h"
+#include "level/SkillBursts.h"
 #include "profile/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "level/BubbleSprites.h"
@@ -390,7 +391,7 @@ void bubble::playChangeColorSound() {
     playGameEffect("res/music/changecolour.ogg");
 }
 void bubble::playBlast_destroySound() {
-    playGameEffect("res/music/ogg/blast_destroy.ogg");
+    SkillBursts::blastSound();
 }
 void bubble::playWindSound() {
     playGameEffect("res/music/ogg/cold_air.ogg");
@@ -405,7 +406,7 @@ void bubble::playEraseSound() {
     playGameEffect("res/music/ogg/PopBurst.ogg");
 }
 void bubble::playIceBreakSound() {
-    playGameEffect("res/music/ogg/ice_break_0.ogg");
+    SkillBursts::iceBreakSound();
 }
 
 void bubble::playSeparateSound(gb::Node* node) {
@@ -413,4 +414,40 @@ void bubble::playSeparateSound(gb::Node* node) {
     const bool bonusRunning = hooks().boardIsQuiet && hooks().boardIsQuiet();
     if (bonusRunning && !(node && node->getTag() == -10086)) return;
     playGameEffect("res/music/ogg/Blockdown.ogg");
+}
+
+SkillBurstArt bubble::burstArt() {
+    SkillBurstArt art;
+    art.radius = configuredRadius();
+    art.rowHeight = hooks().rowHeight ? hooks().rowHeight() : 0.f;
+    art.bombBlast = hooks().bombBlast ? hooks().bombBlast() : nullptr;
+    return art;
+}
+
+float bubble::skillRed(float x, float y, gb::Node* parent) {
+    return SkillBursts::bomb(x, y, parent, burstArt());
+}
+float bubble::skillBlue(float x, float y, gb::Node* parent) {
+    return SkillBursts::lightning(x, y, parent);
+}
+float bubble::skillGreen(float x, float y, gb::Node* parent) {
+    return SkillBursts::ice(x, y, parent, burstArt());
+}
+void bubble::skillGreenDown(float x, float y, gb::Node* parent, int i) {
+    SkillBursts::iceStep(x, y, parent, i, burstArt());
+}
+float bubble::skillYellow(float x, float y, gb::Node* parent) {
+    return SkillBursts::whirlwind(x, y, parent, burstArt());
+}
+void bubble::greenSkillEffects(gb::Node* node) {
+    SkillBursts::iceShards(node, burstArt());
+}
+void bubble::greenSkillEffects2(float x, float y, gb::Node* parent) {
+    SkillBursts::iceShardsAt(x, y, parent);
+}
+void bubble::yellowSkillEffects(gb::Node* node) {
+    SkillBursts::whirlwindStones(node);
+}
+void bubble::buleSkillEffects(gb::Node* node) {
+    SkillBursts::lightningSparks(node);
 }

@@ -18,6 +18,7 @@ class Node;
 class Sprite;
 }  // namespace gb
 class bubble;
+struct SkillBurstArt;
 
 // The hooks a bubble's animations call in the level that plays them: the
 // level fills them when it starts and empties them when it goes.
@@ -81,8 +82,8 @@ class bubble : public gb::Ref, public BubbleCell {
     void playBurstAs(int kind, float delay, bool withSound);
 
     // Burst animations of the skill bubbles at (x, y) in `parent` (the node
-    // holding the bubble's sprite). Each returns how long the burst waits
-    // before the bubble's own erase sequence.
+    // holding the bubble's sprite), played by SkillBursts. Each returns how
+    // long the burst waits before the bubble's own erase sequence.
     float skillRed(float x, float y, gb::Node* parent);
     float skillBlue(float x, float y, gb::Node* parent);
     float skillGreen(float x, float y, gb::Node* parent);
@@ -95,6 +96,8 @@ class bubble : public gb::Ref, public BubbleCell {
     static void greenSkillEffects2(float x, float y, gb::Node* parent);
     static void yellowSkillEffects(gb::Node* node);
     static void buleSkillEffects(gb::Node* node);
+    // What the bursts need of the board now.
+    static SkillBurstArt burstArt();
 
     // Action callbacks, run on the bubble's sprite. They are static because a
     // bursting or falling bubble is deleted while its sprite still animates:

@@ -1,14 +1,13 @@
-// The bursts of the four skill bubbles: the bomb's blast, the row's
-// lightning, the column's ice and the whirlwind. Each plays on nodes of its
-// own, since the bubble itself is deleted as soon as its burst has started.
-#include <cmath>
+#include "level/SkillBursts.h"
 
-#include "level/BubbleEffects.h"
-#include "level/BubbleSprites.h"
-#include "level/bubble.h"
+#include <cmath>
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/sprites/Sprite.h"
+#include "level/BubbleEffects.h"
+#include "level/BubbleSprites.h"
 
 namespace {
 
@@ -18,11 +17,6 @@ constexpr float kBlueBurst = 2.f;
 constexpr float kGreenBurst = 5.f;
 constexpr float kYellowBurst = 5.f;
 constexpr float kGreenStep = 0.105f;
-
-float rowHeight() {
-    const BubbleHooks& hooks = bubble::hooks();
-    return hooks.rowHeight ? hooks.rowHeight() : 0.f;
-}
 
 void addParticles(gb::Node* parent, gb::Vec2 at, const char* first, const char* second, int z) {
     addEffectAt(parent, createParticleEffect(first), at, z);
@@ -35,18 +29,17 @@ gb::Vec2 truncated(gb::Vec2 p) {
 
 }  // namespace
 
-float bubble::skillRed(float x, float y, gb::Node* parent) {
+float SkillBursts::bomb(float x, float y, gb::Node* parent, const SkillBurstArt& art) {
     if (!parent) return kRedBurst;
     gb::Sprite* blast = createFrameSprite("red_explode_01.png");
     blast->setPosition(x, y + 10.f);
     parent->addChild(blast, 1001);
-    const BubbleHooks& hooks = bubble::hooks();
-    blast->runAction(gb::Sequence::create(framesStep(hooks.bombBlast ? hooks.bombBlast() : nullptr),
-                                          gb::RemoveSelf::create(), nullptr));
+    blast->runAction(
+        gb::Sequence::create(framesStep(art.bombBlast), gb::RemoveSelf::create(), nullptr));
     return kRedBurst;
 }
 
-float bubble::skillBlue(float x, float y, gb::Node* parent) {
+float SkillBursts::lightning(float x, float y, gb::Node* parent) {
     if (!parent) return kBlueBurst;
     gb::Armature* lightning = gb::Armature::create("Lightning");
     if (!lightning) return kBlueBurst;
@@ -54,19 +47,19 @@ float bubble::skillBlue(float x, float y, gb::Node* parent) {
     parent->addChild(lightning, 1002);
     lightning->getAnimation()->play("lightning");
     lightning->runAction(gb::Sequence::create(
-        gb::DelayTime::create(1.f), gb::CallFuncN::create(&bubble::buleSkillEffects),
+        gb::DelayTime::create(1.f), gb::CallFuncN::create(&SkillBursts::lightningSparks),
         gb::DelayTime::create(0.5f), gb::RemoveSelf::create(), nullptr));
     return kBlueBurst;
 }
 
-float bubble::skillGreen(float x, float y, gb::Node* parent) {
-    const float r = configuredRadius();
-    const float h = rowHeight();
-    for (int i = 0; i < 7; ++i) skillGreenDown(x + (i % 2 ? r : 0.f), y + i * h, parent, i);
+float SkillBursts::ice(float x, float y, gb::Node* parent, const SkillBurstArt& art) {
+    const float r = art.radius;
+    const float h = art.rowHeight;
+    for (int i = 0; i < 7; ++i) iceStep(x + (i % 2 ? r : 0.f), y + i * h, parent, i, art);
     return kGreenBurst;
 }
 
-void bubble::skillGreenDown(float x, float y, gb::Node* parent, int i) {
+void SkillBursts::iceStep(float x, float y, gb::Node* parent, int i, const SkillBurstArt& art) {
     if (!parent) return;
     gb::Sprite* blink = createFrameSprite("green_skill_blink.png");
     blink->setPosition(x, y);
@@ -81,35 +74,44 @@ void bubble::skillGreenDown(float x, float y, gb::Node* parent, int i) {
     ice->setPosition(x, y);
     ice->setOpacity(0);
     parent->addChild(ice, 1001);
-    std::vector<gb::FiniteTimeAction*> steps = {
-        gb::CallFunc::create(&bubble::playBlast_destroySound),
-        gb::DelayTime::create(i * kGreenStep + 0.1f), gb::FadeIn::create(0.05f),
-        gb::DelayTime::create((5 - i) * kGreenStep + 0.5f)};
-    if (i == 0) steps.push_back(gb::CallFuncN::create(&bubble::greenSkillEffects));
+    std::vector<gb::FiniteTimeAction*> steps = {gb::CallFunc::create(&SkillBursts::blastSound),
+                                                gb::DelayTime::create(i * kGreenStep + 0.1f),
+                                                gb::FadeIn::create(0.05f),
+                                                gb::DelayTime::create((5 - i) * kGreenStep + 0.5f)};
+    if (i == 0)
+        steps.push_back(gb::CallFuncN::create([art](gb::Node* node) { iceShards(node, art); }));
     steps.push_back(gb::FadeOut::create(0.05f));
     steps.push_back(gb::RemoveSelf::create());
     ice->runAction(gb::Sequence::create(steps));
 }
 
-void bubble::greenSkillEffects(gb::Node* node) {
+void SkillBursts::iceShards(gb::Node* node, const SkillBurstArt& art) {
     if (!node) return;
     const gb::Vec2 at = truncated(node->getPosition());
-    const float r = configuredRadius();
-    const float h = rowHeight();
+    const float r = art.radius;
+    const float h = art.rowHeight;
     for (int i = 0; i < 6; ++i)
-        greenSkillEffects2(at.x - (i % 2 ? r : 0.f), at.y + i * h, node->getParent());
+        iceShardsAt(at.x - (i % 2 ? r : 0.f), at.y + i * h, node->getParent());
     // The sound service stays quiet while effects are switched off.
-    playIceBreakSound();
+    iceBreakSound();
 }
 
-void bubble::greenSkillEffects2(float x, float y, gb::Node* parent) {
+void SkillBursts::blastSound() {
+    playGameEffect("res/music/ogg/blast_destroy.ogg");
+}
+
+void SkillBursts::iceBreakSound() {
+    playGameEffect("res/music/ogg/ice_break_0.ogg");
+}
+
+void SkillBursts::iceShardsAt(float x, float y, gb::Node* parent) {
     addParticles(parent, gb::Vec2{x, y}, "res/ice.plist", "res/fog.plist", 1003);
 }
 
-float bubble::skillYellow(float x, float y, gb::Node* parent) {
+float SkillBursts::whirlwind(float x, float y, gb::Node* parent, const SkillBurstArt& art) {
     if (!parent) return kYellowBurst;
-    const float r = configuredRadius();
-    const float h = rowHeight();
+    const float r = art.radius;
+    const float h = art.rowHeight;
     const gb::Vec2 spots[7] = {{x, y},         {x - r, y + h}, {x + r, y + h}, {x - r, y - h},
                                {x + r, y - h}, {x + 2 * r, y}, {x - 2 * r, y}};
     for (int i = 0; i < 7; ++i) {
@@ -125,7 +127,7 @@ float bubble::skillYellow(float x, float y, gb::Node* parent) {
                                  gb::DelayTime::create(0.75f), gb::RemoveSelf::create(), nullptr));
         std::vector<gb::FiniteTimeAction*> steps = {gb::DelayTime::create(0.75f),
                                                     gb::FadeIn::create(0.5f)};
-        if (i == 0) steps.push_back(gb::CallFuncN::create(&bubble::yellowSkillEffects));
+        if (i == 0) steps.push_back(gb::CallFuncN::create(&SkillBursts::whirlwindStones));
         steps.push_back(gb::RemoveSelf::create());
         mask->runAction(gb::Sequence::create(steps));
     }
@@ -134,13 +136,13 @@ float bubble::skillYellow(float x, float y, gb::Node* parent) {
     return kYellowBurst;
 }
 
-void bubble::yellowSkillEffects(gb::Node* node) {
+void SkillBursts::whirlwindStones(gb::Node* node) {
     if (!node) return;
     addParticles(node->getParent(), truncated(node->getPosition()), "res/breakstone.plist",
                  "res/chimney_wind.plist", 1003);
 }
 
-void bubble::buleSkillEffects(gb::Node* node) {
+void SkillBursts::lightningSparks(gb::Node* node) {
     if (!node) return;
     addParticles(node->getParent(), gb::Vec2{240.f, node->getPositionY()}, "res/patch_blue.plist",
                  "res/chimney.plist", 1003);
