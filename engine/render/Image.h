@@ -1,6 +1,7 @@
 #pragma once
 // Decoded pixels in memory: the software side of a texture, and what screenshots,
 // image codecs and text rasterizers hand around.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

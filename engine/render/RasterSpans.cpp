@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define GB_RASTER_SSE2 1
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #endif
 
 namespace gb {
@@ -209,6 +212,8 @@ void steppedSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) 
     paintEach(painter, s.dst, s.count, texel);
 }
 
+}  // namespace
+
 // Whether adding 1 to u `steps` times is exact at every step: u is a multiple of some power
 // of two no greater than 1 (so every u + k is one too) and all of them are small enough for
 // a float to hold such a multiple. Then the k-th pixel samples at u + k exactly.
@@ -221,7 +226,9 @@ bool unitStepsExact(float u, int steps) {
     if (mantissa == 0 && biased == 0) return steps < (1 << 24);  // zero
     int lowest = biased == 0 ? -149 : biased - 150;              // |u| = mantissa * 2^lowest
     if (biased != 0) mantissa |= 0x800000u;
-    while ((mantissa & 1u) == 0) mantissa >>= 1, ++lowest;
+    const int zeros = __builtin_ctz(mantissa);  // not 0: zero was answered above
+    mantissa >>= zeros;
+    lowest += zeros;
     if (lowest > 0) return false;
     // Below 2^24 and steps below 2^31: these sums are exact in a double.
     const double largest = std::max(double(std::fabs(u)), std::fabs(double(u) + double(steps)));
@@ -230,6 +237,8 @@ bool unitStepsExact(float u, int steps) {
     std::memcpy(&limit, &limitBits, 8);
     return largest < limit;
 }
+
+namespace {
 
 // One texel per pixel rightwards along one texture row: pixel i samples texel floor(u) + i,
 // held at the texture's edges. The middle, where texels follow each other, is read four at
@@ -286,6 +295,136 @@ SpanFill choosePaint(const Color4B& tint, float dux, float dvx) {
                      : chooseWalk<Blend, true, false>(dux, dvx);
     return faded ? chooseWalk<Blend, false, true>(dux, dvx)
                  : chooseWalk<Blend, false, false>(dux, dvx);
+}
+
+#if defined(GB_RASTER_SSE2) && defined(__GNUC__) && defined(__x86_64__)
+#define GB_RASTER_AVX2 1
+#define GB_AVX2 __attribute__((target("avx2")))
+// Painter's arithmetic on four pixels in 16-bit lanes, as Painter::blendTwo() does on two;
+// only called where the processor has AVX2.
+GB_AVX2 inline __m256i div255Wide(__m256i n) {
+    const __m256i one = _mm256_set1_epi16(1);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(n, one), _mm256_srli_epi16(n, 8)),
+                             8);
+}
+
+template <BlendMode Blend, bool Tinted, bool Faded>
+GB_AVX2 inline __m256i blendFourWide(__m256i s, __m256i d, __m256i scale) {
+    const __m256i round = _mm256_set1_epi16(127);
+    const __m256i alphaLanes =
+        _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    if (Tinted || Faded) s = div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(s, scale), round));
+    const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    if (Blend == BlendMode::Additive) {
+        const __m256i colour = _mm256_andnot_si256(alphaLanes, s);
+        return div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(colour, sa), round));
+    }
+    const __m256i source = _mm256_or_si256(s, alphaLanes);
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), sa);
+    return div255Wide(_mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(source, sa), _mm256_mullo_epi16(d, keep)), round));
+}
+
+// Painter::four() eight pixels at a time. Returns how many pixels it painted (a multiple
+// of 8).
+template <BlendMode Blend, bool Tinted, bool Faded>
+GB_AVX2 int paintEights(const Painter<Blend, Tinted, Faded>& painter, uint8_t* dst,
+                        const uint8_t* src, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const short r = short(painter.tintR), g = short(painter.tintG), b = short(painter.tintB),
+                a = short(painter.tintA);
+    const __m256i scale = _mm256_setr_epi16(r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a);
+    const uint32_t alphaBits = 0x88888888u;
+    int i = 0;
+    for (; i + 8 <= count; i += 8, dst += 32, src += 32) {
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+        if ((uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(texels, zero))) & alphaBits) ==
+            alphaBits)
+            continue;  // all transparent: nothing changes
+        if (Painter<Blend, Tinted, Faded>::copiesOpaque &&
+            (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(texels, _mm256_set1_epi8(-1)))) &
+             alphaBits) == alphaBits) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), texels);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        const __m256i low = blendFourWide<Blend, Tinted, Faded>(
+            _mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(d, zero), scale);
+        const __m256i high = blendFourWide<Blend, Tinted, Faded>(
+            _mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(d, zero), scale);
+        const __m256i out = _mm256_packus_epi16(low, high);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                            Blend == BlendMode::Additive ? _mm256_adds_epu8(d, out) : out);
+    }
+    return i;
+}
+
+bool processorHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// `count` consecutive texels from src onto as many frame pixels from dst.
+template <typename P, bool Wide>
+inline void paintRun(const P& painter, uint8_t* dst, const uint8_t* src, int count) {
+    int i = 0;
+#ifdef GB_RASTER_AVX2
+    if (Wide) i = paintEights(painter, dst, src, count);
+#endif
+#ifdef GB_RASTER_SSE2
+    for (; i + 4 <= count; i += 4) painter.four(dst + size_t(i) * 4, loadFour(src + size_t(i) * 4));
+#endif
+    for (; i < count; ++i) painter(dst + size_t(i) * 4, src + size_t(i) * 4);
+}
+
+// walkSpan() for one row known to step exactly, by the row's runs.
+template <typename P, bool Wide>
+void rowWalk(const RowWalk& w, const SpanTexture& tex, const SpanPaint& paint) {
+    const P painter(paint.tint);
+    const int last = tex.width - 1;
+    const uint8_t* const row = tex.texels + size_t(w.row) * size_t(tex.width) * 4;
+    const int first = w.first, count = w.count;
+    const int leftEnd = std::clamp(-first, 0, count);
+    const int middleEnd = std::clamp(last - first + 1, leftEnd, count);
+    uint8_t* dst = w.dst;
+    int i = 0;
+    for (; i < leftEnd; ++i, dst += 4) painter(dst, row);
+    if (i < middleEnd) {
+        const TextureRuns::Run* run = tex.runs->runAt(w.row, first + i);
+        while (i < middleEnd) {
+            const int end = std::min(middleEnd, int(run->end) - first);
+            const int n = end - i;
+            const uint8_t* src = row + size_t(first + i) * 4;
+            if (run->kind == TextureRuns::Kind::Opaque && P::copiesOpaque)
+                std::memcpy(dst, src, size_t(n) * 4);
+            else if (run->kind != TextureRuns::Kind::Clear)
+                paintRun<P, Wide>(painter, dst, src, n);
+            dst += size_t(n) * 4;
+            i = end;
+            ++run;
+        }
+    }
+    const uint8_t* const edge = row + size_t(last) * 4;
+    for (; i < count; ++i, dst += 4) painter(dst, edge);
+}
+
+template <BlendMode Blend, bool Tinted, bool Faded>
+RowWalkFill chooseRowWalk() {
+    using P = Painter<Blend, Tinted, Faded>;
+#ifdef GB_RASTER_AVX2
+    if (processorHasAvx2()) return rowWalk<P, true>;
+#endif
+    return rowWalk<P, false>;
+}
+
+template <BlendMode Blend>
+RowWalkFill chooseRowPaint(const Color4B& tint) {
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    const bool faded = tint.a != 255;
+    if (tinted)
+        return faded ? chooseRowWalk<Blend, true, true>() : chooseRowWalk<Blend, true, false>();
+    return faded ? chooseRowWalk<Blend, false, true>() : chooseRowWalk<Blend, false, false>();
 }
 
 }  // namespace
@@ -349,6 +488,11 @@ SpanFill spanFillFor(const SpanTexture& texture, const SpanPaint& paint, float d
     if (paint.blend == BlendMode::Additive)
         return choosePaint<BlendMode::Additive>(paint.tint, dux, dvx);
     return choosePaint<BlendMode::Normal>(paint.tint, dux, dvx);
+}
+
+RowWalkFill rowWalkFor(const SpanPaint& paint) {
+    if (paint.blend == BlendMode::Additive) return chooseRowPaint<BlendMode::Additive>(paint.tint);
+    return chooseRowPaint<BlendMode::Normal>(paint.tint);
 }
 
 }  // namespace gb

@@ -8,15 +8,21 @@
 // of opaque ones at once. Each gives exactly the pixels of fillSpanReference(), the general
 // loop that decides everything per pixel; that one still fills what no special loop is made
 // for (untextured triangles).
+//
+// rowWalkFor() picks the loop for one texture row walked one texel per pixel (an unscaled
+// sprite's row), which reads the texture's run tables: transparent runs are skipped, opaque
+// ones copied, and the rest blended eight pixels at a time where the processor has AVX2.
 #include <cstdint>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureRuns.h"
 
 namespace gb {
 
 struct SpanTexture {
     const uint8_t* texels = nullptr;  // RGBA rows top to bottom; nullptr: untextured
     int width = 0, height = 0;
+    const TextureRuns* runs = nullptr;  // needed by rowWalkFor()'s loops only
 };
 
 struct SpanPaint {
@@ -39,5 +45,24 @@ void fillSpanReference(const Span& span, const SpanTexture& texture, const SpanP
 // The loop for every span of one triangle drawn with `texture` and `paint` whose texel
 // position steps by (dux, dvx) per pixel.
 SpanFill spanFillFor(const SpanTexture& texture, const SpanPaint& paint, float dux, float dvx);
+
+// Whether adding 1 to u `steps` times gives u + k exactly at every step k: then a span that
+// steps one texel a pixel samples consecutive texels.
+bool unitStepsExact(float u, int steps);
+
+// `count` pixels from `dst` rightwards, pixel i sampling texel first + i of texture row `row`,
+// held at the row's ends: what a span starting at u (floor(u) == first, unitStepsExact(u,
+// count)) with a step of exactly one texel gives, at any row v with texel row `row`.
+struct RowWalk {
+    uint8_t* dst;
+    int count;
+    int first;
+    int row;
+};
+
+using RowWalkFill = void (*)(const RowWalk&, const SpanTexture&, const SpanPaint&);
+
+// For textured paint; the texture's runs must be set.
+RowWalkFill rowWalkFor(const SpanPaint& paint);
 
 }  // namespace gb

@@ -64,6 +64,35 @@ bool outsideBox(const Vec2& a, const Vec2& b, const Vec2& c, const PixelBox& box
            right < float(box.x0) - across || left > float(box.x1) + across;
 }
 
+// texelWithin() of the span loops: the texture row a span at v samples.
+inline int texelRow(float v, int height) {
+    if (!(v > 0)) return 0;
+    if (!(v < float(height - 1))) return height - 1;
+    return int(v);
+}
+
+// Whether the quad at vertices[base..base + 3] (bottom-left, bottom-right, top-right,
+// top-left), drawn as the triangles (3, 0, 1) and (1, 2, 3), can go to fillRect(): its sides
+// are upright and level, both triangles are painted alike, and its corners lie near enough
+// for the edges' arithmetic to stay finite.
+bool isRectangle(const QuadVertex* q) {
+    const float reach = 16777216.0f;
+    for (int i = 0; i < 4; ++i)
+        if (!(std::fabs(q[i].position.x) < reach) || !(std::fabs(q[i].position.y) < reach))
+            return false;
+    const Color4B &c1 = q[1].color, &c3 = q[3].color;
+    return q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x &&
+           q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+           c1.r == c3.r && c1.g == c3.g && c1.b == c3.b && c1.a == c3.a;
+}
+
+bool quadIndices(const std::vector<int>& indices, size_t i) {
+    if (i + 6 > indices.size()) return false;
+    const int b = indices[i + 1];
+    return indices[i] == b + 3 && indices[i + 2] == b + 1 && indices[i + 3] == b + 1 &&
+           indices[i + 4] == b + 2 && indices[i + 5] == b + 3;
+}
+
 }  // namespace
 
 SoftwareRaster::SoftwareRaster() = default;
@@ -93,11 +122,22 @@ void SoftwareRaster::add(const Texture2D* texture, BlendMode blend,
     const PixelBox clip = m_clipped ? m_clip.intersect(m_area) : m_area;
     if (clip.empty()) return;
     const float H = float(m_frame.height);
+    // Made here, on the calling thread, before any band reads them.
+    const TextureRuns* runs =
+        texture && m_rectangles && !m_referenceSpans ? &texture->runs() : nullptr;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const QuadVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
                          &c = vertices[indices[i + 2]];
+        const bool rect = m_rectangles && !m_referenceSpans && quadIndices(indices, i) &&
+                          isRectangle(&vertices[size_t(indices[i + 1])]);
         if (outsideBox(a.position, b.position, c.position, clip, H)) continue;
-        m_triangles.push_back(Triangle{texture, blend, clip, a, b, c});
+        m_triangles.push_back(Triangle{texture, runs, blend, clip, a, b, c, false});
+        if (!rect) continue;
+        const QuadVertex& d = vertices[indices[i + 4]];
+        i += 3;
+        if (outsideBox(c.position, d.position, a.position, clip, H)) continue;
+        m_triangles.back().opensRect = true;
+        m_triangles.push_back(Triangle{texture, runs, blend, clip, c, d, a, false});
     }
 }
 
@@ -124,7 +164,13 @@ void SoftwareRaster::fill() {
         const int begin = areaTop + int(int64_t(rows) * band / bands),
                   end = areaTop + int(int64_t(rows) * (band + 1) / bands);
         uint64_t filled = 0;
-        for (const Triangle& t : m_triangles) filled += fillTriangle(t, begin, end);
+        for (size_t i = 0; i < m_triangles.size(); ++i) {
+            const Triangle& t = m_triangles[i];
+            if (t.opensRect)
+                filled += fillRect(t, m_triangles[++i], begin, end);
+            else
+                filled += fillTriangle(t, begin, end);
+        }
         bandPixels[band] = filled;
     };
     if (bands > 1)
@@ -140,51 +186,83 @@ std::vector<std::thread::id> SoftwareRaster::workerThreadIds() const {
     return m_workers ? m_workers->threadIds() : std::vector<std::thread::id>();
 }
 
-uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEnd) {
-    const Texture2D* texture = t.texture;
-    const BlendMode blend = t.blend;
+// What filling one triangle within rows [rowBegin, rowEnd) needs, worked out once.
+struct SoftwareRaster::Setup {
+    Point p[3];  // corners, y down
+    Point s[3];  // the same sorted by y
+    SpanTexture texels;
+    SpanPaint paint;
+    float u0, v0, dux, duy, dvx, dvy;
+    SpanFill fill;
+    bool walks;  // one texel per pixel along a texture row
+    int firstRow, lastRow;
+};
+
+bool SoftwareRaster::setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& out) const {
     const QuadVertex &a = t.a, &b = t.b, &c = t.c;
     const int W = m_frame.width, H = m_frame.height;
-    if (W <= 0 || H <= 0) return 0;
+    if (W <= 0 || H <= 0) return false;
     // Frame pixels have y up; the image rows go down.
-    const Point p[3] = {{a.position.x, H - a.position.y},
-                        {b.position.x, H - b.position.y},
-                        {c.position.x, H - c.position.y}};
+    Point* const p = out.p;
+    p[0] = {a.position.x, H - a.position.y};
+    p[1] = {b.position.x, H - b.position.y};
+    p[2] = {c.position.x, H - c.position.y};
     // Each band sees every triangle: one whose rows all lie outside it costs no more here.
     const PixelBox& clip = t.clip;
     const int rowLow = std::max(rowBegin, clip.y0), rowHigh = std::min(rowEnd, clip.y1);
-    if (rowLow >= rowHigh) return 0;
+    if (rowLow >= rowHigh) return false;
     const float top = std::min({p[0].y, p[1].y, p[2].y}),
                 bottom = std::max({p[0].y, p[1].y, p[2].y});
     if (ceilWithin(top - 0.5f, rowLow, rowHigh) >= ceilWithin(bottom - 0.5f, rowLow, rowHigh))
-        return 0;
+        return false;
     const float det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-    if (std::fabs(det) < 1e-6f) return 0;  // no area (the spare half of a fan quad)
-    if (!std::isfinite(det)) return 0;     // corners not finite, or too far apart to fill
+    if (std::fabs(det) < 1e-6f) return false;  // no area (the spare half of a fan quad)
+    if (!std::isfinite(det)) return false;     // corners not finite, or too far apart to fill
 
-    const Image* tex = texture ? &texture->getImage() : nullptr;
-    const SpanTexture texels{tex ? tex->pixels.data() : nullptr, tex ? tex->width : 0,
-                             tex ? tex->height : 0};
-    const float tw = float(texels.width), th = float(texels.height);
+    const Image* tex = t.texture ? &t.texture->getImage() : nullptr;
+    out.texels = SpanTexture{tex ? tex->pixels.data() : nullptr, tex ? tex->width : 0,
+                             tex ? tex->height : 0, t.runs};
+    const float tw = float(out.texels.width), th = float(out.texels.height);
     // u and v in texels as planes over the screen.
     const float u0 = a.texCoord.x * tw, u1 = b.texCoord.x * tw, u2 = c.texCoord.x * tw;
     const float v0 = a.texCoord.y * th, v1 = b.texCoord.y * th, v2 = c.texCoord.y * th;
-    const float dux = ((u1 - u0) * (p[2].y - p[0].y) - (u2 - u0) * (p[1].y - p[0].y)) / det;
-    const float duy = ((u2 - u0) * (p[1].x - p[0].x) - (u1 - u0) * (p[2].x - p[0].x)) / det;
-    const float dvx = ((v1 - v0) * (p[2].y - p[0].y) - (v2 - v0) * (p[1].y - p[0].y)) / det;
-    const float dvy = ((v2 - v0) * (p[1].x - p[0].x) - (v1 - v0) * (p[2].x - p[0].x)) / det;
+    out.u0 = u0;
+    out.v0 = v0;
+    out.dux = ((u1 - u0) * (p[2].y - p[0].y) - (u2 - u0) * (p[1].y - p[0].y)) / det;
+    out.duy = ((u2 - u0) * (p[1].x - p[0].x) - (u1 - u0) * (p[2].x - p[0].x)) / det;
+    out.dvx = ((v1 - v0) * (p[2].y - p[0].y) - (v2 - v0) * (p[1].y - p[0].y)) / det;
+    out.dvy = ((v2 - v0) * (p[1].x - p[0].x) - (v1 - v0) * (p[2].x - p[0].x)) / det;
 
     // Nodes give every corner one colour; the first one counts.
-    const SpanPaint paint{a.color, blend};
-    const SpanFill fillSpan =
-        m_referenceSpans ? fillSpanReference : spanFillFor(texels, paint, dux, dvx);
+    out.paint = SpanPaint{a.color, t.blend};
+    out.fill =
+        m_referenceSpans ? fillSpanReference : spanFillFor(out.texels, out.paint, out.dux, out.dvx);
+    out.walks = !m_referenceSpans && out.texels.texels && out.texels.runs && out.dux == 1.0f &&
+                out.dvx == 0.0f;
 
-    Point s[3] = {p[0], p[1], p[2]};
-    std::sort(s, s + 3, [](const Point& l, const Point& r) { return l.y < r.y; });
-    const int firstRow = ceilWithin(s[0].y - 0.5f, rowLow, rowHigh);
-    const int lastRow = ceilWithin(s[2].y - 0.5f, rowLow, rowHigh);
+    Point* const sorted = out.s;
+    std::copy(p, p + 3, sorted);
+    std::sort(sorted, sorted + 3, [](const Point& l, const Point& r) { return l.y < r.y; });
+    out.firstRow = ceilWithin(sorted[0].y - 0.5f, rowLow, rowHigh);
+    out.lastRow = ceilWithin(sorted[2].y - 0.5f, rowLow, rowHigh);
+    return true;
+}
+
+// The span of row `row` (centre y) over columns [colStart, colEnd) of a set-up triangle.
+Span SoftwareRaster::spanOf(const Setup& t, int row, float y, int colStart, int colEnd) {
+    const float cx = colStart + 0.5f;
+    const float u = t.u0 + (cx - t.p[0].x) * t.dux + (y - t.p[0].y) * t.duy;
+    const float v = t.v0 + (cx - t.p[0].x) * t.dvx + (y - t.p[0].y) * t.dvy;
+    return Span{m_frame.at(colStart, row), colEnd - colStart, u, v, t.dux, t.dvx};
+}
+
+uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEnd) {
+    Setup set;
+    if (!setUp(t, rowBegin, rowEnd, set)) return 0;
+    const PixelBox& clip = t.clip;
+    const Point* const s = set.s;
     uint64_t filled = 0;
-    for (int row = firstRow; row < lastRow; ++row) {
+    for (int row = set.firstRow; row < set.lastRow; ++row) {
         const float y = row + 0.5f;
         float xa = edgeX(s[0], s[2], y);
         float xb = y < s[1].y ? edgeX(s[0], s[1], y) : edgeX(s[1], s[2], y);
@@ -192,11 +270,70 @@ uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEn
         const int colStart = ceilWithin(xa - 0.5f, clip.x0, clip.x1);
         const int colEnd = ceilWithin(xb - 0.5f, clip.x0, clip.x1);
         if (colStart >= colEnd) continue;
-        const float cx = colStart + 0.5f;
-        const float u = u0 + (cx - p[0].x) * dux + (y - p[0].y) * duy;
-        const float v = v0 + (cx - p[0].x) * dvx + (y - p[0].y) * dvy;
-        fillSpan(Span{m_frame.at(colStart, row), colEnd - colStart, u, v, dux, dvx}, texels, paint);
+        set.fill(spanOf(set, row, y, colStart, colEnd), set.texels, set.paint);
         filled += uint64_t(colEnd - colStart);
+    }
+    return filled;
+}
+
+// The two triangles of an axis-aligned quad (isRectangle()), row by row: each row gets the
+// pixels, texel positions and loops fillTriangle() would give each triangle there, the first
+// triangle's part before the second's. Each triangle lies between one upright edge (its x is
+// that edge's, whatever the row) and the diagonal, which both evaluate alike. Where both parts
+// walk one texture row from one texel to the next, they are one walk through its run tables.
+uint64_t SoftwareRaster::fillRect(const Triangle& first, const Triangle& second, int rowBegin,
+                                  int rowEnd) {
+    Setup set[2];
+    const bool has[2] = {setUp(first, rowBegin, rowEnd, set[0]),
+                         setUp(second, rowBegin, rowEnd, set[1])};
+    if (!has[0] && !has[1]) return 0;
+    const Setup& any = has[0] ? set[0] : set[1];
+    const PixelBox& clip = first.clip;
+    // first: (top-left, bottom-left, bottom-right); second: (bottom-right, top-right, top-left)
+    const Point tl = has[0] ? set[0].p[0] : set[1].p[2];
+    const Point br = has[0] ? set[0].p[2] : set[1].p[0];
+    const float upright[2] = {tl.x, br.x};
+    const RowWalkFill walk[2] = {has[0] && set[0].walks ? rowWalkFor(set[0].paint) : nullptr,
+                                 has[1] && set[1].walks ? rowWalkFor(set[1].paint) : nullptr};
+    uint64_t filled = 0;
+    for (int row = any.firstRow; row < any.lastRow; ++row) {
+        const float y = row + 0.5f;
+        const float diagonal = edgeX(tl, br, y);
+        Span span[2];
+        bool walks[2] = {false, false};
+        int walkFirst[2] = {0, 0}, walkRow[2] = {0, 0};
+        int cols[2][2];
+        for (int k = 0; k < 2; ++k) {
+            cols[k][0] = cols[k][1] = 0;
+            if (!has[k]) continue;
+            const float xa = std::min(upright[k], diagonal), xb = std::max(upright[k], diagonal);
+            cols[k][0] = ceilWithin(xa - 0.5f, clip.x0, clip.x1);
+            cols[k][1] = ceilWithin(xb - 0.5f, clip.x0, clip.x1);
+            if (cols[k][0] >= cols[k][1]) continue;
+            span[k] = spanOf(set[k], row, y, cols[k][0], cols[k][1]);
+            walks[k] = walk[k] && unitStepsExact(span[k].u, span[k].count);
+            if (walks[k]) {
+                walkFirst[k] = int(std::floor(span[k].u));
+                walkRow[k] = texelRow(span[k].v, set[k].texels.height);
+            }
+            filled += uint64_t(span[k].count);
+        }
+        const int left = cols[0][0] <= cols[1][0] ? 0 : 1, right = 1 - left;
+        if (walks[0] && walks[1] && cols[left][1] == cols[right][0] && walkRow[0] == walkRow[1] &&
+            walkFirst[right] == walkFirst[left] + span[left].count) {
+            walk[0](RowWalk{span[left].dst, span[left].count + span[right].count, walkFirst[left],
+                            walkRow[left]},
+                    set[0].texels, set[0].paint);
+            continue;
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (!has[k] || cols[k][0] >= cols[k][1]) continue;
+            if (walks[k])
+                walk[k](RowWalk{span[k].dst, span[k].count, walkFirst[k], walkRow[k]},
+                        set[k].texels, set[k].paint);
+            else
+                set[k].fill(span[k], set[k].texels, set[k].paint);
+        }
     }
     return filled;
 }

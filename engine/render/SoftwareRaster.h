@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/RasterSpans.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/WorkerPool.h"
 
@@ -50,6 +51,9 @@ class SoftwareRaster {
     // Tests: the pixels per band that fill() requires (kBandPixels unless set), so that a
     // small area can be split as finely as a large one.
     void setBandPixels(uint64_t pixels) { m_bandPixels = std::max<uint64_t>(1, pixels); }
+    // Tests: axis-aligned quads filled as two triangles one after the other, as any other
+    // quad, instead of row by row together; the frame must be the very same.
+    void setRectangles(bool rectangles) { m_rectangles = rectangles; }
     // The bands the last fill() used.
     unsigned lastBands() const { return m_lastBands; }
 
@@ -61,14 +65,22 @@ class SoftwareRaster {
   private:
     struct Triangle {
         const Texture2D* texture;
+        const TextureRuns* runs;  // the texture's, when rectangles are filled
         BlendMode blend;
         PixelBox clip;  // within the frame
         QuadVertex a, b, c;
+        // The first of an axis-aligned quad's two triangles, the second following it.
+        bool opensRect;
     };
+    struct Setup;
     // Rows [rowBegin, rowEnd) only: bands of the frame are filled by separate threads,
     // each in submission order, so the picture does not depend on the thread count.
     // Returns the pixels it covered.
     uint64_t fillTriangle(const Triangle& t, int rowBegin, int rowEnd);
+    uint64_t fillRect(const Triangle& first, const Triangle& second, int rowBegin, int rowEnd);
+    // false when the triangle covers no pixel of the rows.
+    bool setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& out) const;
+    Span spanOf(const Setup& t, int row, float y, int colStart, int colEnd);
 
     Image m_frame;
     PixelBox m_area;  // what start() or startPart() opened, within the frame
@@ -78,6 +90,7 @@ class SoftwareRaster {
     std::unique_ptr<WorkerPool> m_workers;
     uint64_t m_filledPixels = 0;
     bool m_referenceSpans = false;
+    bool m_rectangles = true;
     uint64_t m_bandPixels = kBandPixels;
     unsigned m_lastBands = 0;
 };

@@ -19,6 +19,11 @@ Texture2D::~Texture2D() {
     releaseBackendHandle();
 }
 
+const TextureRuns& Texture2D::runs() const {
+    std::call_once(m_runsMade, [this] { m_runs = std::make_unique<TextureRuns>(m_image); });
+    return *m_runs;
+}
+
 Size Texture2D::getContentSize() const {
     Size size;
     size.width = float(m_image.width);

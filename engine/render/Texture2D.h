@@ -3,11 +3,14 @@
 // re-uploading) and the device texture a renderer made from them, created on first use.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureRuns.h"
 
 namespace gb {
 
@@ -25,6 +28,8 @@ class Texture2D : public Ref {
     // Names these pixels within the process and is never reused, so a texture made where a
     // freed one lived is not taken for it (renderers that skip unchanged frames compare it).
     uint64_t serial() const { return m_serial; }
+    // The software rasteriser's run tables of these pixels, made on first use.
+    const TextureRuns& runs() const;
 
     // The device texture belongs to one renderer (`owner`); another renderer sees
     // nullptr and makes its own, replacing the first.
@@ -42,6 +47,8 @@ class Texture2D : public Ref {
     Image m_image;
     std::string m_name;
     uint64_t m_serial = 0;
+    mutable std::once_flag m_runsMade;
+    mutable std::unique_ptr<TextureRuns> m_runs;
     mutable const void* m_handleOwner = nullptr;
     mutable void* m_handle = nullptr;
     mutable std::function<void(void*)> m_releaseHandle;

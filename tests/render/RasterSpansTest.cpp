@@ -238,4 +238,99 @@ TEST(RasterSpans, SpansAtTheEdgesOfEachLoopMatchTheGeneralLoop) {
     EXPECT_GT(cases, 4000);
 }
 
+// Sprite art: opaque discs with soft rims on a transparent ground, so that rows hold long
+// transparent and opaque runs as well as short ones.
+gb::Image discImage(int w, int h, int cell) {
+    gb::Image image = randomImage(w, h, false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x % cell) - cell / 2.0f + 0.5f, dy = (y % cell) - cell / 2.0f + 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy) - (cell / 2.0f - 2);
+            image.at(x, y)[3] = d <= 0 ? 255 : d < 1.5f ? uint8_t((1.5f - d) * 170) : 0;
+        }
+    return image;
+}
+
+// An axis-aligned quad: unscaled at whole, half or odd fractions of pixels, scaled, mirrored
+// either way, of a sheet frame or the whole texture, often reaching past the frame's edges.
+void addUprightQuad(gb::SoftwareRaster& raster, const gb::Texture2D* texture, int frameW,
+                    int frameH) {
+    const gb::Image& image = texture->getImage();
+    const int fx = randomBelow(image.width), fy = randomBelow(image.height);
+    const int fw = 1 + randomBelow(image.width - fx), fh = 1 + randomBelow(image.height - fy);
+    float w = float(fw), h = float(fh);
+    float x = float(randomBelow(frameW + 60) - 30), y = float(randomBelow(frameH + 60) - 30);
+    switch (randomBelow(6)) {
+        case 1:
+            x += 0.5f, y += 0.5f;
+            break;
+        case 2:
+            x += randomIn(0, 1), y += randomIn(0, 1);
+            break;
+        case 3:
+            w *= randomIn(0.3f, 2.5f), h *= randomIn(0.3f, 2.5f);
+            break;
+        case 4:
+            w = -w;
+            break;
+        case 5:
+            h = -h;
+            break;
+    }
+    const float u0 = float(fx) / image.width, u1 = float(fx + fw) / image.width;
+    const float v0 = float(fy) / image.height, v1 = float(fy + fh) / image.height;
+    const gb::Color4B tint = randomTint();
+    std::vector<gb::QuadVertex> vertices(4);
+    const float corners[4][4] = {
+        {x, y, u0, v1}, {x + w, y, u1, v1}, {x + w, y + h, u1, v0}, {x, y + h, u0, v0}};
+    for (int i = 0; i < 4; ++i) {
+        vertices[i].position = gb::Vec2(corners[i][0], corners[i][1]);
+        vertices[i].texCoord = gb::Vec2(corners[i][2], corners[i][3]);
+        vertices[i].color = tint;
+    }
+    const gb::BlendMode blend =
+        randomBelow(3) == 0 ? gb::BlendMode::Additive : gb::BlendMode::Normal;
+    raster.add(texture, blend, vertices, {3, 0, 1, 1, 2, 3});
+}
+
+// Axis-aligned quads are filled row by row with both triangles at once, through the texture's
+// run tables: the frame is the one the two triangles filled one after the other give, and the
+// general loop's, for every blend, tint, clip and placement.
+TEST(RasterSpans, UprightQuadsFilledAsRectanglesMatchTheirTwoTriangles) {
+    srand48(31337);
+    std::vector<gb::Texture2D*> textures;
+    const int sizes[][3] = {{64, 64, 64}, {512, 256, 84}, {37, 91, 30}, {8, 8, 8}, {300, 40, 40}};
+    for (const auto& size : sizes) {
+        textures.push_back(gb::Texture2D::createWithImage(discImage(size[0], size[1], size[2])));
+        textures.push_back(gb::Texture2D::createWithImage(randomImage(size[0], size[1], true)));
+    }
+    for (gb::Texture2D* t : textures) t->retain();
+    for (int frame = 0; frame < 60; ++frame) {
+        const int w = 64 + randomBelow(400), h = 64 + randomBelow(400);
+        const gb::Color4F clear(randomIn(0, 1), randomIn(0, 1), randomIn(0, 1), randomIn(0, 1));
+        const long seed = lrand48();
+        gb::SoftwareRaster rectangles, triangles, reference;
+        triangles.setRectangles(false);
+        reference.setReferenceSpans(true);
+        for (gb::SoftwareRaster* raster : {&rectangles, &triangles, &reference}) {
+            srand48(seed);
+            raster->start(w, h, clear);
+            const int quads = 10 + randomBelow(90);
+            for (int q = 0; q < quads; ++q) {
+                if (randomBelow(8) == 0) {
+                    const gb::PixelBox clip{randomBelow(w), randomBelow(h), randomBelow(w + 1),
+                                            randomBelow(h + 1)};
+                    raster->setClip(randomBelow(2) ? &clip : nullptr);
+                }
+                addUprightQuad(*raster, textures[size_t(randomBelow(int(textures.size())))], w, h);
+            }
+            raster->fill();
+        }
+        ASSERT_EQ(rectangles.frame().pixels, triangles.frame().pixels) << "frame " << frame;
+        ASSERT_EQ(rectangles.frame().pixels, reference.frame().pixels) << "frame " << frame;
+        ASSERT_EQ(rectangles.filledPixels(), triangles.filledPixels()) << "frame " << frame;
+    }
+    for (gb::Texture2D* t : textures) t->release();
+}
+
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Where a texture's rows are wholly transparent, wholly opaque, or neither, made once per
+// texture: an unscaled sprite row then skips its transparent runs without reading them and
+// copies its opaque ones in one go. Runs shorter than kShortest are counted as mixed, so
+// that a noisy row costs no more to walk than to blend.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace gb {
+
+class TextureRuns {
+  public:
+    enum class Kind : uint8_t { Clear, Opaque, Mixed };
+    struct Run {
+        uint32_t end;  // one past its last texel in the row
+        Kind kind;
+    };
+    static constexpr int kShortest = 8;
+
+    explicit TextureRuns(const Image& image);
+
+    // The runs of row `y`, left to right, covering all of it.
+    const Run* rowBegin(int y) const { return m_runs.data() + m_rowStart[size_t(y)]; }
+    const Run* rowEnd(int y) const { return m_runs.data() + m_rowStart[size_t(y) + 1]; }
+    // The run holding texel `x` of row `y`.
+    const Run* runAt(int y, int x) const;
+
+  private:
+    std::vector<uint32_t> m_rowStart;  // height + 1 entries into m_runs
+    std::vector<Run> m_runs;
+};
+
+}  // namespace gb
