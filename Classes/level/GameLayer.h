@@ -12,7 +12,9 @@
 // headless dump's "game" member), GameLayerMoves.cpp, GameLayerEndChecks.cpp,
 // GameLayerWinSequence.cpp, GameLayerFinish.cpp and GameLayerContinue.cpp (the
 // moves and the level end), GameLayerPropButtons.cpp and GameLayerProps.cpp
-// (the four props).
+// (the four props, kept by PropBar), GameLayerSkills.cpp (the lanterns and
+// the animal bar, kept by SkillHud), GameLayerAnimal.cpp (the animal, an
+// AnimalView).
 #include <box2d/box2d.h>
 
 #include <array>
@@ -300,10 +302,6 @@ class GameLayer : public kbGameLayer {
     // ---- Headless dump ----
     static void registerDumpSection();
 
-    // ---- Hooks answered by the skills feature ----
-    void addEnergy(gb::Vec2 position, float delay, int colour);
-    void emptyEnergy(gb::Vec2 position, float delay);
-
     // ---- Moves ----
     // GameLayerMoves.cpp: the moves label and the bubbles that change it.
     void showLastBubble(int moves);
@@ -418,24 +416,11 @@ class GameLayer : public kbGameLayer {
     void loadCat(gb::Vec2 gunPoint);
     bool isAnimalTossing() const { return m_animal.isTossing(); }
 
-    // ---- Hooks answered by the HUD, skills, props and tutorials ----
-    void setGuideLoaded();
-    void showAnimalSkillPhoto();
-    void clearChosenSkills();
+    // ---- Hooks answered by the HUD and the scoring ----
     void readScoreFactor();
-    void resetSkills();
     void showLevelScores();
     void resetLevelCounters();
     void showSavedCats();
-    void updateEnergyBar(float dt);
-    void updateSkillButtonLight();
-    void showAnimalFillParticle(float dt);
-    int getSkillCombinationState();
-    // The tutorials' rules for the prop buttons while a tutorial step runs.
-    void updateLineGuideTouch();
-    void updateSuperBubbleGuideTouch();
-    void updateSixBubbleGuideTouch();
-    void updateSpecailGuideTouch();
 
     // ---- Props: the aim line, the super bubble, the six-colour bubble and the special ----
     // PropBar keeps the buttons (PropRules their rules); GameLayerPropButtons.cpp
@@ -461,10 +446,20 @@ class GameLayer : public kbGameLayer {
     void applyProp(int kind);
     // The super or six-colour bubble has been fired: its button is free again.
     void restorePropButton(int kind);
+    // The tutorials' rules for the prop buttons while a tutorial step runs.
+    void updateLineGuideTouch();
+    void updateSuperBubbleGuideTouch();
+    void updateSixBubbleGuideTouch();
+    void updateSpecailGuideTouch();
 
     // ---- Animal skills: the four lanterns and the animal's power (SkillHud) ----
     void buildSkillHud();
     const SkillHud& skillHud() const;
+    void resetSkills();
+    void showAnimalSkillPhoto();
+    // A tutorial popup has finished opening; a skill or prop tap clears it.
+    void setGuideLoaded();
+    bool isGuideLoaded() const { return m_guideLoaded; }
     void fillRedSkill(float amount, float duration);
     void fillBlueSkill(float amount, float duration);
     void fillGreenSkill(float amount, float duration);
@@ -479,15 +474,24 @@ class GameLayer : public kbGameLayer {
     void tapSkill(Skill_Color colour, int touchEvent);
     void useSillDone(Skill_Color colour);
 
+    // The skill chosen for the coming shot; the shot clears it.
+    int getSkillCombinationState();
+    void clearChosenSkills();
+    // The add-energy and drain bubbles' effects.
+    void addEnergy(gb::Vec2 position, float delay, int colour);
+    void emptyEnergy(gb::Vec2 position, float delay);
+    // The frame's part: the bars move by themselves, the lights and the
+    // animal bar's glow follow the values.
+    void updateEnergyBar(float dt);
+    void updateSkillButtonLight();
+    void showAnimalFillParticle(float dt);
+
     void useAnimalSkillCallback(gb::Ref* sender, int touchEvent);
     void useAnimalSkill();
 
+  private:
     // What the HUD's rules see of the level now.
     HudMoment hudMoment() const;
-    // A tutorial popup has finished opening; a skill or prop tap clears it.
-    bool isGuideLoaded() const { return m_guideLoaded; }
-
-  private:
     // The code at a key; 0 for an empty cell or a key off the board.
     int codeAt(int key) const { return m_board.codeOf(key); }
     void loadResources();
