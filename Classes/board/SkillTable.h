@@ -44,7 +44,3 @@ inline const SkillLook& skillLook(int colour) {
     };
     return kLooks[colour];
 }
-
-// Node tags of a full lantern's decorations on its button.
-constexpr int kSkillTrailTag = 2015;
-constexpr int kSkillOrbTag = 2017;

@@ -1,4 +1,5 @@
 #include "level/AnimalView.h"
+#include "level/NodeTags.h"
 
 #include <utility>
 
@@ -17,15 +18,15 @@ AnimalView::AnimalView(gb::Node* level, std::function<bool()> highSpirits)
     : m_level(level), m_highSpirits(std::move(highSpirits)) {}
 
 gb::Armature* AnimalView::armature() const {
-    return dynamic_cast<gb::Armature*>(m_level->getChildByTag(kTag));
+    return dynamic_cast<gb::Armature*>(m_level->getChildByTag(kAnimalTag));
 }
 
 void AnimalView::loadNextToCannon(gb::Vec2 gun) {
-    m_level->removeChildByTag(kTag);
+    m_level->removeChildByTag(kAnimalTag);
     gb::Armature* animal =
         gb::Armature::create(GlobalData::getSingleton().getSelectedAnimalAramatureName());
     if (!animal) return;
-    animal->setTag(kTag);
+    animal->setTag(kAnimalTag);
     animal->setPosition(gun.x, gun.y + 30.f - 250.f);
     animal->setScale(0.64f);
     m_level->addChild(animal, -10);

@@ -13,8 +13,6 @@ class Node;
 
 class AnimalView {
   public:
-    static constexpr int kTag = 6000;  // the animal's node among the level's children
-
     // `highSpirits` tells whether the animal settles into "high" rather than
     // "idle" (a long combo).
     AnimalView(gb::Node* level, std::function<bool()> highSpirits);

@@ -5,6 +5,7 @@
 #include "level/BubbleEffects.h"
 #include "level/BubbleSprites.h"
 #include "level/LittleCat.h"
+#include "level/NodeTags.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/UITextWidget.h"
@@ -58,7 +59,7 @@ void CatsView::startLevel() {
 void CatsView::hangCat(int key, gb::Vec2 position) {
     m_catCount += 1;
     auto cat = std::make_unique<LittleCat>();
-    gb::Node* node = cat->initCat(CAT_HANGING, key, position, key + 10000);
+    gb::Node* node = cat->initCat(CAT_HANGING, key, position, key + kHangingCatTagBase);
     if (node) m_layer->addChild(node, catZOrder(m_catCount));
     m_hanging.push_back(std::move(cat));
 }

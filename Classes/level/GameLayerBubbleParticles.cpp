@@ -1,16 +1,13 @@
 // The decorations of the special bubbles: skeletal animations on their
 // sprites and, while they are not resting on the board, particle trails.
 #include "level/BubbleEffects.h"
+#include "level/NodeTags.h"
 #include "level/GameLayer.h"
 #include "level/bubble.h"
 #include "engine/animation/Armature.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
-
-// Tags the shot and the skills look the decorations up by.
-constexpr int kPropParticleTag = 1000;
-constexpr int kSkillParticleTag = 2015;
 
 class Decorator {
   public:

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "level/BubbleSprites.h"
+#include "level/NodeTags.h"
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
 #include "profile/PropTable.h"
@@ -308,7 +309,7 @@ void GameLayer::showUI(float t) {
         gb::Widget* icon = findWidget(propInfo(kind).icon);
         if (icon && isPropOffered(kind)) kbUtil::scacleAndRotation(icon, t);
     }
-    if (gb::Node* animal = getChildByTag(AnimalView::kTag)) {
+    if (gb::Node* animal = getChildByTag(kAnimalTag)) {
         animal->runAction(gb::MoveTo::create(t, m_uiPositions[8]));
         playCatAnim("idle");
     }
@@ -402,7 +403,7 @@ void GameLayer::startGame() {
 
     m_aim.resetForLevel();
     m_windCount = 0;
-    for (int tag : {20096, 20097, 20098}) removeChildByTag(tag);
+    for (int tag : kPropEffectTags) removeChildByTag(tag);
     if (b2World* world = getWorld()) world->SetGravity(b2Vec2(0.f, 0.f));
     for (bubble* b : m_flyingBubbles) deleteBubble(std::unique_ptr<bubble>(b));
     m_flyingBubbles.clear();
@@ -411,7 +412,7 @@ void GameLayer::startGame() {
     m_screenHeight = gb::Director::getInstance()->getVisibleSize().height;
     loadCat(getGunPosition());
     showAnimalSkillPhoto();
-    if (auto* animal = dynamic_cast<gb::Armature*>(getChildByTag(AnimalView::kTag)))
+    if (auto* animal = dynamic_cast<gb::Armature*>(getChildByTag(kAnimalTag)))
         if (gb::Bone* bone = animal->getBone("bubble")) bone->setOpacity(255);
 
     GameConfig* config = GameConfig::getInst();

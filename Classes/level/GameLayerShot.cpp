@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "level/BubbleEffects.h"
+#include "level/NodeTags.h"
 #include "level/GameLayer.h"
 #include "profile/PropTable.h"
 #include "common/ShakeAction.h"
@@ -56,9 +57,8 @@ bool GameLayer::shoot() {
     if (!m_cannon.gun()) return false;
     bubble* shot = m_cannon.releaseGun().release();  // the flying list owns it from here
     const int code = shot->state;
-    // Both particle systems of a super or six-colour bubble carry tag 1000.
-    while (shot->m_sprite && shot->m_sprite->getChildByTag(1000))
-        removeParticle(shot->m_sprite, 1000);
+    while (shot->m_sprite && shot->m_sprite->getChildByTag(kPropParticleTag))
+        removeParticle(shot->m_sprite, kPropParticleTag);
     if (code == BUBBLE_SUPER) restorePropButton(PROP_KIND_SUPER);
     if (code == BUBBLE_SIX_COLOUR) restorePropButton(PROP_KIND_SIX);
     if (code <= 7)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "level/BubbleEffects.h"
+#include "level/NodeTags.h"
 #include "level/BubbleSprites.h"
 #include "level/GameLayer.h"
 #include "common/VisibleRect.h"
@@ -20,8 +21,6 @@ constexpr float kBannerDelay = 1.f;
 constexpr float kDropWaitExtra = 1.5f;
 constexpr float kBonusGravity = -20.f;
 constexpr int kBonusPoints = 500;
-// While the bonus runs only bubbles with this tag sound when they burst.
-constexpr int kSoundingBonusTag = -10086;
 constexpr float kRainbowShowing = 0.25f + 1.5f + 0.25f;
 
 float randomFraction() {

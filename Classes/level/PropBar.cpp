@@ -1,4 +1,5 @@
 #include "level/PropBar.h"
+#include "level/NodeTags.h"
 
 #include <string>
 #include <utility>

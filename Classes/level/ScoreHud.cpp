@@ -1,4 +1,5 @@
 #include "level/ScoreHud.h"
+#include "level/NodeTags.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +14,6 @@
 #include "engine/ui/Widget.h"
 
 namespace {
-
-constexpr int kStarTag = 100;
-constexpr int kMarkerTag = 200;
-constexpr int kStarPopActionTag = 10086;
 
 // Marks a star widget that already carries its sparkle.
 class SparkleMark : public gb::Ref {
@@ -48,13 +45,13 @@ gb::Widget* ScoreHud::widget(const char* name) const {
 void ScoreHud::hideStars() {
     if (!m_root) return;
     for (int i = 0; i < 3; ++i)
-        if (gb::Widget* star = m_root->findByTag(kStarTag + i)) star->setVisible(false);
+        if (gb::Widget* star = m_root->findByTag(kBarStarTag + i)) star->setVisible(false);
 }
 
 void ScoreHud::lightStars(int count) {
     if (!m_root) return;
     for (int i = 0; i < count; ++i) {
-        gb::Widget* star = m_root->findByTag(kStarTag + i);
+        gb::Widget* star = m_root->findByTag(kBarStarTag + i);
         if (!star) continue;
         star->setVisible(true);
         if (!star->getActionByTag(kStarPopActionTag)) {
@@ -79,8 +76,8 @@ void ScoreHud::placeStarMarkers(int star1, int star2, int star3) {
     if (!m_root) return;
     const std::array<float, 3> offsets = StarRating::markerOffsets(star1, star2, star3);
     for (int i = 0; i < 3; ++i) {
-        gb::Widget* marker = m_root->findByTag(kMarkerTag + i);
-        gb::Widget* star = m_root->findByTag(kStarTag + i);
+        gb::Widget* marker = m_root->findByTag(kStarMarkerTag + i);
+        gb::Widget* star = m_root->findByTag(kBarStarTag + i);
         if (!marker || !star) continue;
         // The markers sit in a holder centred on the bar.
         marker->setPositionX(-StarRating::kBarSpan / 2 + offsets[i]);

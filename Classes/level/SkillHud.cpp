@@ -1,4 +1,5 @@
 #include "level/SkillHud.h"
+#include "level/NodeTags.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,11 +21,6 @@
 namespace {
 
 constexpr int kBarZOrder = 480;
-constexpr int kFillToFullTag = 10088;
-constexpr int kPowerOverlayTag = 9527;
-constexpr int kSlotTag = 2005;
-constexpr int kPulseTag = 200;
-constexpr int kGlowTag = 300;
 constexpr float kGlowRefreshSeconds = 0.4f;
 constexpr float kBarSeconds = 0.25f;
 
@@ -289,31 +285,31 @@ void SkillHud::refreshAnimalGlow(float dt, ANIMAL_KINDS animal) {
     m_animalGlowTimer = 0.f;
     const bool fillingToFull = m_animalBar && m_animalBar->getActionByTag(kFillToFullTag);
     if (!m_meters.isAnimalFull() && !fillingToFull) {
-        if (m_animalBarBg) m_animalBarBg->removeChildByTag(kSlotTag);
+        if (m_animalBarBg) m_animalBarBg->removeChildByTag(kAnimalSlotTag);
         if (m_portrait) {
             m_portrait->stopAllActions();
             // Only the glow: the portrait's own picture is a child too.
-            m_portrait->removeChildByTag(kGlowTag);
+            m_portrait->removeChildByTag(kPortraitGlowTag);
         }
         return;
     }
-    if (m_animalBarBg && !m_animalBarBg->getChildByTag(kSlotTag)) {
+    if (m_animalBarBg && !m_animalBarBg->getChildByTag(kAnimalSlotTag)) {
         if (gb::Armature* slot = gb::Armature::create("slot")) {
             slot->getAnimation()->play("slot");
             // Over the bar's middle, one bar height above it.
             const gb::Size size = m_animalBarBg->getContentSize();
             slot->setPosition(size.width / 2, size.height * 1.5f);
-            m_animalBarBg->addChild(slot, 100, kSlotTag);
+            m_animalBarBg->addChild(slot, 100, kAnimalSlotTag);
         }
     }
     if (!m_portrait) return;
-    if (!m_portrait->getActionByTag(kPulseTag)) {
+    if (!m_portrait->getActionByTag(kPortraitPulseTag)) {
         gb::Action* pulse = gb::RepeatForever::create(gb::Sequence::create(
             gb::ScaleTo::create(0.35f, 1.1f), gb::ScaleTo::create(0.35f, 1.f), nullptr));
-        pulse->setTag(kPulseTag);
+        pulse->setTag(kPortraitPulseTag);
         m_portrait->runAction(pulse);
     }
-    if (!m_portrait->getChildByTag(kGlowTag)) {
+    if (!m_portrait->getChildByTag(kPortraitGlowTag)) {
         static const char* const kGlows[] = {"youxizhongqietubiao.png", "youxizhongshizitubiao.png",
                                              "youxizhongjinengtubiaoqqq.png"};
         gb::Sprite* glow = createFrameSprite(kGlows[animalIndex(animal)]);
@@ -329,7 +325,7 @@ void SkillHud::refreshAnimalGlow(float dt, ANIMAL_KINDS animal) {
             gb::Hide::create(),
             gb::Spawn::create(gb::ScaleTo::create(0.f, 1.f), gb::FadeTo::create(0.f, 128), nullptr),
             nullptr)));
-        m_portrait->addChild(glow, 10, kGlowTag);
+        m_portrait->addChild(glow, 10, kPortraitGlowTag);
     }
 }
 

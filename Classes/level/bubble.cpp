@@ -1,4 +1,5 @@
 #include "level/bubble.h"
+#include "level/NodeTags.h"
 
 #include <cfloat>
 #include <cstdlib>
@@ -412,7 +413,7 @@ void bubble::playIceBreakSound() {
 void bubble::playSeparateSound(gb::Node* node) {
     // The end-of-level bonus keeps the board quiet except for its own bubbles.
     const bool bonusRunning = hooks().boardIsQuiet && hooks().boardIsQuiet();
-    if (bonusRunning && !(node && node->getTag() == -10086)) return;
+    if (bonusRunning && !(node && node->getTag() == kSoundingBonusTag)) return;
     playGameEffect("res/music/ogg/Blockdown.ogg");
 }
 

@@ -11,11 +11,6 @@ enum PropKind : int {
 };
 constexpr int kPropKinds = 4;
 
-// Children of the prop buttons: the aim line's stars, gone once it is used,
-// and the mark of a super or six-colour bubble waiting in the cannon.
-constexpr int kLineStarsTag = 1002;
-constexpr int kPropInUseTag = 2016;
-
 struct PropInfo {
     const char* countKey;   // the profile's count
     const char* unlockKey;  // the profile's unlock flag; null: the level decides
