@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
@@ -247,7 +248,7 @@ bool SettingsStore::Impl::loadValues(std::string& why) {
     // Values set before open() stay on top of what the file holds and are written
     // with the next flush.
     for (const auto& kv : pending) loaded[kv.first] = kv.second;
-    values.swap(loaded);
+    values = std::move(loaded);
     return true;
 }
 
