@@ -70,7 +70,14 @@ void GameLayer::updatePropTouchable() {
     const HudMoment moment = hudMoment();
     // The animal's button follows the skills' rule in every step.
     m_skillHud->refreshAnimalTouch(moment);
-    m_propBar->refreshTouch(moment);
+    if (!isGuideStep(moment.step)) {
+        m_propBar->refreshTouch(moment);
+        return;
+    }
+    updateLineGuideTouch();
+    updateSuperBubbleGuideTouch();
+    updateSixBubbleGuideTouch();
+    updateSpecailGuideTouch();
 }
 
 void GameLayer::popTools() {
