@@ -159,9 +159,9 @@ class GameLayer : public kbGameLayer {
     void playReadyGo();
     void playBgMusic();
     void toNextGameState();
-    int checkDeadLine();
+    DeadLineState checkDeadLine();
     bool moveUpBubbleMap(float dt);
-    bool moveDownBubbleMap(float dt, int state);
+    bool moveDownBubbleMap(float dt, DeadLineState state);
     // Moves the ceiling body, the top line and every cell's home and drawn
     // position by dy points.
     void moveBoardBy(float dy);
@@ -176,7 +176,7 @@ class GameLayer : public kbGameLayer {
     int m_lastLoggedStep = -1;
     int m_levelIndex = 0;
     int m_movesLeft = 0;
-    int m_deadLineState = 3;
+    DeadLineState m_deadLineState = DeadLineState::InBand;
     float m_lowestBubbleY = 8000.f;
     int m_introSpeed = 1;
     gb::Sprite* m_topLine = nullptr;

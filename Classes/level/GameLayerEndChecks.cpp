@@ -9,7 +9,7 @@ void GameLayer::checkLevelEnd(float dt) {
     check.boardEmpty = getBubblesNumber(FILTER_ANY) < 1;
     // The win's bonus plays while the board is empty.
     check.bonusOver = check.boardEmpty && updateEraseLastBubble(dt);
-    check.lost = m_deadLineState == 0;
+    check.lost = m_deadLineState == DeadLineState::Lost;
     check.finishing = m_isFinished;
     const LevelEnd end = m_flow.checkEnd(check);
     if (!end.decided()) return;

@@ -59,9 +59,9 @@ void GameLayer::updateAllBubble(float dt) {
     for (const auto& cell : m_board.cells()) asBubble(cell.get())->update(dt);
 }
 
-int GameLayer::checkDeadLine() {
-    if (gameStep() == GameStep::Intro) return 3;
-    if (m_flow.isLost(m_movesLeft, !m_cats.hanging().empty())) return 0;
+DeadLineState GameLayer::checkDeadLine() {
+    if (gameStep() == GameStep::Intro) return DeadLineState::InBand;
+    if (m_flow.isLost(m_movesLeft, !m_cats.hanging().empty())) return DeadLineState::Lost;
     m_lowestBubbleY = 8000.f;
     for (int key = m_board.heldCells() - 1; key >= 0; --key) {
         if (m_board.codeOf(key) > 0) {
@@ -70,10 +70,11 @@ int GameLayer::checkDeadLine() {
         }
     }
     const float radius = m_board.cellWidth() / 2;
-    if (m_lowestBubbleY < kLowBand * radius) return 1;
-    if (m_topLine && m_topLine->getPositionY() < m_board.area().getMaxY() - 4.f) return 4;
-    if (m_lowestBubbleY < kHighBand * radius) return 3;
-    return 2;
+    if (m_lowestBubbleY < kLowBand * radius) return DeadLineState::TooLow;
+    if (m_topLine && m_topLine->getPositionY() < m_board.area().getMaxY() - 4.f)
+        return DeadLineState::TopLineInView;
+    if (m_lowestBubbleY < kHighBand * radius) return DeadLineState::InBand;
+    return DeadLineState::RoomBelow;
 }
 
 void GameLayer::moveBoardBy(float dy) {
@@ -130,30 +131,30 @@ bool GameLayer::moveUpBubbleMap(float dt) {
     return true;
 }
 
-bool GameLayer::moveDownBubbleMap(float dt, int state) {
+bool GameLayer::moveDownBubbleMap(float dt, DeadLineState state) {
     if (m_isFinished) return false;
     m_waitTimer += dt;
     if (m_waitTimer < 0.f) return true;
     m_waitTimer = 0.1f;
     float dy = 0.f;
     switch (state) {
-        case 2: {
+        case DeadLineState::RoomBelow: {
             const float speed = 10.f * m_lowestBubbleY / (m_screenHeight - m_aim.lowestAimY());
             dy = -dt * speed * kPointsPerMetre;
             break;
         }
-        case 0:
-        case 1:
+        case DeadLineState::Lost:
+        case DeadLineState::TooLow:
             // The three whirlwind shots aim at a board that stands still.
             if (!(m_tripleShot && m_isShooting)) dy = dt * 10.f * kPointsPerMetre;
             break;
-        case 4: {
+        case DeadLineState::TopLineInView: {
             const float target = m_board.area().getMaxY() - 5.f;
             const float off = target - (m_topLine ? m_topLine->getPositionY() : target);
             if (std::fabs(off) > 0.1f) dy = off;
             break;
         }
-        default:
+        case DeadLineState::InBand:
             break;
     }
     if (dy == 0.f) return true;

@@ -41,3 +41,13 @@ constexpr bool isGuideStep(GameStep step) {
     return step == GameStep::GuideAfterReadyGo || step == GameStep::GuideAfterFirstShot ||
            step == GameStep::GuideFollowUp;
 }
+
+// Where the board stands against the dead line (y 210), read each frame; the
+// board scrolls by it.
+enum class DeadLineState {
+    Lost = 0,           // the level is lost (out of moves, or a death bubble hit): the board rises
+    TooLow = 1,         // the lowest bubble is within 5 radii of the line: the board rises
+    RoomBelow = 2,      // more than 7 radii of room: the board comes down
+    InBand = 3,         // between 5 and 7 radii, or the intro: the board rests
+    TopLineInView = 4,  // the board's top edge has come into view: it is put back
+};

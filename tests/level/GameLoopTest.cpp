@@ -106,17 +106,17 @@ TEST_F(LevelTest, TheDeadLineStateFollowsTheLowestBubble) {
         GameStep step;
         int moves;
         float topLineDrop;
-        int expected;
+        DeadLineState expected;
     } cases[] = {
-        {"intro", 12, GameStep::Intro, 5, 0.f, 3},
-        {"room below", 10, GameStep::Play, 5, 0.f, 2},
-        {"in the band", 11, GameStep::Play, 5, 0.f, 3},
-        {"too low", 12, GameStep::Play, 5, 0.f, 1},
-        {"empty board", -1, GameStep::Play, 5, 0.f, 2},
-        {"top line in view", 11, GameStep::Play, 5, 4.5f, 4},
-        {"top line barely moved", 11, GameStep::Play, 5, 3.5f, 3},
-        {"death bubble hit", 10, GameStep::DeathBubbleHit, 5, 0.f, 0},
-        {"no moves left, a cat hangs", 10, GameStep::Play, 0, 0.f, 0},
+        {"intro", 12, GameStep::Intro, 5, 0.f, DeadLineState::InBand},
+        {"room below", 10, GameStep::Play, 5, 0.f, DeadLineState::RoomBelow},
+        {"in the band", 11, GameStep::Play, 5, 0.f, DeadLineState::InBand},
+        {"too low", 12, GameStep::Play, 5, 0.f, DeadLineState::TooLow},
+        {"empty board", -1, GameStep::Play, 5, 0.f, DeadLineState::RoomBelow},
+        {"top line in view", 11, GameStep::Play, 5, 4.5f, DeadLineState::TopLineInView},
+        {"top line barely moved", 11, GameStep::Play, 5, 3.5f, DeadLineState::InBand},
+        {"death bubble hit", 10, GameStep::DeathBubbleHit, 5, 0.f, DeadLineState::Lost},
+        {"no moves left, a cat hangs", 10, GameStep::Play, 0, 0.f, DeadLineState::Lost},
     };
     Level level;
     level.rows.assign(13, {});
@@ -141,16 +141,16 @@ TEST_F(LevelTest, PlayScrollingFollowsTheStateAndWaitsForBursts) {
     const float boardTop = layer->board().area().getMaxY();
     struct Case {
         const char* what;
-        int state;
+        DeadLineState state;
         float waitTimer;
         float lowest;
         float expectedMove;
     } cases[] = {
-        {"room below", 2, 0.f, 295.f, -0.1f * 10.f * 295.f / 590.f * 20.f},
-        {"too low: up", 1, 0.f, 50.f, 0.1f * 200.f},
-        {"out of moves: up", 0, 0.f, 50.f, 0.1f * 200.f},
-        {"in the band", 3, 0.f, 120.f, 0.f},
-        {"bursts playing", 2, -0.5f, 295.f, 0.f},
+        {"room below", DeadLineState::RoomBelow, 0.f, 295.f, -0.1f * 10.f * 295.f / 590.f * 20.f},
+        {"too low: up", DeadLineState::TooLow, 0.f, 50.f, 0.1f * 200.f},
+        {"out of moves: up", DeadLineState::Lost, 0.f, 50.f, 0.1f * 200.f},
+        {"in the band", DeadLineState::InBand, 0.f, 120.f, 0.f},
+        {"bursts playing", DeadLineState::RoomBelow, -0.5f, 295.f, 0.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +163,7 @@ TEST_F(LevelTest, PlayScrollingFollowsTheStateAndWaitsForBursts) {
     // A top line in view is put back 5 points below the board's top at once.
     layer->m_waitTimer = 0.f;
     layer->m_topLine->setPositionY(boardTop - 40.f);
-    layer->moveDownBubbleMap(kFrame, 4);
+    layer->moveDownBubbleMap(kFrame, DeadLineState::TopLineInView);
     EXPECT_FLOAT_EQ(topLineY(layer), boardTop - 5.f);
 }
 
