@@ -69,6 +69,19 @@ void addPart(std::vector<PixelBox>& parts, PixelBox box, size_t most) {
     addPart(parts, merged, most);
 }
 
+// Whether the submission is quads of four vertices each, drawn as two triangles in the one
+// order the batcher gives: then its pixels lie within its quads' corners.
+bool standardQuads(const std::vector<QuadVertex>& vertices, const std::vector<int>& indices) {
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
+    for (size_t q = 0, i = 0; q < vertices.size(); q += 4, i += 6) {
+        const int b = int(q);
+        if (indices[i] != b + 3 || indices[i + 1] != b || indices[i + 2] != b + 1 ||
+            indices[i + 3] != b + 1 || indices[i + 4] != b + 2 || indices[i + 5] != b + 3)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 static_assert(sizeof(QuadVertex) == 5 * sizeof(float), "vertices are compared as bytes");
@@ -97,6 +110,7 @@ void FrameRecord::add(const Texture2D* texture, BlendMode blend,
     s.clip = m_clipped ? m_clip : PixelBox();
     s.vertices.assign(vertices.begin(), vertices.end());
     s.indices.assign(indices.begin(), indices.end());
+    s.quads = standardQuads(vertices, indices);
 }
 
 bool FrameRecord::sameAs(const FrameRecord& other) const {
@@ -115,28 +129,57 @@ bool FrameRecord::sameAs(const FrameRecord& other) const {
 
 bool FrameRecord::changedParts(const FrameRecord& drawn, std::vector<PixelBox>& parts) const {
     parts.clear();
-    if (m_width != drawn.m_width || m_height != drawn.m_height || m_count != drawn.m_count)
-        return false;
+    if (m_width != drawn.m_width || m_height != drawn.m_height) return false;
     if (std::memcmp(&m_clear, &drawn.m_clear, sizeof m_clear) != 0) return false;
+    for (size_t i = 0; i < m_count; ++i)
+        if (!m_submissions[i].quads) return false;
+    for (size_t i = 0; i < drawn.m_count; ++i)
+        if (!drawn.m_submissions[i].quads) return false;
+    // Submissions paired from the front and from the back while they have the same clip,
+    // texture, blend and length; the rest (a particle system that grew, a node that came or
+    // went) count as changed all over. A pixel outside every changed quad of either frame is
+    // then covered by the same quads in the same order in both.
+    auto pairs = [](const Submission& a, const Submission& b) {
+        return a.clipped == b.clipped && a.clip == b.clip && a.texture == b.texture &&
+               a.serial == b.serial && a.blend == b.blend && a.vertices.size() == b.vertices.size();
+    };
+    const size_t shorter = std::min(m_count, drawn.m_count);
+    size_t front = 0, back = 0;
+    while (front < shorter && pairs(m_submissions[front], drawn.m_submissions[front])) ++front;
+    while (back < shorter - front &&
+           pairs(m_submissions[m_count - 1 - back], drawn.m_submissions[drawn.m_count - 1 - back]))
+        ++back;
     const PixelBox frame{0, 0, m_width, m_height};
-    for (size_t i = 0; i < m_count; ++i) {
-        const Submission &now = m_submissions[i], &was = drawn.m_submissions[i];
-        if (now.clipped != was.clipped || now.clip != was.clip ||
-            now.vertices.size() != was.vertices.size() || !sameBits(now.indices, was.indices) ||
-            now.vertices.size() % 4 != 0)
-            return false;
-        const bool restyled =
-            now.texture != was.texture || now.serial != was.serial || now.blend != was.blend;
+    // The pixels one quad of a submission can touch; false when that cannot be told.
+    auto addQuad = [&](const Submission& s, const QuadVertex* quad) {
+        PixelBox box;
+        if (!quadPixels(quad, m_height, box)) return false;
+        addPart(parts, box.intersect(s.clipped ? s.clip : frame), kMaxParts);
+        return true;
+    };
+    auto addAll = [&](const Submission& s) {
+        for (size_t q = 0; q < s.vertices.size(); q += 4)
+            if (!addQuad(s, &s.vertices[q])) return false;
+        return true;
+    };
+    auto addChanged = [&](const Submission& now, const Submission& was) {
         for (size_t q = 0; q < now.vertices.size(); q += 4) {
             const QuadVertex* a = &now.vertices[q];
             const QuadVertex* b = &was.vertices[q];
-            if (!restyled && std::memcmp(a, b, 4 * sizeof(QuadVertex)) == 0) continue;
-            PixelBox before, after;
-            if (!quadPixels(a, m_height, after) || !quadPixels(b, m_height, before)) return false;
-            addPart(parts, after.intersect(frame), kMaxParts);
-            addPart(parts, before.intersect(frame), kMaxParts);
+            if (std::memcmp(a, b, 4 * sizeof(QuadVertex)) == 0) continue;
+            if (!addQuad(now, a) || !addQuad(was, b)) return false;
         }
-    }
+        return true;
+    };
+    for (size_t i = 0; i < front; ++i)
+        if (!addChanged(m_submissions[i], drawn.m_submissions[i])) return false;
+    for (size_t i = 0; i < back; ++i)
+        if (!addChanged(m_submissions[m_count - 1 - i], drawn.m_submissions[drawn.m_count - 1 - i]))
+            return false;
+    for (size_t i = front; i < m_count - back; ++i)
+        if (!addAll(m_submissions[i])) return false;
+    for (size_t i = front; i < drawn.m_count - back; ++i)
+        if (!addAll(drawn.m_submissions[i])) return false;
     return true;
 }
 

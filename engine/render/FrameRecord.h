@@ -21,6 +21,7 @@ class FrameRecord {
         PixelBox clip;  // for the submission, when clipped
         std::vector<QuadVertex> vertices;
         std::vector<int> indices;
+        bool quads = false;  // four vertices a quad, in the batcher's triangle order
     };
 
     void begin(int pixelWidth, int pixelHeight, const Color4F& clear);
@@ -33,10 +34,10 @@ class FrameRecord {
     bool sameAs(const FrameRecord& other) const;
     // Where this frame can differ from `drawn`, for a device that keeps its last picture and
     // redraws only there: boxes (at most kMaxParts, not overlapping) holding the pixels under
-    // every quad that moved or changed, in either frame. Only when both frames have the same
-    // make-up (size, clear colour, and submissions of the same clips and lengths); false when
-    // they do not, and then all of it may differ.
-    static constexpr size_t kMaxParts = 4;
+    // every quad that moved, changed, came or went, in either frame, within its clip. Only
+    // when both frames have the same size and clear colour and are drawn in quads; false when
+    // they are not, and then all of it may differ.
+    static constexpr size_t kMaxParts = 8;
     bool changedParts(const FrameRecord& drawn, std::vector<PixelBox>& parts) const;
 
     int width() const { return m_width; }

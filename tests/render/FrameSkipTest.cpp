@@ -215,9 +215,16 @@ TEST(FrameSkip, ADeviceThatKeepsItsPictureRedrawsOnlyTheChangedBoxes) {
     ASSERT_EQ(device.parts.size(), 2u);
     EXPECT_EQ(device.finishes, finishes + 2);
     EXPECT_EQ(device.partFrames, 2);
-    // A different make-up (a quad more) is drawn whole.
+    // A different make-up (one solid quad instead of the sprites) is redrawn where either
+    // frame has quads; another size is drawn whole.
     device.parts.clear();
     device.beginFrame(120, 100, base.clear);
+    quad(device, nullptr, 1, 1, 2, 2);
+    device.endFrame();
+    EXPECT_FALSE(device.parts.empty());
+    EXPECT_EQ(device.starts, 1);
+    device.parts.clear();
+    device.beginFrame(121, 100, base.clear);
     quad(device, nullptr, 1, 1, 2, 2);
     device.endFrame();
     EXPECT_TRUE(device.parts.empty());
@@ -246,6 +253,10 @@ TEST(FrameSkip, PartlyRedrawnWindowFramesEqualWholeOnes) {
                 quad(r, b, 0, 0, 120, 100, gb::Color4B(255, 255, 255, 220));  // lets the clear show
                 quad(r, a, 10 + (frame / 3) * 0.7f, 10, 30, 30, gb::Color4B(255, 255, 255, 255),
                      frame * 0.05f);
+                // Quads that come and go change the frame's make-up: a submission of their
+                // own between the others, and a run that grows and shrinks.
+                if (frame % 3 == 0) quad(r, nullptr, 60, 40, 12, 12, gb::Color4B(200, 0, 0, 180));
+                for (int extra = 0; extra < frame % 4; ++extra) quad(r, b, 5 + extra * 9, 70, 8, 8);
                 quad(r, frame % 8 < 4 ? a : b, 80, 60, 20, 20,
                      gb::Color4B(255, 200, 100, uint8_t(255 - frame * 5)));
                 r.pushClipRect(gb::Rect(50, 10, 40, 30));
