@@ -68,6 +68,7 @@ bool SdlRenderer::openWindowSurface(SDL_Window* window) {
     }
     m_window = window;
     m_raster = std::make_unique<SoftwareRaster>();
+    m_raster->setBandPixels(SoftwareRaster::kWindowBandPixels);
     setSkipUnchangedFrames(true);
     return true;
 }

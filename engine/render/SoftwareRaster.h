@@ -26,6 +26,11 @@ class SoftwareRaster {
     // Pixels an area needs per band before it is split further: below this, waking a thread
     // and setting every triangle up once more costs more than the band's pixels take.
     static constexpr uint64_t kBandPixels = 16384;
+    // A window is judged by the processor time it takes, not by how soon a frame is ready: a
+    // changed box fills in a fraction of a millisecond on one core, and waking helpers for it
+    // costs more time in all than it saves. Only areas of several frames of the design size
+    // are split.
+    static constexpr uint64_t kWindowBandPixels = uint64_t(1) << 20;
 
     SoftwareRaster();
     ~SoftwareRaster();
@@ -48,8 +53,8 @@ class SoftwareRaster {
     // Tests: every pixel through the general per-pixel loop instead of the loops made for
     // each kind of triangle, which must give the very same frame.
     void setReferenceSpans(bool reference) { m_referenceSpans = reference; }
-    // Tests: the pixels per band that fill() requires (kBandPixels unless set), so that a
-    // small area can be split as finely as a large one.
+    // The pixels per band that fill() requires (kBandPixels unless set). Tests set 1, so that
+    // a small area is split as finely as a large one; windows set kWindowBandPixels.
     void setBandPixels(uint64_t pixels) { m_bandPixels = std::max<uint64_t>(1, pixels); }
     // Tests: axis-aligned quads filled as two triangles one after the other, as any other
     // quad, instead of row by row together; the frame must be the very same.
