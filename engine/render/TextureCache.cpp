@@ -1,6 +1,9 @@
 #include "engine/render/TextureCache.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <iterator>
 
 #include "engine/base/Log.h"
@@ -119,6 +122,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         gb::log("TextureCache: cannot load image \"%s\": %s", file.c_str(), error.c_str());
         return nullptr;
     }
+    ++m_loadsSinceRelease;
     return addImage(std::move(image), key);
 }
 
@@ -237,6 +241,18 @@ void TextureCache::processAsyncLoads() {
     }
     // Callbacks may queue further loads or remove textures: run them unlocked.
     for (Job& job : ready) finish(job);
+    releaseFreedMemory();
+}
+
+// Decoding leaves the file's bytes and the decoder's buffers freed but kept by the allocator,
+// tens of megabytes after a screen's images: once the loads of a frame are done and none is
+// waiting, they go back to the system. Once a frame at most, for loads come in bursts.
+void TextureCache::releaseFreedMemory() {
+    if (m_loadsSinceRelease == 0 || pendingAsyncLoads() > 0) return;
+    m_loadsSinceRelease = 0;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void TextureCache::finish(Job& job) {
@@ -249,6 +265,7 @@ void TextureCache::finish(Job& job) {
         gb::log("TextureCache: cannot load image \"%s\": %s", job.file.c_str(), job.error.c_str());
     } else {
         texture = addImage(std::move(job.image), job.key);
+        ++m_loadsSinceRelease;
     }
     if (job.callback) job.callback(texture);
 }

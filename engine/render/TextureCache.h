@@ -70,6 +70,7 @@ class TextureCache {
     std::string keyFor(const std::string& file) const;
     void workerLoop();
     void finish(Job& job);
+    void releaseFreedMemory();
 
     std::unordered_map<std::string, Texture2D*> m_textures;  // each retained once
 
@@ -84,6 +85,7 @@ class TextureCache {
     bool m_framesWaitForDecodes = false;
     uint64_t m_pass = 0;   // processAsyncLoads() calls so far
     size_t m_pending = 0;  // queued, decoding or done but not delivered
+    size_t m_loadsSinceRelease = 0;
 };
 
 }  // namespace gb
