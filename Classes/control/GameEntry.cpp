@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "profile/GameConfig.h"
-#include "level/GameLayer.h"
+#include "level/LevelDump.h"
 #include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
 #include "control/ScreenStateDump.h"
@@ -36,7 +36,7 @@ bool gameLaunch() {
     GlobalData::registerDumpSection();
     GameConfig::registerDumpSection();
     ScreenStateDump::registerSections();
-    GameLayer::registerDumpSection();
+    LevelDump::registerSection();
     kbStartScene::registerDumpSection();
     GameInit();
     return true;

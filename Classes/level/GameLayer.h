@@ -8,13 +8,15 @@
 // GameLayerCats.cpp (the little cats), GameLayerLifecycle.cpp
 // (construction, HUD, starting a level, pause), GameLayerLoop.cpp (the frame,
 // scrolling, the game steps), GameLayerAim.cpp (touches and the aim line),
-// GameLayerQueue.cpp (the cannon and the next bubble), GameLayerDump.cpp (the
-// headless dump's "game" member), GameLayerMoves.cpp, GameLayerEndChecks.cpp,
-// GameLayerWinSequence.cpp, GameLayerFinish.cpp and GameLayerContinue.cpp (the
-// moves and the level end), GameLayerPropButtons.cpp and GameLayerProps.cpp
-// (the four props, kept by PropBar), GameLayerSkills.cpp (the lanterns and
-// the animal bar, kept by SkillHud), GameLayerAnimal.cpp (the animal, an
-// AnimalView).
+// GameLayerQueue.cpp (the cannon and the next bubble), GameLayerMoves.cpp,
+// GameLayerEndChecks.cpp, GameLayerWinSequence.cpp, GameLayerFinish.cpp and
+// GameLayerContinue.cpp (the moves and the level end), GameLayerPropButtons.cpp
+// and GameLayerProps.cpp (the four props, kept by PropBar), GameLayerSkills.cpp
+// (the lanterns and the animal bar, kept by SkillHud), GameLayerAnimal.cpp (the
+// animal, an AnimalView). The aim, the cannon's queue, the score HUD, the
+// combo view, the cats and the tutorial steps are parts of their own
+// (AimLine, CannonQueue, ScoreHud, ComboView, CatsView, LevelGuideSteps) that
+// never call the layer; LevelDump reads it for the headless dump.
 #include <box2d/box2d.h>
 
 #include <array>
@@ -299,8 +301,6 @@ class GameLayer : public kbGameLayer {
     LevelGuideSteps& guideSteps() { return m_guide; }
     const LevelGuideSteps& guideSteps() const { return m_guide; }
 
-    // ---- Headless dump ----
-    static void registerDumpSection();
 
     // ---- Moves ----
     // GameLayerMoves.cpp: the moves label and the bubbles that change it.

@@ -1,5 +1,7 @@
-// The headless dump's "game" member: the level being played, in design points
-// from the bottom left of the visible area (where script touches are given).
+// Points in the dump are design points from the bottom left of the visible
+// area, where script touches are given.
+#include "level/LevelDump.h"
+
 #include <cmath>
 
 #include "level/GameLayer.h"
@@ -161,6 +163,6 @@ Json::Value gameSection() {
 
 }  // namespace
 
-void GameLayer::registerDumpSection() {
+void LevelDump::registerSection() {
     gb::StateDump::addSection("game", &gameSection);
 }
