@@ -384,8 +384,6 @@ class GameLayer : public kbGameLayer {
 
     void getSeparateBubble(std::vector<int>& list);
     void SeparateBubble(float delay);
-    // Seconds between the cats of one drop of `dropped` bubbles.
-    static float catReleaseStagger(int dropped);
 
     std::vector<int> m_separateList;
     float m_eraseStagger = 0.f;   // between the bursts of one batch

@@ -6,10 +6,6 @@ void GameLayer::getSeparateBubble(std::vector<int>& list) {
     m_rules.findFalling(m_eraseList, list);
 }
 
-float GameLayer::catReleaseStagger(int dropped) {
-    return TurnResolver::catReleaseStagger(dropped);
-}
-
 void GameLayer::SeparateBubble(float delay) {
     const std::vector<int> keys = m_separateList;
     TurnResult result;

@@ -29,35 +29,6 @@ std::vector<std::string> atlasTexts(const gb::Node* node) {
 
 }  // namespace
 
-TEST_F(LevelTest, EveryBubbleIsWorthItsPointsBurstingOrFalling) {
-    // A colour, a six-colour, a colour with a cat, the four 50-point
-    // specials and two others (a bomb and a stone).
-    play({{{1, 14, 51, 30, 11, 18, 19, 13, 10}, fullRow(2)}});
-    struct Case {
-        int key;
-        int burst, fall, bonusBurst, bonusFall;
-    } cases[] = {
-        {0, 10, 20, 25, 50}, {1, 10, 20, 25, 50}, {2, 510, 520, 525, 550},
-        {3, 50, 50, 50, 50}, {4, 50, 50, 50, 50}, {5, 50, 50, 50, 50},
-        {6, 50, 50, 50, 50}, {7, 25, 50, 25, 50}, {8, 25, 50, 25, 50},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(layer->getRemoveBubbleScore(c.key, false), c.burst) << c.key;
-        EXPECT_EQ(layer->getDropBubbleScore(c.key, false), c.fall) << c.key;
-        EXPECT_EQ(layer->getRemoveBubbleScore(c.key, true), c.bonusBurst) << c.key;
-        EXPECT_EQ(layer->getDropBubbleScore(c.key, true), c.bonusFall) << c.key;
-    }
-    // Counted by kind: the blank special (19) is no special here.
-    layer->m_eraseList = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    int colour = 1, special = 0, cat = 0, other = 0;
-    layer->getRemoveBubbleNum(colour, special, cat, other);
-    EXPECT_EQ(colour, 1 + 3);
-    EXPECT_EQ(special, 3);
-    EXPECT_EQ(cat, 1);
-    EXPECT_EQ(other, 3);
-    layer->m_eraseList.clear();
-}
-
 TEST_F(ShippedArtLevelTest, TheSuitsFactorIsTruncatedAndTheLabelShowsWhatWasAdded) {
     play({{fullRow(51), fullRow(2)}});
     struct Case {

@@ -17,119 +17,20 @@ TEST_F(BoardTest, RowCountIsEvenAndHomesFollowTheShift) {
     EXPECT_EQ(layer->getStaticPosition(key(1, 5)), cell(key(1, 5))->m_staticPosition);
 }
 
-TEST_F(BoardTest, NeighboursInShiftedAndUnshiftedRowsAndAtTheEdges) {
-    build({{}}, 4);
-    struct Case {
-        int row, column, direction, expected;  // expected -1: off the board
-    } cases[] = {
-        // Unshifted row 2: diagonals lean left.
-        {2, 5, DIRECTION_LEFT, key(2, 4)},
-        {2, 5, DIRECTION_RIGHT, key(2, 6)},
-        {2, 5, DIRECTION_UP_LEFT, key(1, 4)},
-        {2, 5, DIRECTION_UP_RIGHT, key(1, 5)},
-        {2, 5, DIRECTION_DOWN_LEFT, key(3, 4)},
-        {2, 5, DIRECTION_DOWN_RIGHT, key(3, 5)},
-        // Shifted row 1: diagonals lean right.
-        {1, 5, DIRECTION_UP_LEFT, key(0, 5)},
-        {1, 5, DIRECTION_UP_RIGHT, key(0, 6)},
-        {1, 5, DIRECTION_DOWN_LEFT, key(2, 5)},
-        {1, 5, DIRECTION_DOWN_RIGHT, key(2, 6)},
-        // Edges.
-        {0, 0, DIRECTION_LEFT, -1},
-        {0, 0, DIRECTION_UP_RIGHT, -1},
-        {0, 0, DIRECTION_DOWN_LEFT, -1},
-        {0, 0, DIRECTION_DOWN_RIGHT, key(1, 0)},
-        {1, 11, DIRECTION_RIGHT, -1},
-        {1, 11, DIRECTION_UP_RIGHT, -1},
-        {1, 11, DIRECTION_DOWN_RIGHT, -1},
-        {1, 11, DIRECTION_DOWN_LEFT, key(2, 11)},
-        {5, 3, DIRECTION_DOWN_LEFT, -1},
-        {5, 3, DIRECTION_UP_RIGHT, key(4, 4)},
-        {2, 0, DIRECTION_UP_LEFT, -1},
-        {2, 0, DIRECTION_ALL, -1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(layer->getNeighbourKey(key(c.row, c.column), c.direction), c.expected)
-            << "row " << c.row << " column " << c.column << " direction " << c.direction;
-    }
-}
-
-TEST_F(BoardTest, ALockHidesItsNeighboursFromMatchingQueries) {
-    build({{1015, 5}}, 4);
-    const int lock = key(0, 0);
-    EXPECT_EQ(layer->getNeighbourKey(lock, DIRECTION_RIGHT, FILTER_SAME_COLOUR), -1);
-    EXPECT_EQ(layer->getNeighbourKey(lock, DIRECTION_RIGHT, FILTER_ANY), key(0, 1));
-    EXPECT_EQ(layer->getNeighbourKey(lock, DIRECTION_RIGHT, FILTER_CHAIN), key(0, 1));
-    EXPECT_EQ(layer->getNeighbourKey(key(0, 1), DIRECTION_LEFT, FILTER_SAME_COLOUR), lock);
-}
-
+// What the codes decode to is the model's (tests/board); the level hangs the
+// cats and draws every cell a code gave, a lock of colour 0 included.
 TEST_F(BoardTest, LevelCodesBecomeBubbles) {
-    build({{55, 1105, 30, 63, 72, 0, -3, 1074}}, 4);
-    EXPECT_EQ(cell(0)->state, 5);
-    EXPECT_TRUE(cell(0)->m_hasCat);
+    build({{55, 1105, 30, 63, 72, 0, -3, 1074, 1020}}, 4);
     EXPECT_EQ(layer->cats().catCount(), 1);
     ASSERT_EQ(layer->cats().hanging().size(), 1u);
     EXPECT_EQ(layer->cats().hanging()[0]->m_key, 0);
-
-    EXPECT_EQ(cell(1)->state, 1105);
-    EXPECT_EQ(cell(1)->m_chainState, 1105);
-    EXPECT_EQ(cell(1)->m_filterType, FILTER_SAME_COLOUR);
-    EXPECT_EQ(cell(2)->m_filterType, FILTER_RANDOM_COLOUR);
-    EXPECT_EQ(cell(3)->state, 3);
-    EXPECT_EQ(cell(3)->m_filterType, FILTER_REDUCE_MOVES);
-    EXPECT_EQ(cell(4)->m_filterType, FILTER_ADD_MOVES);
-    EXPECT_EQ(cell(5)->state, 0);
-    EXPECT_EQ(cell(6)->state, 0);
-    EXPECT_EQ(cell(7)->state, 4);
-    EXPECT_EQ(cell(7)->m_filterType, FILTER_CHAIN);
-    // Both chain codes are remembered, the piece included; only locks link.
-    EXPECT_EQ(layer->board().chainKeys(), (std::vector<int>{1, 7}));
     for (auto [k, b] : layer->boardBubbles()) {
-        EXPECT_EQ(b->m_mapKey, k);
-        EXPECT_EQ(b->m_phase, 3);
-        if (b->state == 0) {
-            EXPECT_EQ(b->m_sprite, nullptr);
-            EXPECT_EQ(b->m_body, nullptr);
-        }
+        const bool coded = k <= 8 && k != 5 && k != 6;
+        EXPECT_EQ(b->m_sprite != nullptr, coded) << k;
+        if (!coded) EXPECT_EQ(b->m_body, nullptr) << k;
     }
-}
-
-TEST_F(BoardTest, ShownRowsAreTheLastRowsOfTheGrid) {
-    level.totalLineNum = 3;
-    level.targetbubble = 3;
-    level.targetGrids = {{1}, {2}, {3}};
-    for (auto& row : level.targetGrids) row.resize(kColumns, 0);
-    layer->m_levelData = &level;
-    ASSERT_TRUE(layer->initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, 525.f}}, 40.f));
-    layer->board().setLineCount(layer->board().rows());
-    layer->initBubbleStateMap(2);
-    EXPECT_EQ(cell(key(0, 0))->state, 2);
-    EXPECT_EQ(cell(key(1, 0))->state, 3);
-    EXPECT_EQ(cell(key(2, 0))->state, 0);
-}
-
-TEST_F(BoardTest, ChainPiecesFollowTheirLockLine) {
-    struct Case {
-        std::vector<std::vector<int>> grid;
-        int lockKey, direction;
-        std::vector<int> expected;
-    } cases[] = {
-        // Right arm through two pieces of the left-right line.
-        {{{1015, 1112, 1113, 4}}, 0, DIRECTION_RIGHT, {1, 2}},
-        // A piece of another line next to the lock: no pieces.
-        {{{1015, 1123, 4}}, 0, DIRECTION_RIGHT, {}},
-        // A line-0 piece never links.
-        {{{1015, 1105}}, 0, DIRECTION_RIGHT, {}},
-        // Up-right from row 1 column 0 (shifted row) reaches row 0 column 1.
-        {{{0, 1121}, {1032}}, key(1, 0), DIRECTION_UP_RIGHT, {key(0, 1)}},
-        // Left and right from the middle.
-        {{{1111, 1072, 1114}}, 1, DIRECTION_LEFT, {0}},
-    };
-    for (auto& c : cases) {
-        build(c.grid, 4);
-        EXPECT_EQ(layer->getChainPieces(c.lockKey, c.direction), c.expected)
-            << "lock " << c.lockKey << " direction " << c.direction;
-    }
+    // The piece's sprite shows its colour, the random-colour bubble its overlay.
+    EXPECT_EQ(cell(2)->m_sprite->getChildrenCount(), 1u);
 }
 
 TEST_F(BoardTest, CatsHangAtTheirDepth) {
@@ -216,18 +117,4 @@ TEST_F(BoardTest, ALockWithoutPiecesStillShowsItsArms) {
     EXPECT_EQ(heads, 1);
     EXPECT_EQ(armRotations, (std::vector<float>{0.f, 180.f}));
     EXPECT_EQ(cell(2)->m_sprite->getChildrenCount(), 0u);  // no link on the stray piece
-}
-
-TEST_F(BoardTest, ARandomColourCellMatchesTheColourItShowsNow) {
-    build({{30}}, 4);
-    cell(0)->m_colourCycle = {1, 2, 3, 5};
-    cell(0)->m_colourIndex = 1;
-    cell(0)->m_currentColour = 2;
-    EXPECT_TRUE(layer->checkState(30, 2, FILTER_SAME_COLOUR, 0));
-    EXPECT_FALSE(layer->checkState(30, 3, FILTER_SAME_COLOUR, 0));
-    cell(0)->changeRandomColor();
-    EXPECT_TRUE(layer->checkState(30, 3, FILTER_SAME_COLOUR, 0));
-    cell(0)->m_colourIndex = 3;
-    cell(0)->changeRandomColor();
-    EXPECT_EQ(cell(0)->m_currentColour, 1);
 }

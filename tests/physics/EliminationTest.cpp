@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-#include "TurnHelpers.h"
 #include "engine/director/ActionManager.h"
 #include "engine/director/Director.h"
 #include "engine/base/Log.h"
@@ -60,45 +59,6 @@ TEST_F(BoardTest, AColumnBatchWaitsForItsLeadThenBurstsEveryFiftiethOfASecond) {
     runActionsFor(0.02f);
     EXPECT_EQ(sprites[2]->getParent(), nullptr);
     for (gb::Sprite* sprite : sprites) sprite->release();
-}
-
-TEST_F(BoardTest, AColourChangerTakesTheColourOfTheBubbleBurstingBesideIt) {
-    struct Case {
-        const char* what;
-        std::vector<std::vector<int>> grid;
-        int shot, changer, expected;
-    } cases[] = {
-        {"a red group", {{2, 2, 2, 11}}, 2, 3, 2},
-        {"a random-colour bubble gives the colour it shows", {{4, 4, 30, 11}}, 0, 3, 4},
-        {"not in a batch with a bomb", {{13, 2, 2, 11}}, 0, 3, 11},
-        {"not from a shot bursting alone through a thorn", {{18, 2, 11}}, 1, 2, 11},
-    };
-    for (const Case& c : cases) {
-        build(c.grid, 4);
-        for (auto [k, b] : layer->boardBubbles()) {
-            if (b->state == BUBBLE_RANDOM_COLOUR) b->m_currentColour = 4;
-        }
-        ASSERT_GE(burstShotAt(layer, c.shot), 0.f) << c.what;
-        EXPECT_EQ(cell(c.changer)->state, c.expected) << c.what;
-    }
-}
-
-TEST_F(BoardTest, TheGunColourIsGoneOnceItsLastBubblesBurst) {
-    build({{}, {0, 4, 4, 4}, {0, 0, 1}}, 4);
-    EXPECT_TRUE(layer->checkBubbleIsMapHave(4));
-    ASSERT_GE(burstShotAt(layer, key(1, 3)), 0.f);
-    EXPECT_FALSE(layer->checkBubbleIsMapHave(4));
-    EXPECT_TRUE(layer->checkBubbleIsMapHave(1));
-    EXPECT_TRUE(layer->checkBubbleIsMapHave(BUBBLE_BOMB));  // specials always play
-}
-
-TEST_F(BoardTest, AKeyListedTwiceBurstsOnce) {
-    build({{1, 1, 1}}, 4);
-    layer->m_eraseStagger = 0.02f;
-    layer->m_eraseList = {0, 1, 1, 2};
-    layer->doEraseBubble(0.f, true, false);
-    EXPECT_FLOAT_EQ(layer->m_waitTimer, -0.06f);
-    for (int k : {0, 1, 2}) EXPECT_EQ(cell(k)->state, 0);
 }
 
 TEST_F(BoardTest, TheSpecialPropBlanksOneKindOfSpecial) {

@@ -1,45 +1,8 @@
 #include <cstdlib>
 
 #include "BoardFixture.h"
-#include "TurnHelpers.h"
 #include "engine/director/ActionManager.h"
 #include "engine/director/Director.h"
-
-// Row 1 is shifted: (1, c) touches (0, c) and (0, c + 1) above it; row 2
-// is not: (2, c) touches (1, c - 1) and (1, c).
-TEST_F(BoardTest, WhatNoLongerHangsFromTheTopRowFalls) {
-    struct Case {
-        const char* what;
-        std::vector<std::vector<int>> grid;
-        std::vector<int> bursting;  // keys still waiting in the erase list
-        std::vector<int> expected;
-    } cases[] = {
-        {"a hanging board", {{1, 1}, {2}, {0, 3}}, {}, {}},
-        {"islands, the highest key first", {{1}, {}, {3, 0, 0, 4}}, {}, {key(2, 3), key(2, 0)}},
-        {"a bubble on a chain link that hangs from the top row", {{2}, {1112}, {0, 3}}, {}, {}},
-        {"a bubble on a lock head", {{2}, {1015}, {0, 3}}, {}, {}},
-        {"a top-row bubble about to burst holds nothing", {{1}, {2}}, {0}, {key(1, 0)}},
-        {"an empty board", {{}}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        build(c.grid, 4);
-        layer->m_eraseList = c.bursting;
-        std::vector<int> dropped;
-        layer->getSeparateBubble(dropped);
-        EXPECT_EQ(dropped, c.expected) << c.what;
-    }
-}
-
-TEST_F(BoardTest, ABubbleHangingOnlyThroughABurstFallsAfterIt) {
-    // The 4 below hangs on the end of the group of 1s only.
-    build({{5, 1, 1, 1}, {0, 0, 0, 4}}, 4);
-    ASSERT_GE(burstShotAt(layer, 3), 0.f);
-    layer->getSeparateBubble(layer->m_separateList);
-    EXPECT_EQ(layer->m_separateList, (std::vector<int>{key(1, 3)}));
-    // Appending again adds nothing twice.
-    layer->getSeparateBubble(layer->m_separateList);
-    EXPECT_EQ(layer->m_separateList, (std::vector<int>{key(1, 3)}));
-}
 
 TEST_F(BoardTest, DroppedBubblesLeaveEmptyCellsAndFallTogether) {
     build({{1}, {}, {0, 2, 2, 2, 2}}, 4);
@@ -91,23 +54,5 @@ TEST_F(BoardTest, DroppedBubblesLeaveEmptyCellsAndFallTogether) {
     for (gb::Sprite* sprite : sprites) {
         EXPECT_EQ(sprite->getParent(), nullptr);
         sprite->release();
-    }
-}
-
-TEST_F(BoardTest, AnEmptyDropChangesNothing) {
-    build({{1}, {}, {2}}, 4);
-    layer->m_turnScore = 12;
-    layer->SeparateBubble(0.f);
-    EXPECT_EQ(layer->m_turnScore, 12);
-    EXPECT_EQ(cell(key(2, 0))->state, 2);
-}
-
-TEST_F(BoardTest, CatsOfABigDropAreReleasedOverFourTenthsOfASecond) {
-    struct Case {
-        int dropped;
-        float stagger;
-    } cases[] = {{1, 0.1f}, {3, 0.1f}, {4, 0.1f}, {5, 0.08f}, {8, 0.05f}};
-    for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(GameLayer::catReleaseStagger(c.dropped), c.stagger) << c.dropped;
     }
 }

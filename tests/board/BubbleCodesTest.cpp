@@ -157,3 +157,14 @@ TEST(LevelCode, DecodesEveryRange) {
         }
     }
 }
+
+TEST(AreaSpecials, EachCodeIsFoundByItsCodeAndByTheKindItsBubbleHas) {
+    for (const AreaSpecial& special : kAreaSpecials) {
+        EXPECT_EQ(areaSpecialOfCode(special.code), &special) << special.code;
+        EXPECT_EQ(filterTypeFor(special.code, 0, 0, 0, 0), special.kind) << special.code;
+        EXPECT_EQ(areaSpecialOfKind(special.kind), &special) << special.code;
+        EXPECT_TRUE(isTriggeringSpecial(special.code)) << special.code;
+    }
+    for (int code : {0, 1, 12, 14, 18, 19, 20, 21, 30}) EXPECT_EQ(areaSpecialOfCode(code), nullptr);
+    EXPECT_EQ(areaSpecialOfKind(FILTER_SAME_COLOUR), nullptr);
+}
