@@ -43,6 +43,7 @@
 #include "level/ComboView.h"
 #include "level/ScoreHud.h"
 #include "level/LevelFlow.h"
+#include "level/WinShow.h"
 #include "level/BoardBubbles.h"
 #include "level/bubble.h"
 #include "level/kbGameLayer.h"
@@ -326,7 +327,6 @@ class GameLayer : public kbGameLayer {
     void showRainbow2();
     bool updateEraseLastBubble(float dt);
     void eraseLastBubble();
-    void launchBonusBubbles();
     void finishLevel(float dt);
     void closeGoOn() override;
     void hitDead() override;
@@ -336,9 +336,8 @@ class GameLayer : public kbGameLayer {
     void loadFinishWinData();
     void loadFinishLseData();
 
-    // The bonus shots of the win; the layer owns them until they burst.
-    std::vector<std::unique_ptr<bubble>> m_bonusBubbles;
-    gb::Sprite* m_finishBanner = nullptr;
+    // The banner, the rainbow and the bonus bubbles of the win.
+    const WinShow& winShow() const { return m_winShow; }
     int m_loseSheetsLoaded = 0;
 
     // ---- Matching, bursting and falling ----
@@ -501,8 +500,6 @@ class GameLayer : public kbGameLayer {
     // Marks the level as ending and shows the end's popup after its delay.
     void scheduleFinish(const LevelEnd& end);
     StepTutorials stepTutorials() const;
-    // Turns a queued bubble into a bonus shot.
-    void makeBonusShot(std::unique_ptr<bubble> b);
     // Back to play after a continue offer was taken.
     void goOnPlaying();
     void shakeScene();
@@ -544,6 +541,7 @@ class GameLayer : public kbGameLayer {
     std::unique_ptr<PropBar> m_propBar;
     AnimalView m_animal{this, [this] { return m_comboCount >= 5; }};
     LevelFlow m_flow;
+    WinShow m_winShow{this, [this](int points, gb::Vec2 at) { addScore(points, at, 0.f, 1); }};
     std::unique_ptr<BubbleWorld> m_physics;
     std::unique_ptr<MyContactListener> m_contactListener;
     AimLine m_aim;

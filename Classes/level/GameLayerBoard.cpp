@@ -86,6 +86,5 @@ void GameLayer::clearMap() {
     // Shots that touched something are still owned by the layer until they land.
     for (bubble* b : m_landedBubbles) deleteBubble(std::unique_ptr<bubble>(b));
     m_landedBubbles.clear();
-    for (auto& b : m_bonusBubbles) deleteBubble(std::move(b));
-    m_bonusBubbles.clear();
+    m_winShow.dropBonus();
 }

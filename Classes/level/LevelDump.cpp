@@ -138,7 +138,7 @@ Json::Value gameSection() {
     for (const bubble* b : layer->m_flyingBubbles) flying.append(shotEntry(*b, frame));
     game["flying"] = flying;
     Json::Value bonus(Json::arrayValue);
-    for (const auto& b : layer->m_bonusBubbles) bonus.append(shotEntry(*b, frame));
+    for (const auto& b : layer->winShow().bonusBubbles()) bonus.append(shotEntry(*b, frame));
     game["bonus"] = bonus;
     Json::Value dots(Json::arrayValue);
     for (const gb::Sprite* dot : layer->aimLine().mainDots())

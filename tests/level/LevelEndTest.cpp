@@ -118,17 +118,17 @@ TEST_F(LevelEndTest, ALevelWithoutCatsIsWonAsSoonAsPlayStartsAndPlaysTheWholeWin
     const int banner = framesUntil([&] { return layer->gameStep() == GameStep::DropWait; });
     EXPECT_NEAR(banner, (1.f + 0.3f + 0.4f + 0.5f) * 60, 2);
     EXPECT_EQ(layer->getBubblesNumber(FILTER_ANY), 0);
-    EXPECT_TRUE(layer->m_bonusBubbles.empty());
+    EXPECT_TRUE(layer->winShow().bonusBubbles().empty());
 
     // Nothing burst this level, so the drop wait is its 1.5 s alone.
     EXPECT_NEAR(framesUntil([&] { return layer->gameStep() == GameStep::Bonus; }), 90, 1);
     EXPECT_EQ(layer->m_bonusMarker, 0);
     EXPECT_FLOAT_EQ(layer->getWorld()->GetGravity().y, -20.f);
     // The cannon, the next bubble and three more: one bubble a move.
-    ASSERT_EQ(layer->m_bonusBubbles.size(), 5u);
+    ASSERT_EQ(layer->winShow().bonusBubbles().size(), 5u);
     EXPECT_EQ(layer->cannon().gun(), nullptr);
     EXPECT_EQ(layer->cannon().next(), nullptr);
-    for (const auto& b : layer->m_bonusBubbles) {
+    for (const auto& b : layer->winShow().bonusBubbles()) {
         EXPECT_EQ(b->m_phase, 5);
         EXPECT_GE(b->m_bonusBurstTime, 0.75f);
         EXPECT_LT(b->m_bonusBurstTime, 1.5f);
@@ -136,7 +136,7 @@ TEST_F(LevelEndTest, ALevelWithoutCatsIsWonAsSoonAsPlayStartsAndPlaysTheWholeWin
     }
 
     // The last burst at most 1.5 s later; the win view 0.75 s after it.
-    EXPECT_LE(framesUntil([&] { return layer->m_bonusBubbles.empty(); }), 90);
+    EXPECT_LE(framesUntil([&] { return layer->winShow().bonusBubbles().empty(); }), 90);
     EXPECT_EQ(layer->finishKind(), FinishKind::Won);
     EXPECT_TRUE(layer->m_isFinished);
     EXPECT_FALSE(layer->isTouchEnabled());
@@ -182,7 +182,7 @@ TEST_P(WinBonusTest, TheBonusHoldsTheMovesLeftInTheCannon) {
     EXPECT_EQ(layer->m_movesLeft, c.catsFreedByTheLastShot ? 0 : 1);
     layer->m_scoreFactor = 1.1f;
     ASSERT_GT(framesUntil([&] { return layer->gameStep() == GameStep::Bonus; }), 0);
-    EXPECT_EQ(layer->m_bonusBubbles.size(), c.bonusBubbles);
+    EXPECT_EQ(layer->winShow().bonusBubbles().size(), c.bonusBubbles);
     const int before = layer->m_score;
     EXPECT_GT(framesUntil([&] { return view() == "win"; }), 0);
     EXPECT_EQ(layer->finishKind(), FinishKind::Won);
