@@ -1,0 +1,20 @@
+#pragma once
+// The bot's command line.
+#include <string>
+#include <vector>
+
+struct BotOptions {
+    int firstLevel = 1, lastLevel = 60;
+    int seeds = 3;  // seeds 1 to N
+    int jobs = 1;
+    std::string reportFolder;
+    std::vector<std::string> players{"careful"};
+    bool props = true;
+    std::string sheetFile;
+    std::vector<std::string> assetRoots;  // searched before the built-in tree
+    bool help = false;
+};
+
+// False with a one-line error.
+bool parseBotOptions(int argc, const char* const* argv, BotOptions& options, std::string& error);
+const char* botUsage();

@@ -1,0 +1,280 @@
+#include "GameDriver.h"
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "GameStart.h"
+#include "LevelProbe.h"
+#include "Mechanics.h"
+#include "ShotPath.h"
+#include "backends/sdl/OffscreenCapture.h"
+#include "engine/base/Log.h"
+#include "engine/entry/FixedFrame.h"
+#include "engine/entry/InputEntry.h"
+#include "engine/platform/Screenshot.h"
+
+namespace {
+
+constexpr long kClockStart = 1700000000;
+// Far more than any level needs: ten minutes of play.
+constexpr long kMostFrames = 60L * 60 * 10;
+// The win's banner, drop and bonus shots before its popup shows the stars.
+constexpr long kMostFramesToResult = 60L * 60;
+// A guide popup closes by the back key once its intro (0.7 s) is over.
+constexpr long kGuideIntroFrames = 45;
+constexpr long kGuideRetryFrames = 30;
+// The cannon takes a new shot 168 ms after the last.
+constexpr long kFramesBetweenShots = 12;
+constexpr long kMostFramesForSwap = 30;
+// Guide steps closed by what they ask for (a swap, a skill, a prop, a shot).
+constexpr int kFirstActionDismiss = 11;
+constexpr int kSwapDismiss = 11;
+constexpr int kSkillDismiss = 12;
+
+bool isForcedShotGuide(int id) {
+    return id >= 53 && id <= 56;
+}
+
+// Where to touch to do what a guide step asks for; false for a step that
+// asks for nothing to touch.
+bool actionPointOf(const GuideView& guide, const LevelView& view, gb::Vec2& point) {
+    if (guide.dismiss == kSwapDismiss) {
+        point = view.swapPoint;
+        return true;
+    }
+    if (guide.dismiss == kSkillDismiss) {
+        for (const LanternView& lantern : view.lanterns)
+            if (lantern.shown) {
+                point = lantern.touchPoint;
+                return true;
+            }
+        return false;
+    }
+    if (guide.dismiss < kFirstActionDismiss || !guide.hasArrow) return false;
+    point = guide.arrow;
+    return true;
+}
+
+double cpuSecondsUsed() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+class Game {
+  public:
+    explicit Game(const GameSpec& spec) : m_spec(spec), m_player(spec.player) {}
+
+    GameResult play();
+
+  private:
+    void frame() {
+        gb::FixedFrame::step(m_draw ? gb::FrameDrawing::Draw : gb::FrameDrawing::Skip);
+        ++m_frames;
+    }
+    void tap(gb::Vec2 point) {
+        gb::InputEntry::touch(gb::TouchPhase::Began, 0, point);
+        frame();
+        gb::InputEntry::touch(gb::TouchPhase::Ended, 0, point);
+        frame();
+    }
+    void note(const std::string& move) {
+        if (!m_result.moves.empty()) m_result.moves += ' ';
+        m_result.moves += move;
+    }
+    bool handleGuide(const LevelView& view);
+    void takeTurn(const LevelView& view);
+    void checkLanding();
+    void finishWin();
+
+    const GameSpec& m_spec;
+    Player m_player;
+    GameResult m_result;
+    long m_frames = 0;
+    bool m_draw = false;
+    long m_guideSince = -1;
+    long m_lastShotFrame = -1000;
+    int m_shotsBefore = 0;
+    // The landing the last shot was foreseen to take, and the shot marks before it.
+    int m_expectedKey = -1;
+    std::vector<bool> m_marksBefore;
+    bool m_awaitingLanding = false;
+};
+
+bool Game::handleGuide(const LevelView& view) {
+    if (view.guideId == 0) {
+        m_guideSince = -1;
+        return false;
+    }
+    // The forced shot's steps wait for a shot straight up, in play.
+    if (isForcedShotGuide(view.guideId) && view.step == LevelProbe::kStepPlay) return false;
+    if (m_guideSince < 0) m_guideSince = m_frames;
+    const long shown = m_frames - m_guideSince;
+    if (shown >= kGuideIntroFrames && (shown - kGuideIntroFrames) % kGuideRetryFrames == 0) {
+        // A step that asks for an action points at it: touch there, as a
+        // player follows the arrow; any other closes by the back key.
+        const GuideView guide = LevelProbe::guide();
+        gb::Vec2 point;
+        if (shown < kGuideIntroFrames + 3 * kGuideRetryFrames &&
+            actionPointOf(guide, view, point)) {
+            tap(point);
+            note("guide" + std::to_string(guide.dismiss));
+            return true;
+        }
+        gb::InputEntry::backKey();
+        note("back");
+    }
+    frame();
+    return true;
+}
+
+void Game::checkLanding() {
+    if (!m_awaitingLanding) return;
+    m_awaitingLanding = false;
+    const std::vector<bool> marks = LevelProbe::shotMarks();
+    int landed = -1, fresh = 0;
+    for (size_t k = 0; k < marks.size(); ++k)
+        if (marks[k] && (k >= m_marksBefore.size() || !m_marksBefore[k])) {
+            landed = static_cast<int>(k);
+            ++fresh;
+        }
+    // Only a single fresh mark names the cell for sure.
+    if (fresh != 1 || m_expectedKey < 0) return;
+    ++m_result.predicted;
+    if (landed == m_expectedKey) ++m_result.agreed;
+}
+
+void Game::takeTurn(const LevelView& view) {
+    std::unique_ptr<Board> board = LevelProbe::boardNow();
+    ShotPlan plan;
+    if (isForcedShotGuide(view.guideId))
+        plan.code = view.gun;  // straight up, as the guide asks
+    else
+        plan = m_player.choose(view, *board, true);
+    if (plan.swap) {
+        tap(view.swapPoint);
+        note("swap");
+        for (long i = 0; i < kMostFramesForSwap && LevelProbe::look().gun != plan.code; ++i)
+            frame();
+    } else if (plan.lantern >= 0) {
+        tap(view.lanterns[plan.lantern].touchPoint);
+        note("skill" + std::to_string(plan.lantern));
+        for (long i = 0; i < kMostFramesForSwap && LevelProbe::look().gun != plan.code; ++i)
+            frame();
+    }
+    const LevelView now = LevelProbe::look();
+    if (now.step != LevelProbe::kStepPlay || now.shooting || now.gun <= 0) return;
+    ShotPlan aim = plan;
+    if (now.gun != plan.code && !isForcedShotGuide(now.guideId)) {
+        // The swap or the lantern did not take: aim the bubble there is.
+        board = LevelProbe::boardNow();
+        aim = m_player.choose(now, *board, false);
+    }
+    // A touch point on the aim, above the cannon bar.
+    const gb::Vec2 dir = ShotPath::directionOf(aim.degrees);
+    const float reach = std::max(120.f, 107.f / dir.y);
+    const gb::Vec2 target = now.gun_spot + gb::Vec2{dir.x * reach, dir.y * reach};
+    const gb::Vec2 touch = target + now.toTouch;
+    // The landing is foreseen along the direction the game will take from that point.
+    const ShotPath path(*board, now.radius, now.gun_spot);
+    const gb::Vec2 d = target - now.gun_spot;
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    m_expectedKey = path.land(gb::Vec2{d.x / len, d.y / len}).key;
+    m_marksBefore = LevelProbe::shotMarks();
+    m_shotsBefore = now.shotsFired;
+
+    gb::InputEntry::touch(gb::TouchPhase::Began, 0, touch);
+    frame();
+    gb::InputEntry::touch(gb::TouchPhase::Ended, 0, touch);
+    char text[32];
+    std::snprintf(text, sizeof text, "a%.1f", static_cast<double>(aim.degrees));
+    note(text);
+    m_lastShotFrame = m_frames;
+    frame();
+    m_awaitingLanding = LevelProbe::look().shotsFired > m_shotsBefore;
+}
+
+void Game::finishWin() {
+    for (long i = 0; i < kMostFramesToResult; ++i) {
+        const int stars = LevelProbe::finishStars();
+        if (stars >= 0) {
+            m_result.stars = stars;
+            return;
+        }
+        frame();
+    }
+    m_result.stars = LevelProbe::look().stars;
+}
+
+GameResult Game::play() {
+    m_result.level = m_spec.level;
+    m_result.seed = m_spec.seed;
+    m_result.player = playerName(m_spec.player);
+    gb::LogCapture::setEchoToStderr(false);
+    RunOptions options;
+    options.headless = true;
+    options.dataDirectory = m_spec.dataDirectory;
+    options.assetRoots = m_spec.assetRoots;
+    options.hasSeed = true;
+    options.seed = m_spec.seed;
+    options.hasClock = true;
+    options.clockStart = kClockStart;
+    options.level = m_spec.level;
+    const double cpuStart = cpuSecondsUsed();
+    startGame(options);
+    if (!m_spec.screenshot.empty()) {
+        gb::sdl::installHeadlessDrawing();
+        m_draw = true;
+    }
+
+    bool sawPlay = false;
+    while (m_frames < kMostFrames) {
+        const LevelView view = LevelProbe::look();
+        if (!view.inLevel) {
+            frame();
+            continue;
+        }
+        if (!sawPlay && view.step == LevelProbe::kStepPlay && !view.shooting) {
+            sawPlay = true;
+            m_result.played = true;
+            m_result.movesGiven = view.movesLeft;
+            std::unique_ptr<Board> board = LevelProbe::boardNow();
+            m_result.mechanics = mechanicsOf(*board, view);
+            if (!m_spec.screenshot.empty()) {
+                frame();
+                gb::Screenshot::capture(m_spec.screenshot);
+                break;
+            }
+        }
+        if (!view.shooting) checkLanding();
+        if (view.finishKind != 0) {
+            m_result.finishKind = view.finishKind;
+            m_result.won = view.finishKind == 1;
+            m_result.movesUsed = view.shotsFired;
+            if (m_result.won) finishWin();
+            m_result.score = LevelProbe::look().score;
+            break;
+        }
+        if (handleGuide(view)) continue;
+        if (view.step == LevelProbe::kStepPlay && !view.shooting && !view.finished &&
+            !view.paused && view.gun > 0 && view.flying == 0 &&
+            m_frames - m_lastShotFrame >= kFramesBetweenShots) {
+            takeTurn(view);
+            continue;
+        }
+        frame();
+    }
+    m_result.frames = m_frames;
+    m_result.cpuSeconds = cpuSecondsUsed() - cpuStart;
+    return m_result;
+}
+
+}  // namespace
+
+GameResult playGame(const GameSpec& spec) {
+    return Game(spec).play();
+}

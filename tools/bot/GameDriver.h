@@ -1,0 +1,26 @@
+#pragma once
+// One game in this process: the game starts as the executable starts it
+// with --level and --seed, the bot plays it through the one way in for
+// touches and keys and the fixed frame, and the result is read back.
+#include <string>
+#include <vector>
+
+#include "GameResult.h"
+#include "Player.h"
+
+struct GameSpec {
+    int level = 1;
+    long seed = 1;
+    PlayerKind player = PlayerKind::Careful;
+    // Props may be used; this player uses none yet (swaps and lanterns are
+    // not props and are always tried).
+    bool props = true;
+    std::vector<std::string> assetRoots;
+    std::string dataDirectory;
+    // Stop at the start of play and write the screen there (the level sheet).
+    std::string screenshot;
+};
+
+// Plays the game; call once in a fresh process (the game's singletons live
+// until it exits).
+GameResult playGame(const GameSpec& spec);

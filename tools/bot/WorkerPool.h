@@ -1,0 +1,21 @@
+#pragma once
+// Plays many games at once, each in a child process of its own (the game's
+// singletons make one game a process), at most `jobs` at a time. Each child
+// gets a fresh settings folder, plays, writes its result line to a pipe and
+// exits; a progress line on the terminal counts the games.
+#include <functional>
+#include <vector>
+
+#include "GameDriver.h"
+#include "GameResult.h"
+
+class WorkerPool {
+  public:
+    explicit WorkerPool(int jobs) : m_jobs(jobs < 1 ? 1 : jobs) {}
+    // The results in the order of `games`; a child that died gives a result
+    // that was not played.
+    std::vector<GameResult> run(const std::vector<GameSpec>& games);
+
+  private:
+    int m_jobs;
+};

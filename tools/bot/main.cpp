@@ -1,0 +1,103 @@
+// Plays levels headless with the bot's players and reports how they played,
+// or draws the level sheet.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "BotOptions.h"
+#include "GameDriver.h"
+#include "LevelSheet.h"
+#include "Options.h"
+#include "Report.h"
+#include "WorkerPool.h"
+
+namespace {
+
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+int drawSheet(const BotOptions& options, const std::vector<std::string>& roots) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gb-bot-sheet-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::vector<GameSpec> games;
+    std::vector<std::pair<int, std::string>> screens;
+    for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+        GameSpec spec;
+        spec.level = level;
+        spec.assetRoots = roots;
+        spec.screenshot = (folder / ("level" + std::to_string(level) + ".png")).string();
+        games.push_back(spec);
+        screens.emplace_back(level, spec.screenshot);
+    }
+    WorkerPool(options.jobs).run(games);
+    std::string error;
+    const bool drawn = drawLevelSheet(screens, options.sheetFile, error);
+    std::filesystem::remove_all(folder);
+    if (!drawn) {
+        std::fprintf(stderr, "glimmerbounce-bot: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("level sheet: %s\n", options.sheetFile.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BotOptions options;
+    std::string error;
+    if (!parseBotOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "glimmerbounce-bot: %s\n%s", error.c_str(), botUsage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(botUsage(), stdout);
+        return 0;
+    }
+    std::vector<std::string> roots = options.assetRoots;
+    roots.push_back(executableDirectory(argv[0]) + "/assets");
+    if (!options.sheetFile.empty()) return drawSheet(options, roots);
+
+    int status = 0;
+    for (const std::string& name : options.players) {
+        PlayerKind kind = PlayerKind::Careful;
+        playerFromName(name, kind);
+        std::vector<GameSpec> games;
+        for (int level = options.firstLevel; level <= options.lastLevel; ++level)
+            for (int seed = 1; seed <= options.seeds; ++seed) {
+                GameSpec spec;
+                spec.level = level;
+                spec.seed = seed;
+                spec.player = kind;
+                spec.props = options.props;
+                spec.assetRoots = roots;
+                games.push_back(spec);
+            }
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuBefore = childrenCpuSeconds();
+        const std::vector<GameResult> results = WorkerPool(options.jobs).run(games);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        int won = 0;
+        for (const GameResult& r : results) won += r.won ? 1 : 0;
+        std::printf("%s: %zu games, %d won, %.1f s, %.1f s CPU (%.2f s a game)\n", name.c_str(),
+                    results.size(), won, wall, childrenCpuSeconds() - cpuBefore,
+                    (childrenCpuSeconds() - cpuBefore) / static_cast<double>(results.size()));
+        if (!options.reportFolder.empty() &&
+            !writeReport(options.reportFolder, name, results, error)) {
+            std::fprintf(stderr, "glimmerbounce-bot: %s\n", error.c_str());
+            status = 1;
+        }
+        if (options.reportFolder.empty())
+            for (const GameResult& r : results) std::printf("%s\n", r.toLine().c_str());
+    }
+    return status;
+}
