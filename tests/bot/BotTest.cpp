@@ -1,0 +1,100 @@
+// The bot plays two levels of its own (tests/bot/assets): it must win the
+// easy one on every seed, play the same moves again from the same seed, and
+// write its report.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../services/TempDir.h"
+
+namespace {
+
+const std::string kBot = std::string(GB_BINARY_DIR) + "/glimmerbounce-bot";
+const std::string kLevels = std::string(GB_SOURCE_DIR) + "/tests/bot/assets";
+
+struct Game {
+    bool won = false;
+    int movesUsed = 0;
+    std::string moves;
+};
+// By (player, level, seed).
+using Games = std::map<std::tuple<std::string, int, int>, Game>;
+
+int runBot(const std::string& report) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+        const char* args[] = {kBot.c_str(), "--assets", kLevels.c_str(), "--levels", "1-2",
+                              "--seeds",    "3",        "--jobs",        "6",        "--player",
+                              "both",       "--report", report.c_str(),  nullptr};
+        execv(kBot.c_str(), const_cast<char* const*>(args));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void readGames(const std::string& file, Games& games) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string s; std::getline(fields, s, '\t');) f.push_back(s);
+        ASSERT_EQ(f.size(), 16u) << line;
+        Game g;
+        g.won = f[4] == "1";
+        g.movesUsed = std::stoi(f[7]);
+        g.moves = f[15];
+        games[{f[2], std::stoi(f[0]), std::stoi(f[1])}] = g;
+    }
+}
+
+Games play(const TempDir& report) {
+    Games games;
+    EXPECT_EQ(runBot(report.path()), 0);
+    for (const char* player : {"greedy", "careful"})
+        readGames(report / (std::string("games-") + player + ".tsv"), games);
+    return games;
+}
+
+TEST(Bot, WinsTheEasyLevelAndReplaysItsMovesFromTheSeed) {
+    TempDir first, second;
+    const Games a = play(first);
+    const Games b = play(second);
+    ASSERT_EQ(a.size(), 12u);  // two players, two levels, three seeds
+    for (const auto& [game, result] : a) {
+        const auto& [player, level, seed] = game;
+        SCOPED_TRACE(player + " level " + std::to_string(level) + " seed " + std::to_string(seed));
+        if (level == 1) {
+            EXPECT_TRUE(result.won);
+            EXPECT_GE(result.movesUsed, 2);  // a cat on either side: one shot cannot free both
+        }
+        ASSERT_TRUE(b.count(game));
+        EXPECT_EQ(result.moves, b.at(game).moves);
+        EXPECT_EQ(result.won, b.at(game).won);
+    }
+
+    // The report: a row a level for each player, and the plot.
+    std::ifstream table(first / "levels.md");
+    const std::string text((std::istreambuf_iterator<char>(table)), {});
+    for (const char* heading : {"## Player: greedy", "## Player: careful"})
+        EXPECT_NE(text.find(heading), std::string::npos) << heading;
+    EXPECT_NE(text.find("| 1 | 3 | 100 | 15 |"), std::string::npos) << text;
+    EXPECT_NE(text.find("| 2 | 3 |"), std::string::npos) << text;
+    std::ifstream png(first / "levels.png", std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
