@@ -3,7 +3,6 @@
 #include "BoardCopy.h"
 
 #include "board/SkillTable.h"
-#include "common/Navigator.h"
 #include "engine/director/Director.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/platform/StateDump.h"
@@ -32,37 +31,41 @@ LevelView look() {
     LevelView view;
     GameLayer* layer = runningLevel();
     if (!layer) return view;
+    // The dump's game member is the level's state as the headless run shows it.
+    const Json::Value sections = gb::StateDump::collectSections();
+    const Json::Value& game = sections["game"];
+    if (!game.isObject()) return view;
     view.inLevel = true;
-    view.step = toInt(layer->m_gameStep);
-    view.finishKind = toInt(layer->m_finishKind);
-    view.finished = layer->m_isFinished;
-    view.paused = layer->m_isPaused;
-    view.shooting = layer->m_isShooting;
-    view.movesLeft = layer->m_movesLeft;
-    view.shotsFired = layer->m_shotsFired;
-    view.score = layer->m_score;
-    view.stars = layer->getFinalStar();
-    view.gun = layer->cannon().gunCode();
-    view.next = layer->cannon().next() ? layer->cannon().next()->state : 0;
-    view.canSwap = layer->cannon().canSwapGun() && layer->m_swapButton &&
-                   layer->m_swapButton->isVisible() && layer->m_swapButton->isEnabled();
-    view.swapPoint = touchPointOf(layer->m_swapButton);
-    view.hangingCats = static_cast<int>(layer->m_hangingCats.size());
-    if (Navigator* nav = Navigator::active())
-        view.guideId = nav->shownGuideId ? nav->shownGuideId() : 0;
-    view.flying = static_cast<int>(layer->m_flyingBubbles.size());
+    view.step = game["step"].asInt();
+    view.finishKind = game["finishKind"].asInt();
+    view.finished = game["finished"].asBool();
+    view.paused = game["paused"].asBool();
+    view.shooting = game["shooting"].asBool();
+    view.movesLeft = game["movesLeft"].asInt();
+    view.shotsFired = game["shotsFired"].asInt();
+    view.score = game["score"].asInt();
+    view.stars = game["stars"].asInt();
+    view.gun = game["gun"].asInt();
+    view.next = game["next"].asInt();
+    view.flying = static_cast<int>(game["flying"].size());
+    view.hangingCats = static_cast<int>(game["cats"]["hanging"].size());
+    view.lineBounce = game["lineBounce"].asBool();
+    const Json::Value& guide = sections["guide"];
+    view.guideId = guide.isObject() ? guide["id"].asInt() : 0;
     for (int c = 0; c < kSkillCount; ++c) {
-        const auto& lantern = layer->m_lanterns[c];
+        const Json::Value& skill = game["skills"][skillLook(c).name];
         LanternView& out = view.lanterns[c];
-        out.shown = layer->isSkillShown(static_cast<Skill_Color>(c)) && lantern.button;
-        out.full = lantern.value >= 100.f;
+        out.shown = skill["shown"].asBool();
+        out.full = skill["percent"].asFloat() >= 100.f;
         out.code = skillLook(c).bubbleCode;
-        out.touchPoint = touchPointOf(lantern.button);
+        out.touchPoint = touchPointOf(layer->findWidget(skillLook(c).button));
     }
+    // A swap is tried whenever the two bubbles differ; the bot checks that it took.
+    view.canSwap = view.next > 0 && view.next != view.gun;
+    view.swapPoint = touchPointOf(layer->m_swapButton);
     view.gun_spot = layer->getGunPosition();
     view.toTouch =
         layer->convertToWorldSpace(gb::Vec2{}) - gb::Director::getInstance()->getVisibleOrigin();
-    view.lineBounce = layer->aimLine().bounces();
     view.radius = layer->board().cellWidth() / 2;
     return view;
 }
