@@ -7,10 +7,10 @@
 // GameLayerCombo.cpp and GameLayerStars.cpp (points, combos, the star bar),
 // GameLayerCats.cpp (the little cats), GameLayerLifecycle.cpp
 // (construction, HUD, starting a level, pause), GameLayerLoop.cpp (the frame,
-// scrolling, the game steps), GameLayerAim.cpp (touches and the aim line),
-// GameLayerQueue.cpp (the cannon and the next bubble), GameLayerMoves.cpp,
-// GameLayerEndChecks.cpp, GameLayerWinSequence.cpp, GameLayerFinish.cpp and
-// GameLayerContinue.cpp (the moves and the level end), GameLayerPropButtons.cpp
+// scrolling), GameLayerFlow.cpp (the game steps and the level end, decided by
+// LevelFlow and shown by WinShow), GameLayerAim.cpp (touches and the aim line),
+// GameLayerQueue.cpp (the cannon and the next bubble), GameLayerMoves.cpp (the
+// moves), GameLayerPropButtons.cpp
 // and GameLayerProps.cpp (the four props, kept by PropBar), GameLayerSkills.cpp
 // (the lanterns and the animal bar, kept by SkillHud), GameLayerAnimal.cpp (the
 // animal, an AnimalView). The aim, the cannon's queue, the score HUD, the
@@ -302,7 +302,6 @@ class GameLayer : public kbGameLayer {
     LevelGuideSteps& guideSteps() { return m_guide; }
     const LevelGuideSteps& guideSteps() const { return m_guide; }
 
-
     // ---- Moves ----
     // GameLayerMoves.cpp: the moves label and the bubbles that change it.
     void showLastBubble(int moves);
@@ -312,11 +311,9 @@ class GameLayer : public kbGameLayer {
     void showReduceMoves(gb::Vec2 position, float delay);
     void warningLastBubble();
 
-    // ---- The level end ----
-    // GameLayerEndChecks.cpp decides each frame whether the level is won or
-    // lost, GameLayerWinSequence.cpp plays the banner, the final drop and the
-    // bonus of the moves left over, GameLayerFinish.cpp opens the level-end
-    // popup, GameLayerContinue.cpp answers the popup's continue offers.
+    // ---- The level end (GameLayerFlow.cpp) ----
+    // Each frame's end check, the win's banner, final drop and bonus, the
+    // level-end popup and its continue offers. LevelFlow decides each.
     void checkLevelEnd(float dt);
     void dead(gb::Vec2 position, float delay);
     // In play with no cat left and no shot under way: the banner; once the

@@ -1,10 +1,9 @@
-// One frame of the level, the board's scrolling and the game steps.
+// One frame of the level and the board's scrolling.
 #include <algorithm>
 #include <cmath>
 
 #include "level/GameLayer.h"
 #include "profile/LevelData.h"
-#include "profile/TutorialData.h"
 #include "level/bubble.h"
 #include "engine/base/Log.h"
 #include "engine/sprites/Sprite.h"
@@ -161,20 +160,4 @@ bool GameLayer::moveDownBubbleMap(float dt, DeadLineState state) {
     moveBoardBy(dy);
     hangVisibleCells();
     return true;
-}
-
-void GameLayer::toNextGameState() {
-    m_flow.advance(stepTutorials());
-}
-
-StepTutorials GameLayer::stepTutorials() const {
-    StepTutorials tutorials;
-    tutorials.afterReadyGo = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1;
-    const int i = haveThisTutorial(TUTORIAL_APPEAR_SKILL_TAP);
-    if (i != -1) tutorials.skillTapGuideId = m_guide.records()[i].GuideID;
-    return tutorials;
-}
-
-const TutorialData* GameLayer::tutorialAt(int appear) const {
-    return m_guide.firstAt(appear);
 }
