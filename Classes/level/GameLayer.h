@@ -1,8 +1,8 @@
 #pragma once
 // The level layer. Its members are spread over several source files by
 // concern: GameLayerPhysics.cpp (world, walls, stepping), GameLayerBoard.cpp
-// (building the board, snapping), GameLayerBoardQueries.cpp (queries and
-// neighbours), GameLayerChains.cpp (locks and chain pieces), GameLayerShot.cpp
+// (drawing the board model's cells, snapping), GameLayerBoardQueries.cpp (the
+// model's queries), GameLayerChains.cpp (drawing locks), GameLayerShot.cpp
 // (firing, flight, landing and the end of a turn), GameLayerScore.cpp,
 // GameLayerCombo.cpp and GameLayerStars.cpp (points, combos, the star bar),
 // GameLayerCats.cpp (the little cats), GameLayerLifecycle.cpp
@@ -85,7 +85,7 @@ class GameLayer : public kbGameLayer {
     b2Fixture* getCeilingFixture() const;
     float m_screenHeight = 800.f;
 
-    // ---- Board model ----
+    // ---- The board (board/Board holds the cells; the level draws them) ----
     bool initializeBubbleMap(const gb::Rect& rect, float cellWidth);
     bool initBubbleStateMap(int rowsShown);
     void initChainBubbles();
@@ -338,12 +338,14 @@ class GameLayer : public kbGameLayer {
     int m_loseSheetsLoaded = 0;
 
     // ---- Matching, bursting and falling ----
-    // GameLayerMatch.cpp decides what a landed shot bursts (the searches
-    // themselves are BoardSearch's), GameLayerEraseLists.cpp tests and cleans
-    // the lists, GameLayerElimination.cpp bursts them, GameLayerRecolour.cpp
-    // turns colour changers, random-colour bubbles and the special prop's
-    // targets, GameLayerFalling.cpp drops what no longer hangs, and
-    // GameLayerBubbleParticles.cpp decorates the special bubbles.
+    // The rules are the board model's: board/TurnRules decides what a landed
+    // shot bursts, what falls and what each bubble is worth, board/TurnResolver
+    // bursts a batch and drops what no longer hangs. The members below are the
+    // level's entries into them (GameLayerMatch.cpp, GameLayerEraseLists.cpp,
+    // GameLayerFalling.cpp) and the playing of what they decide
+    // (GameLayerElimination.cpp bursts and drops, GameLayerRecolour.cpp draws
+    // turned colour changers, random-colour bubbles and blanked specials,
+    // GameLayerBubbleParticles.cpp decorates the special bubbles).
     //
     // The shot flight (GameLayerShot.cpp) hands a landed shot's key to the
     // turn (TurnResolver::collectLanding), and at the end of the turn, or
