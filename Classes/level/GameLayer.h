@@ -45,6 +45,7 @@
 #include "level/LevelFlow.h"
 #include "level/WinShow.h"
 #include "level/BoardBubbles.h"
+#include "level/BoardView.h"
 #include "level/bubble.h"
 #include "level/kbGameLayer.h"
 
@@ -510,11 +511,11 @@ class GameLayer : public kbGameLayer {
     void attachGuideSteps();
     // Takes the bubble's body, spring and sprite away with it.
     void deleteBubble(std::unique_ptr<bubble> b);
-    void decorateLock(bubble* lock, int direction);
     void addHangingCat(bubble* b);
 
     // Fills the hooks the bubbles' animations and the contacts call.
     void hookUpBubbles();
+    void hookUpBoardView();
     void hookUpContacts();
 
     // What a burst sets off by the bubble's kind (its moves, energy or
@@ -525,13 +526,13 @@ class GameLayer : public kbGameLayer {
     BatchSetting batchSetting(float delay, bool recolour) const;
     void playBatch(float delay, bool recolour, bool popSound, bool withFalls);
     void startBatch(const std::vector<int>& keys, bool popSound);
-    void playBursts(const TurnResult& result);
     void endBatch(const TurnResult& result, size_t count);
     void playFalls(const TurnResult& result);
 
     Board m_board;
     TurnRules m_rules{m_board};
     TurnResolver m_turn{m_board};
+    BoardView m_boardView{m_board, this};
     // What a used prop changes in the level itself.
     void takePropEffect(int kind);
 

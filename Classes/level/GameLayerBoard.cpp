@@ -2,11 +2,7 @@
 #include "level/GameLayer.h"
 #include "profile/LevelData.h"
 #include "level/bubble.h"
-#include "level/BubbleSprites.h"
 #include "engine/base/Log.h"
-#include "engine/sprites/Sprite.h"
-
-namespace {}  // namespace
 
 bool GameLayer::initializeBubbleMap(const gb::Rect& rect, float cellWidth) {
     const GameConfig* config = GameConfig::getInst();
@@ -22,27 +18,7 @@ bool GameLayer::initBubbleStateMap(int rowsShown) {
     const std::vector<std::vector<int>> noGrid;
     const auto& grid = m_levelData ? m_levelData->targetGrids : noGrid;
     for (auto& old : m_board.takeAllCells()) deleteBubble(asBubble(std::move(old)));
-    const std::vector<LevelCell> decoded = m_board.fillFromGrid(grid, rowsShown);
-    // Drawn in key order, each cell with its overlay, decoration and cat.
-    for (int key = 0; key < static_cast<int>(decoded.size()); ++key) {
-        const LevelCell& cell = decoded[key];
-        bubble* b = bubbleAt(key);
-        if (cell.code > 0) {
-            gb::Sprite* sprite = createBubbleSprite(cell.spriteNumber);
-            sprite->setVisible(true);
-            addChild(sprite, -5);
-            b->addSprite(sprite);
-            if (cell.overlay) {
-                gb::Sprite* overlay = createFrameSprite(cell.overlay);
-                overlay->setAnchorPoint(gb::Vec2{0.f, 0.f});
-                sprite->addChild(overlay);
-            }
-            addBubbleParticle(b);
-            b->update(0.f);
-        }
-        if (cell.hasCat) addHangingCat(b);
-    }
-    initChainBubbles();
+    m_boardView.drawCells(m_board.fillFromGrid(grid, rowsShown));
     return true;
 }
 
@@ -74,9 +50,7 @@ bubble* GameLayer::getBubble(int code) {
 }
 
 void GameLayer::deleteBubble(std::unique_ptr<bubble> b) {
-    if (!b) return;
-    b->removeB2Body();
-    b->removeSprite();
+    BoardView::dispose(std::move(b));
 }
 
 void GameLayer::clearMap() {

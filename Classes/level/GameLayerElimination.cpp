@@ -32,23 +32,6 @@ void GameLayer::startBatch(const std::vector<int>& keys, bool popSound) {
     }
 }
 
-void GameLayer::playBursts(const TurnResult& result) {
-    for (const Burst& burst : result.bursts) {
-        removeCatByMapKey(burst.key, burst.delay);
-        bubble* old = asBubble(burst.cell.get());
-        const bool drawn = old->m_sprite != nullptr;
-        old->playBurstAs(burst.kind, burst.delay, false);
-        if (drawn && !burst.unlocked.empty()) {
-            // The lock breaks, and with it the chains it held.
-            old->playUnlockAction(0.f);
-            for (BubbleCell* freed : burst.unlocked) asBubble(freed)->playUnlockAction(0.1f);
-        }
-        if (burst.pointsCount) addScore(burst.points, old->m_position, burst.delay, 0);
-        for (const Recolouring& turned : burst.recoloured)
-            asBubble(turned.cell)->showRecolour(turned.oldCode, burst.delay, this, nullptr);
-    }
-}
-
 void GameLayer::endBatch(const TurnResult& result, size_t count) {
     m_turnScore = result.turnScore;
     // The board holds still until the last burst.
@@ -59,13 +42,7 @@ void GameLayer::endBatch(const TurnResult& result, size_t count) {
 
 void GameLayer::playFalls(const TurnResult& result) {
     m_turnScore = result.turnScore;
-    bool first = true;
-    for (const Fall& fall : result.falls) {
-        removeCatByMapKey(fall.key, fall.catDelay);
-        // All start together; each shows its points when it reaches the floor.
-        asBubble(fall.cell.get())->playSeparateAction(result.fallDelay, fall.points, first);
-        first = false;
-    }
+    m_boardView.playFalls(result);
 }
 
 void GameLayer::doEraseBubble(float delay, bool recolour, bool popSound) {
@@ -83,7 +60,7 @@ void GameLayer::playBatch(float delay, bool recolour, bool popSound, bool withFa
     const BatchSetting setting = batchSetting(delay, recolour);
     const TurnResult result =
         withFalls ? m_turn.resolveBatch(keys, setting) : m_turn.burstBatch(keys, setting);
-    playBursts(result);
+    m_boardView.playBursts(result);
     endBatch(result, keys.size());
     if (!withFalls) return;
     m_separateList.clear();

@@ -22,6 +22,7 @@ GameLayer* GameLayer::getInstance() {
 GameLayer::GameLayer() {
     // The board's own empty cells are bubbles too, so the level can draw them.
     m_board.setCellMaker([] { return std::make_unique<bubble>(); });
+    hookUpBoardView();
     loadResources();
 }
 
@@ -65,6 +66,17 @@ void GameLayer::hookUpContacts() {
     hooks.ceilingFixture = [this] { return getCeilingFixture(); };
     hooks.wallBody = [this] { return getWallBody(); };
     m_contactListener->init(std::move(hooks));
+}
+
+void GameLayer::hookUpBoardView() {
+    BoardView::Hooks hooks;
+    hooks.catFreed = [this](int key, float delay) { removeCatByMapKey(key, delay); };
+    hooks.pointsShown = [this](int points, gb::Vec2 at, float delay) {
+        addScore(points, at, delay, 0);
+    };
+    hooks.catHangsOn = [this](bubble* b) { addHangingCat(b); };
+    hooks.specialDrawn = [this](bubble* b) { addBubbleParticle(b); };
+    m_boardView.setHooks(std::move(hooks));
 }
 
 void GameLayer::hookUpBubbles() {
