@@ -175,11 +175,13 @@ class GameLayer : public kbGameLayer {
     GameStep gameStep() const { return m_flow.currentStep(); }
     void setGameStep(GameStep step) { m_flow.enterStep(step); }
     FinishKind finishKind() const { return m_flow.finishKind(); }
+    // The moves left (LevelFlow counts them).
+    int movesLeft() const { return m_flow.movesLeft(); }
+    void setMovesLeft(int moves) { m_flow.setMovesLeft(moves); }
     void setRandomColourCycles();
 
     int m_lastLoggedStep = -1;
     int m_levelIndex = 0;
-    int m_movesLeft = 0;
     DeadLineState m_deadLineState = DeadLineState::InBand;
     float m_lowestBubbleY = 8000.f;
     int m_introSpeed = 1;

@@ -149,7 +149,7 @@ void GameLayer::eraseLastBubble() {
         m_cannon.next()->update(0.f);
         m_winShow.addBonusShot(m_cannon.releaseNext());
     }
-    m_winShow.addBonusForMoves(m_movesLeft);
+    m_winShow.addBonusForMoves(movesLeft());
 }
 
 void GameLayer::showRainbow2() {
@@ -211,7 +211,7 @@ void GameLayer::goOnPlaying() {
 }
 
 void GameLayer::addedBubbleGoOn() {
-    m_movesLeft = LevelFlow::kContinueMoves;
+    setMovesLeft(LevelFlow::kContinueMoves);
     showLastBubble(LevelFlow::kContinueMoves);
     goOnPlaying();
 }

@@ -426,7 +426,7 @@ void GameLayer::startGame() {
     m_levelData = config ? config->getLevelData(m_levelIndex, 0) : nullptr;
     if (!m_levelData) gb::log("startGame: no level %d, the board stays empty", m_levelIndex + 1);
     showThisLevelProp();
-    m_movesLeft = m_levelData ? m_levelData->targetbubble : 0;
+    setMovesLeft(m_levelData ? m_levelData->targetbubble : 0);
     m_score = 0;
     m_shotsFired = 0;
     m_introSpeed = 1;
@@ -435,7 +435,7 @@ void GameLayer::startGame() {
     resetSkills();
 
     showLevelScores();
-    showLastBubble(m_movesLeft);
+    showLastBubble(movesLeft());
 
     m_isPaused = false;
     m_isShooting = false;

@@ -60,7 +60,7 @@ void GameLayer::updateAllBubble(float dt) {
 
 DeadLineState GameLayer::checkDeadLine() {
     if (gameStep() == GameStep::Intro) return DeadLineState::InBand;
-    if (m_flow.isLost(m_movesLeft, !m_cats.hanging().empty())) return DeadLineState::Lost;
+    if (m_flow.isLost(!m_cats.hanging().empty())) return DeadLineState::Lost;
     m_lowestBubbleY = 8000.f;
     for (int key = m_board.heldCells() - 1; key >= 0; --key) {
         if (m_board.codeOf(key) > 0) {

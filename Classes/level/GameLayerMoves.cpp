@@ -1,6 +1,5 @@
 // The moves label, the add- and reduce-moves bubbles and the warning when ten
 // moves are left.
-#include <algorithm>
 #include <string>
 
 #include "level/BubbleSprites.h"
@@ -12,6 +11,9 @@
 #include "engine/sprites/Sprite.h"
 
 namespace {
+
+// Moves an add-moves or a reduce-moves bubble changes.
+constexpr int kMovesABubbleChanges = 2;
 
 // The number pops up where the bubble burst and flies to the moves label
 // beside the swap button; `arrived` runs when it gets there.
@@ -39,21 +41,21 @@ void GameLayer::showLastBubble(int moves) {
 }
 
 void GameLayer::addMoves() {
-    showLastBubble(m_movesLeft);
+    showLastBubble(movesLeft());
 }
 
 void GameLayer::reduceMoves() {
-    showLastBubble(m_movesLeft);
+    showLastBubble(movesLeft());
 }
 
 void GameLayer::showAddMoves(gb::Vec2 position, float delay) {
     // The moves count at once; the label follows when the number arrives.
-    m_movesLeft += 2;
+    m_flow.gainMoves(kMovesABubbleChanges);
     flyMovesNumber(this, "add_moves_number.png", position, delay, &GameLayer::addMoves);
 }
 
 void GameLayer::showReduceMoves(gb::Vec2 position, float delay) {
-    m_movesLeft = std::max(0, m_movesLeft - 2);
+    m_flow.loseMoves(kMovesABubbleChanges);
     flyMovesNumber(this, "reduce_moves_number.png", position, delay, &GameLayer::reduceMoves);
 }
 

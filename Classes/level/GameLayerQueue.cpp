@@ -26,12 +26,12 @@ int GameLayer::getRandomShootBubble() {
 }
 
 void GameLayer::reloadGun() {
-    if (m_cannon.reload(m_movesLeft, m_levelData ? m_levelData->forcedFirstBubble : 0))
+    if (m_cannon.reload(movesLeft(), m_levelData ? m_levelData->forcedFirstBubble : 0))
         loadShootLine();
 }
 
 void GameLayer::loadNewBubble() {
-    m_cannon.loadNext(m_movesLeft, m_levelData ? m_levelData->forcedSecondBubble : 0);
+    m_cannon.loadNext(movesLeft(), m_levelData ? m_levelData->forcedSecondBubble : 0);
 }
 
 void GameLayer::setReloadBubble(int code) {

@@ -91,11 +91,11 @@ bool GameLayer::shoot() {
             shootIn(side);
         }
     }
-    m_reloadedOnShoot = m_movesLeft >= 2;
+    m_reloadedOnShoot = movesLeft() >= 2;
     if (m_reloadedOnShoot) reloadGun();
     m_isShooting = true;
     m_shotsFired += 1;
-    showLastBubble(m_movesLeft - 1);
+    showLastBubble(movesLeft() - 1);
     clearChosenSkills();
     gb::NotificationCenter::getInstance()->postNotification("DidShootToArrowNotification");
     return true;
@@ -225,9 +225,9 @@ void GameLayer::resetShoot() {
         m_cannon.dropGun();
         reloadGun();
     }
-    m_movesLeft = std::max(0, m_movesLeft - 1);
+    m_flow.spendMove();
     loadNewBubble();
-    if (m_movesLeft == 10) warningLastBubble();
+    if (m_flow.warnsOfLastMoves()) warningLastBubble();
 }
 
 void GameLayer::shakeScene() {

@@ -166,7 +166,7 @@ void GameLayer::useAnimalSkillCallback(gb::Ref*, int touchEvent) {
 
 void GameLayer::useAnimalSkill() {
     if (const int moves = m_skillHud->landAnimalPower(selectedAnimal())) {
-        m_movesLeft += moves;
-        showLastBubble(m_movesLeft);
+        m_flow.gainMoves(moves);
+        showLastBubble(movesLeft());
     }
 }

@@ -124,7 +124,7 @@ Json::Value gameSection() {
     Json::Value game(Json::objectValue);
     game["step"] = toInt(layer->gameStep());
     game["level"] = layer->m_levelIndex;
-    game["movesLeft"] = layer->m_movesLeft;
+    game["movesLeft"] = layer->movesLeft();
     game["shotsFired"] = layer->m_shotsFired;
     game["score"] = layer->m_score;
     game["combo"] = layer->m_comboCount;

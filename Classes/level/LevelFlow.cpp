@@ -1,5 +1,7 @@
 #include "level/LevelFlow.h"
 
+#include <algorithm>
+
 namespace {
 
 // The skill-tap tutorial that follows each of the two tutorial steps.
@@ -45,8 +47,16 @@ void LevelFlow::advance(const StepTutorials& tutorials) {
     }
 }
 
-bool LevelFlow::isLost(int movesLeft, bool catsHanging) const {
-    return (movesLeft <= 0 && catsHanging) || m_gameStep == GameStep::DeathBubbleHit;
+void LevelFlow::spendMove() {
+    m_movesLeft = std::max(0, m_movesLeft - 1);
+}
+
+void LevelFlow::loseMoves(int moves) {
+    m_movesLeft = std::max(0, m_movesLeft - moves);
+}
+
+bool LevelFlow::isLost(bool catsHanging) const {
+    return (m_movesLeft <= 0 && catsHanging) || m_gameStep == GameStep::DeathBubbleHit;
 }
 
 void LevelFlow::deathBubbleBurst(bool catsHanging) {

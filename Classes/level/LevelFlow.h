@@ -39,6 +39,8 @@ class LevelFlow {
   public:
     // Moves a paid continue gives.
     static constexpr int kContinueMoves = 8;
+    // With this many moves left after a shot the player is warned.
+    static constexpr int kWarningMoves = 10;
 
     GameStep currentStep() const { return m_gameStep; }
     FinishKind finishKind() const { return m_finishKind; }
@@ -53,8 +55,19 @@ class LevelFlow {
     // when a tutorial closes outside play.
     void advance(const StepTutorials& tutorials);
 
+    // The moves (shots) left, the bubble in the cannon included.
+    int movesLeft() const { return m_movesLeft; }
+    void setMovesLeft(int moves) { m_movesLeft = moves; }
+    // A shot has resolved: one move less, never below none.
+    void spendMove();
+    // Exactly kWarningMoves are left.
+    bool warnsOfLastMoves() const { return m_movesLeft == kWarningMoves; }
+    void gainMoves(int moves) { m_movesLeft += moves; }
+    // Never below none.
+    void loseMoves(int moves);
+
     // Out of moves with a cat left, or a death bubble that hit while cats hung.
-    bool isLost(int movesLeft, bool catsHanging) const;
+    bool isLost(bool catsHanging) const;
     // A death bubble burst; it ends the level only while cats still hang.
     void deathBubbleBurst(bool catsHanging);
 
@@ -80,5 +93,6 @@ class LevelFlow {
   private:
     GameStep m_gameStep = GameStep::Intro;
     FinishKind m_finishKind = FinishKind::None;
+    int m_movesLeft = 0;
     float m_dropWait = 0.f;
 };

@@ -117,7 +117,9 @@ TEST(LevelFlow, ALevelIsLostByItsMovesOrByADeathBubbleOnlyWhileCatsHang) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(flowAt(c.step).isLost(c.moves, c.catsHanging), c.lost);
+        LevelFlow flow = flowAt(c.step);
+        flow.setMovesLeft(c.moves);
+        EXPECT_EQ(flow.isLost(c.catsHanging), c.lost);
     }
 
     LevelFlow flow = flowAt(GameStep::Play);
@@ -189,7 +191,29 @@ TEST(LevelFlow, ContinueOffersGoBackToPlayOrOnToTheLosePopup) {
 
     LevelFlow revived = flowAt(GameStep::DeathBubbleHit);
     ASSERT_EQ(revived.checkEnd(lostCheck()).kind, FinishKind::DeathBubble);
+    revived.setMovesLeft(3);
     revived.offerTaken();
     EXPECT_EQ(revived.currentStep(), GameStep::Play);
-    EXPECT_FALSE(revived.isLost(3, true)) << "the revive keeps the moves and ends the hit";
+    EXPECT_FALSE(revived.isLost(true)) << "the revive ends the hit";
+    EXPECT_EQ(revived.movesLeft(), 3) << "and keeps the moves";
+}
+
+TEST(LevelFlow, MovesNeverGoBelowNoneAndTheWarningComesAtTenLeft) {
+    LevelFlow flow;
+    flow.setMovesLeft(11);
+    flow.spendMove();
+    EXPECT_TRUE(flow.warnsOfLastMoves());
+    flow.spendMove();
+    EXPECT_FALSE(flow.warnsOfLastMoves()) << "only at ten exactly";
+    flow.gainMoves(2);
+    EXPECT_FALSE(flow.warnsOfLastMoves());
+    flow.spendMove();
+    EXPECT_TRUE(flow.warnsOfLastMoves()) << "lifted above ten, the count crosses it again";
+
+    flow.setMovesLeft(1);
+    flow.loseMoves(2);
+    EXPECT_EQ(flow.movesLeft(), 0);
+    flow.spendMove();
+    EXPECT_EQ(flow.movesLeft(), 0);
+    EXPECT_TRUE(flow.isLost(true));
 }

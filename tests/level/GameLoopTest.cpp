@@ -130,7 +130,7 @@ TEST_F(LevelTest, TheDeadLineStateFollowsTheLowestBubble) {
         else
             cell(key(c.lowestRow, 3))->state = 4;
         layer->setGameStep(c.step);
-        layer->m_movesLeft = c.moves;
+        layer->setMovesLeft(c.moves);
         layer->m_topLine->setPositionY(layer->board().area().getMaxY() - c.topLineDrop);
         EXPECT_EQ(layer->checkDeadLine(), c.expected);
     }

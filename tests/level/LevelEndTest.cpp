@@ -179,7 +179,7 @@ TEST_P(WinBonusTest, TheBonusHoldsTheMovesLeftInTheCannon) {
     } else {
         freeAllCats();
     }
-    EXPECT_EQ(layer->m_movesLeft, c.catsFreedByTheLastShot ? 0 : 1);
+    EXPECT_EQ(layer->movesLeft(), c.catsFreedByTheLastShot ? 0 : 1);
     layer->m_scoreFactor = 1.1f;
     ASSERT_GT(framesUntil([&] { return layer->gameStep() == GameStep::Bonus; }), 0);
     EXPECT_EQ(layer->winShow().bonusBubbles().size(), c.bonusBubbles);
@@ -211,7 +211,7 @@ TEST_F(LevelEndTest, TheWarningShowsOnceEachTimeTheMovesCrossTen) {
         }
         return n;
     };
-    layer->m_movesLeft = 12;
+    layer->setMovesLeft(12);
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -231,7 +231,7 @@ TEST_F(LevelEndTest, TheWarningShowsOnceEachTimeTheMovesCrossTen) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.act();
-        EXPECT_EQ(layer->m_movesLeft, s.moves);
+        EXPECT_EQ(layer->movesLeft(), s.moves);
         EXPECT_EQ(warnings(), s.warnings);
     }
 }
@@ -253,13 +253,13 @@ TEST_F(LevelEndTest, MovesBubblesChangeTheCountAtOnceAndTheLabelOnArrival) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        layer->m_movesLeft = c.from;
+        layer->setMovesLeft(c.from);
         layer->showLastBubble(c.from);
         if (c.add)
             layer->showAddMoves({200.f, 500.f}, 0.25f);
         else
             layer->showReduceMoves({200.f, 500.f}, 0.25f);
-        EXPECT_EQ(layer->m_movesLeft, c.to);
+        EXPECT_EQ(layer->movesLeft(), c.to);
         EXPECT_EQ(layer->m_movesLabel->getString(), std::to_string(c.from));
         frame(static_cast<int>((0.25f + 0.2f + 0.2f + 0.3f + 0.5f + 0.3f + 0.2f) * 60) + 2);
         EXPECT_EQ(layer->m_movesLabel->getString(), std::to_string(c.to));
@@ -281,7 +281,7 @@ TEST_F(LevelEndTest, OutOfMovesOffersEightMoreAndOffersThemAgainWhenTheyRunOut) 
 
     gb::HostCall::takeRecorded();
     popup()->addBubbleGoOnCallback(nullptr, 2);
-    EXPECT_EQ(layer->m_movesLeft, 8);
+    EXPECT_EQ(layer->movesLeft(), 8);
     EXPECT_EQ(layer->m_movesLabel->getString(), "8");
     EXPECT_EQ(layer->gameStep(), GameStep::Play);
     EXPECT_EQ(layer->finishKind(), FinishKind::None);
@@ -298,7 +298,7 @@ TEST_F(LevelEndTest, OutOfMovesOffersEightMoreAndOffersThemAgainWhenTheyRunOut) 
     // Running out again offers the same again: nothing counts the continues.
     frame(3);
     EXPECT_EQ(layer->gameStep(), GameStep::Play);
-    layer->m_movesLeft = 1;
+    layer->setMovesLeft(1);
     fireUp();
     ASSERT_GT(framesUntil([&] { return layer->finishKind() == FinishKind::OutOfMoves; }), 0);
     EXPECT_EQ(layer->gameStep(), GameStep::OutOfMoves);
@@ -317,11 +317,11 @@ TEST_F(LevelEndTest, ADeathBubbleBurstWhileCatsHangOffersTheReviveAfterOneAndAHa
     EXPECT_NEAR(framesUntil([&] { return view() == "dead"; }), 90, 1);
 
     finishTurn();
-    const int moves = layer->m_movesLeft;
+    const int moves = layer->movesLeft();
     popup()->reviveCallback(nullptr, 2);
     EXPECT_EQ(layer->gameStep(), GameStep::Play);
     EXPECT_EQ(layer->finishKind(), FinishKind::None);
-    EXPECT_EQ(layer->m_movesLeft, moves);
+    EXPECT_EQ(layer->movesLeft(), moves);
     EXPECT_FALSE(layer->m_isFinished);
     EXPECT_TRUE(gb::HostCall::takeRecorded().empty()) << "a revive sends no event";
     frame(120);

@@ -16,7 +16,7 @@ int bodyCount(b2World* world) {
 
 TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
     play({{fullRow(2), fullRow(3)}});
-    const int moves = layer->m_movesLeft;
+    const int moves = layer->movesLeft();
     layer->aimLine().setShootTarget({240.f, 700.f});
     bubble* shot = layer->cannon().gun();
     ASSERT_TRUE(layer->shoot());
@@ -35,7 +35,7 @@ TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
     EXPECT_EQ(shot->m_phase, 3);
     EXPECT_GE(shot->m_mapKey, kColumns * 2);
     EXPECT_EQ(cell(shot->m_mapKey), shot);
-    EXPECT_EQ(layer->m_movesLeft, moves - 1);
+    EXPECT_EQ(layer->movesLeft(), moves - 1);
     EXPECT_EQ(layer->m_shotsFired, 1);
     EXPECT_NE(layer->cannon().next(), nullptr);
 }
@@ -117,12 +117,12 @@ TEST_F(LevelTest, AGunBubbleWhoseColourLeftTheBoardIsReplaced) {
     bubble* stale = layer->cannon().gun();
     gb::Sprite* sprite = stale->m_sprite;
     sprite->retain();
-    const int moves = layer->m_movesLeft;
+    const int moves = layer->movesLeft();
     layer->resetShoot();
     ASSERT_NE(layer->cannon().gun(), nullptr);
     EXPECT_NE(layer->cannon().gun(), stale);
     EXPECT_EQ(layer->cannon().gun()->state, 2);
-    EXPECT_EQ(layer->m_movesLeft, moves - 1);
+    EXPECT_EQ(layer->movesLeft(), moves - 1);
     frame(60);
     EXPECT_EQ(sprite->getParent(), nullptr);
     sprite->release();

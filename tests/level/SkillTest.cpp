@@ -188,15 +188,15 @@ TEST_F(SkillTest, TheCatsPowerAddsThreeMovesEvenAtZero) {
     playWithFills(0.f, 0.f, 0.f, 0.f);
     EXPECT_TRUE(meters().isAnimalUsable());
     layer->addAnimalSkillPower(100);
-    layer->m_movesLeft = 0;
+    layer->setMovesLeft(0);
     layer->useAnimalSkillCallback(nullptr, 2);
     ASSERT_NE(layer->getChildByTag(9527), nullptr);
     EXPECT_FLOAT_EQ(meters().animalValue(), 0.f);
-    layer->m_movesLeft = 0;  // the frames must not see a lost level first
+    layer->setMovesLeft(0);  // the frames must not see a lost level first
     frame(static_cast<int>(1.9f * 60) - 2);
-    EXPECT_EQ(layer->m_movesLeft, 0);
+    EXPECT_EQ(layer->movesLeft(), 0);
     frame(4);
-    EXPECT_EQ(layer->m_movesLeft, 3);
+    EXPECT_EQ(layer->movesLeft(), 3);
     frame(40);
     EXPECT_EQ(layer->getChildByTag(9527), nullptr) << "the dark overlay is gone";
 }
