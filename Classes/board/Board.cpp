@@ -99,7 +99,7 @@ std::unique_ptr<BubbleCell> Board::vacate(int key) {
     std::unique_ptr<BubbleCell> empty = makeCell();
     empty->m_staticPosition = old->m_staticPosition;
     empty->m_mapKey = key;
-    empty->m_phase = 3;
+    empty->m_phase = BubblePhase::OnBoard;
     empty->setFilterTypeByState();
     return put(key, std::move(empty));
 }
@@ -122,7 +122,7 @@ std::vector<LevelCell> Board::fillFromGrid(const std::vector<std::vector<int>>& 
         const int column = key % columns();
         std::unique_ptr<BubbleCell> c = makeCell();
         c->m_mapKey = key;
-        c->m_phase = 3;
+        c->m_phase = BubblePhase::OnBoard;
         int code = 0;
         if (row + offset < gridRows && column < static_cast<int>(grid[row + offset].size()))
             code = grid[row + offset][column];

@@ -17,6 +17,6 @@ int BubbleCell::recolourTo(int code) {
     if (code == state) return old;
     state = code;
     setFilterTypeByState();
-    if (state != 0) m_phase = 3;
+    if (state != 0) m_phase = BubblePhase::OnBoard;
     return old;
 }

@@ -7,6 +7,14 @@
 #include "board/BubbleCodes.h"
 #include "engine/base/Types.h"
 
+// Where a bubble is in its life; the physics and the contacts go by it.
+enum class BubblePhase {
+    New = 0,      // just made, or waiting in the cannon's queue
+    Flying = 2,   // fired and in flight
+    OnBoard = 3,  // in a cell (or landed and about to take one)
+    Bonus = 5,    // a bonus shot of a won level
+};
+
 class BubbleCell {
   public:
     BubbleCell() = default;
@@ -16,8 +24,8 @@ class BubbleCell {
 
     gb::Vec2 m_position;        // where it is drawn now
     gb::Vec2 m_staticPosition;  // its home: cell centre, cannon or next spot
-    int m_phase = 0;            // 0 new or queued, 2 flying, 3 on the board, 5 bonus shot
-    int state = 0;              // the bubble code
+    BubblePhase m_phase = BubblePhase::New;
+    int state = 0;  // the bubble code
     std::vector<int> m_colourCycle;
     int m_colourIndex = 0;
     int m_currentColour = 0;

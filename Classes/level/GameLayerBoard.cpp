@@ -33,7 +33,7 @@ int GameLayer::setBubbleToMap(bubble* shot) {
     shot->m_staticPosition = m_board.cellHome(result);
     deleteBubble(placeInCell(result, std::unique_ptr<bubble>(shot)));
     shot->m_mapKey = result;
-    shot->m_phase = 3;
+    shot->m_phase = BubblePhase::OnBoard;
     shot->addB2Body(false);
     shot->addB2Joint(getCeilingBody());
     return result;

@@ -11,7 +11,8 @@ namespace {
 
 class Decorator {
   public:
-    explicit Decorator(bubble* b) : m_sprite(b->m_sprite), m_onBoard(b->m_phase == 3) {
+    explicit Decorator(bubble* b)
+        : m_sprite(b->m_sprite), m_onBoard(b->m_phase == BubblePhase::OnBoard) {
         const gb::Size size = m_sprite->getContentSize();
         m_centre = gb::Vec2{size.width / 2, size.height / 2};
     }

@@ -31,7 +31,7 @@ void GameLayer::addMoveEndBubble(bubble* shot, bubble* other) {
     auto it = std::find(m_flyingBubbles.begin(), m_flyingBubbles.end(), shot);
     if (it == m_flyingBubbles.end() || !other) return;
     if (checkState(other->state, shot->state, FILTER_PASS_THROUGH, other->m_mapKey)) return;
-    shot->m_phase = 3;
+    shot->m_phase = BubblePhase::OnBoard;
     m_flyingBubbles.erase(it);
     m_landedBubbles.push_back(shot);
     shot->playHitEffect();
@@ -108,7 +108,7 @@ void GameLayer::shootIn(bubble* b) {
         b->m_sprite->runAction(gb::Sequence::create(gb::ScaleTo::create(0.06f, 0.6f),
                                                     gb::ScaleTo::create(0.05f, 1.f), nullptr));
     }
-    b->m_phase = 2;
+    b->m_phase = BubblePhase::Flying;
     b->removeB2Body();
     b->addB2Body(false);
     if (b->m_body) {

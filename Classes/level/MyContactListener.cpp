@@ -17,11 +17,11 @@ void MyContactListener::BeginContact(b2Contact* contact) {
     b2Fixture* fixtureB = contact->GetFixtureB();
     bubble* a = bubbleOf(fixtureA);
     bubble* b = bubbleOf(fixtureB);
-    if (a && b && a->m_phase == 2 && b->m_phase == 2) return;
+    if (a && b && a->m_phase == BubblePhase::Flying && b->m_phase == BubblePhase::Flying) return;
     if (a && b && m_hooks.shotTouched) {
-        if (a->m_phase == 2 && b->m_phase == 3) {
+        if (a->m_phase == BubblePhase::Flying && b->m_phase == BubblePhase::OnBoard) {
             m_hooks.shotTouched(b, a);
-        } else if (b->m_phase == 2 && a->m_phase == 3) {
+        } else if (b->m_phase == BubblePhase::Flying && a->m_phase == BubblePhase::OnBoard) {
             m_hooks.shotTouched(a, b);
         }
     }
@@ -30,7 +30,7 @@ void MyContactListener::BeginContact(b2Contact* contact) {
 }
 
 void MyContactListener::checkIsDeadLine(bubble* b, b2Fixture* fixture) {
-    if (!b || !fixture || b->m_phase != 2) return;
+    if (!b || !fixture || b->m_phase != BubblePhase::Flying) return;
     if (m_hooks.ceilingFixture && fixture == m_hooks.ceilingFixture()) {
         b->m_hitCeiling = true;
         playGameEffect("res/music/last_bouns.ogg");

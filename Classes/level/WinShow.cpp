@@ -63,7 +63,7 @@ void WinShow::sweepRainbow() {
 }
 
 void WinShow::addBonusShot(std::unique_ptr<bubble> b) {
-    b->m_phase = 5;
+    b->m_phase = BubblePhase::Bonus;
     b->removeB2Joint();
     b->addB2Body(false);
     if (b->m_sprite) b->m_sprite->setLocalZOrder(2);
@@ -74,7 +74,7 @@ void WinShow::addBonusForMoves(int movesLeft) {
     for (int i = 0; i <= movesLeft - 3; ++i) {
         auto b = std::make_unique<bubble>();
         b->m_mapKey = i;
-        b->m_phase = 5;
+        b->m_phase = BubblePhase::Bonus;
         b->state = i % 7 + 1;
         b->m_staticPosition = gb::Vec2{240.f + bubble::randomUnit() * 20.f, 200.f};
         b->m_position = b->m_staticPosition;

@@ -80,7 +80,7 @@ void bubble::addB2Body(bool isSensor) {
     b2World* world = m_body ? m_body->GetWorld() : gWorld;
     removeB2Body();
     if (!world) return;
-    const bool flying = m_phase == 2 || m_phase == 5;
+    const bool flying = m_phase == BubblePhase::Flying || m_phase == BubblePhase::Bonus;
     // A shot flies a little smaller than it sits, so it slips into gaps.
     const float radius = flying ? configuredRadius() - 3.f : configuredRadius();
     if (radius <= 0.f) {

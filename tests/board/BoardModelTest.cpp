@@ -93,7 +93,7 @@ TEST_F(BoardModelTest, LevelCodesBecomeCells) {
     EXPECT_EQ(board.chainKeys(), (std::vector<int>{1, 7, 8}));
     for (int k = 0; k < board.heldCells(); ++k) {
         EXPECT_EQ(cell(k)->m_mapKey, k);
-        EXPECT_EQ(cell(k)->m_phase, 3);
+        EXPECT_EQ(cell(k)->m_phase, BubblePhase::OnBoard);
         const gb::Vec2 drawnAt =
             decoded[k].code > 0 ? cell(k)->m_staticPosition : gb::Vec2{0.f, 0.f};
         EXPECT_EQ(cell(k)->m_position, drawnAt) << k;

@@ -129,7 +129,7 @@ TEST_F(LevelEndTest, ALevelWithoutCatsIsWonAsSoonAsPlayStartsAndPlaysTheWholeWin
     EXPECT_EQ(layer->cannon().gun(), nullptr);
     EXPECT_EQ(layer->cannon().next(), nullptr);
     for (const auto& b : layer->winShow().bonusBubbles()) {
-        EXPECT_EQ(b->m_phase, 5);
+        EXPECT_EQ(b->m_phase, BubblePhase::Bonus);
         EXPECT_GE(b->m_bonusBurstTime, 0.75f);
         EXPECT_LT(b->m_bonusBurstTime, 1.5f);
         EXPECT_GT(b->m_body->GetLinearVelocity().y, 0.f) << "launched upwards";

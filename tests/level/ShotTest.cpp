@@ -22,7 +22,7 @@ TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
     ASSERT_TRUE(layer->shoot());
     EXPECT_EQ(layer->m_shootNum, 1);
     EXPECT_TRUE(layer->m_isShooting);
-    EXPECT_EQ(shot->m_phase, 2);
+    EXPECT_EQ(shot->m_phase, BubblePhase::Flying);
     EXPECT_EQ(layer->m_flyingBubbles.front(), shot);
     EXPECT_NE(layer->cannon().gun(), nullptr) << "reloaded at once with moves to spare";
     EXPECT_TRUE(layer->m_reloadedOnShoot);
@@ -32,7 +32,7 @@ TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
 
     for (int i = 0; i < 120 && layer->m_isShooting; ++i) frame();
     EXPECT_FALSE(layer->m_isShooting);
-    EXPECT_EQ(shot->m_phase, 3);
+    EXPECT_EQ(shot->m_phase, BubblePhase::OnBoard);
     EXPECT_GE(shot->m_mapKey, kColumns * 2);
     EXPECT_EQ(cell(shot->m_mapKey), shot);
     EXPECT_EQ(layer->movesLeft(), moves - 1);
@@ -54,7 +54,7 @@ TEST_F(LevelTest, AShotBouncesOffTheWall) {
     bool bounced = false;
     for (int i = 0; i < 120 && layer->m_isShooting && !bounced; ++i) {
         frame();
-        bounced = shot->m_phase == 2 && shot->m_body->GetLinearVelocity().x > 0.f;
+        bounced = shot->m_phase == BubblePhase::Flying && shot->m_body->GetLinearVelocity().x > 0.f;
     }
     ASSERT_TRUE(bounced);
     EXPECT_NEAR(shot->m_body->GetLinearVelocity().Length(), speed, speed * 1e-3);

@@ -86,7 +86,7 @@ class BoardTest : public ::testing::Test {
         shot->state = code;
         shot->setFilterTypeByState();
         shot->m_position = from;
-        shot->m_phase = 2;
+        shot->m_phase = BubblePhase::Flying;
         shot->m_isShot = true;
         shot->addB2Body(code == BUBBLE_SUPER);
         shot->m_body->SetLinearVelocity(velocity);

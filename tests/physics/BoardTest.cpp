@@ -78,7 +78,7 @@ TEST_F(BoardTest, ColumnsAndBubbleSizeComeFromTheConfiguration) {
     b->m_position = b->m_staticPosition;
     b->addB2Body(false);
     EXPECT_FLOAT_EQ(b->m_body->GetFixtureList()->GetShape()->m_radius, 20.f * 0.05f);
-    b->m_phase = 2;  // a shot flies 3 points smaller
+    b->m_phase = BubblePhase::Flying;  // a shot flies 3 points smaller
     b->addB2Body(false);
     EXPECT_FLOAT_EQ(b->m_body->GetFixtureList()->GetShape()->m_radius, 17.f * 0.05f);
     b->removeB2Body();

@@ -45,7 +45,7 @@ TEST_F(BoardTest, ALandedShotTakesTheNearestFreeCell) {
         }
         EXPECT_EQ(cell(landed), shot);
         EXPECT_EQ(shot->m_mapKey, landed);
-        EXPECT_EQ(shot->m_phase, 3);
+        EXPECT_EQ(shot->m_phase, BubblePhase::OnBoard);
         EXPECT_EQ(shot->m_staticPosition, layer->getStaticPosition(landed));
         ASSERT_NE(shot->m_body, nullptr);
         EXPECT_FALSE(shot->m_body->GetFixtureList()->IsSensor());

@@ -100,7 +100,7 @@ class PhysicsHash : public ::testing::Test {
         shot->state = s.code;
         shot->setFilterTypeByState();
         shot->m_position = s.from;
-        shot->m_phase = 2;
+        shot->m_phase = BubblePhase::Flying;
         shot->m_isShot = true;
         shot->addB2Body(false);
         shot->m_body->ApplyLinearImpulseToCenter(s.impulse, true);

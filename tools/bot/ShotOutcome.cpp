@@ -56,7 +56,7 @@ ShotOutcome play(Board& board, int code, int key, int catsHanging) {
     }
     cell->state = code;
     cell->m_isShot = true;
-    cell->m_phase = 3;
+    cell->m_phase = BubblePhase::OnBoard;
     cell->m_position = cell->m_staticPosition;
     cell->setFilterTypeByState();
     const float cellWidth = board.cellWidth();
