@@ -427,6 +427,24 @@ RowWalkFill chooseRowPaint(const Color4B& tint) {
     return faded ? chooseRowWalk<Blend, false, true>() : chooseRowWalk<Blend, false, false>();
 }
 
+// An untextured span: every pixel painted with the tint as its texel, which the painter
+// then takes as it stands (colour layers, dimming popups).
+template <typename P>
+void solidSpan(const Span& s, const SpanTexture&, const SpanPaint& paint) {
+    const P painter(paint.tint);
+    const uint8_t colour[4] = {paint.tint.r, paint.tint.g, paint.tint.b, paint.tint.a};
+    if (colour[3] == 0) return;
+    uint8_t* dst = s.dst;
+    int i = 0;
+#ifdef GB_RASTER_SSE2
+    int32_t word;
+    std::memcpy(&word, colour, 4);
+    const __m128i four = _mm_set1_epi32(word);
+    for (; i + 4 <= s.count; i += 4, dst += 16) painter.four(dst, four);
+#endif
+    for (; i < s.count; ++i, dst += 4) painter(dst, colour);
+}
+
 }  // namespace
 
 void fillSpanReference(const Span& span, const SpanTexture& texture, const SpanPaint& paint) {
@@ -484,7 +502,12 @@ void fillSpanReference(const Span& span, const SpanTexture& texture, const SpanP
 }
 
 SpanFill spanFillFor(const SpanTexture& texture, const SpanPaint& paint, float dux, float dvx) {
-    if (!texture.texels || texture.width <= 0 || texture.height <= 0) return fillSpanReference;
+    if (!texture.texels) {
+        if (paint.blend == BlendMode::Additive)
+            return solidSpan<Painter<BlendMode::Additive, false, false>>;
+        return solidSpan<Painter<BlendMode::Normal, false, false>>;
+    }
+    if (texture.width <= 0 || texture.height <= 0) return fillSpanReference;
     if (paint.blend == BlendMode::Additive)
         return choosePaint<BlendMode::Additive>(paint.tint, dux, dvx);
     return choosePaint<BlendMode::Normal>(paint.tint, dux, dvx);

@@ -5,9 +5,9 @@
 // spanFillFor() picks, once per triangle, a loop made for its blend mode, tint and opacity,
 // which blends four pixels at a time without a branch per pixel, and, where the texture is
 // walked one texel per pixel along a row, one that reads the texels in a row and copies runs
-// of opaque ones at once. Each gives exactly the pixels of fillSpanReference(), the general
-// loop that decides everything per pixel; that one still fills what no special loop is made
-// for (untextured triangles).
+// of opaque ones at once; untextured triangles get one that paints their colour four pixels
+// at a time. Each gives exactly the pixels of fillSpanReference(), the general loop that
+// decides everything per pixel.
 //
 // rowWalkFor() picks the loop for one texture row walked one texel per pixel (an unscaled
 // sprite's row), which reads the texture's run tables: transparent runs are skipped, opaque
