@@ -42,6 +42,7 @@
 #include "level/CatsView.h"
 #include "level/ComboView.h"
 #include "level/ScoreHud.h"
+#include "level/BoardScroll.h"
 #include "level/LevelFlow.h"
 #include "level/WinShow.h"
 #include "level/BoardBubbles.h"
@@ -497,6 +498,8 @@ class GameLayer : public kbGameLayer {
     void releaseResources();
     void buildLevelLayer();
     void hangVisibleCells();
+    // Where the board stands for the scrolling.
+    BoardStand boardStand() const;
     // The level's first tutorial record for that appearance point, or null.
     const TutorialData* tutorialAt(int appear) const;
     // Marks the level as ending and shows the end's popup after its delay.

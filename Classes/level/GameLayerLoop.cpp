@@ -1,6 +1,5 @@
 // One frame of the level and the board's scrolling.
 #include <algorithm>
-#include <cmath>
 
 #include "level/GameLayer.h"
 #include "profile/LevelData.h"
@@ -12,12 +11,6 @@ namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr float kPointsPerMetre = 1.f / PIXEL_METER_RADIO;
-// The board keeps its lowest bubble this many radii above the dead line.
-constexpr float kLowBand = 5.f;
-constexpr float kHighBand = 7.f;
-constexpr float kDeadLineY = 210.f;
-// Rows of the grid that stay in view when the intro ends.
-constexpr int kRowsInView = 7;
 
 }  // namespace
 
@@ -64,16 +57,21 @@ DeadLineState GameLayer::checkDeadLine() {
     m_lowestBubbleY = 8000.f;
     for (int key = m_board.heldCells() - 1; key >= 0; --key) {
         if (m_board.codeOf(key) > 0) {
-            m_lowestBubbleY = m_board.cellHome(key).y - kDeadLineY;
+            m_lowestBubbleY = m_board.cellHome(key).y - BoardScroll::kDeadLineY;
             break;
         }
     }
-    const float radius = m_board.cellWidth() / 2;
-    if (m_lowestBubbleY < kLowBand * radius) return DeadLineState::TooLow;
-    if (m_topLine && m_topLine->getPositionY() < m_board.area().getMaxY() - 4.f)
-        return DeadLineState::TopLineInView;
-    if (m_lowestBubbleY < kHighBand * radius) return DeadLineState::InBand;
-    return DeadLineState::RoomBelow;
+    return BoardScroll::standing(boardStand());
+}
+
+BoardStand GameLayer::boardStand() const {
+    BoardStand stand;
+    stand.lowestAboveLine = m_lowestBubbleY;
+    stand.radius = m_board.cellWidth() / 2;
+    stand.hasTopLine = m_topLine != nullptr;
+    if (m_topLine) stand.topLineY = m_topLine->getPositionY();
+    stand.boardTop = m_board.area().getMaxY();
+    return stand;
 }
 
 void GameLayer::moveBoardBy(float dy) {
@@ -109,17 +107,16 @@ void GameLayer::hangVisibleCells() {
 bool GameLayer::moveUpBubbleMap(float dt) {
     if (m_isFinished) return false;
     const int gridRows = m_levelData ? m_levelData->totalLineNum : 0;
-    // A short level has all its rows in view already.
-    if (gridRows <= kRowsInView) {
+    if (BoardScroll::startsInView(gridRows)) {
         hangVisibleCells();
         return true;
     }
-    moveBoardBy(dt * 10.f * static_cast<float>(m_introSpeed) * kPointsPerMetre);
+    moveBoardBy(BoardScroll::introDistance(dt, m_introSpeed));
     const b2Body* ceiling = getCeilingBody();
     const float risenRows = ceiling && m_board.rowHeight() > 0
                                 ? ceiling->GetPosition().y / 0.05f / m_board.rowHeight()
                                 : 0.f;
-    if (risenRows <= static_cast<float>(gridRows - kRowsInView)) return false;
+    if (!BoardScroll::introOver(risenRows, gridRows)) return false;
     for (const auto& cell : m_board.cells()) {
         bubble* b = asBubble(cell.get());
         if (b->state <= 0 || b->m_body || b->m_staticPosition.y >= m_screenHeight) continue;
@@ -135,27 +132,8 @@ bool GameLayer::moveDownBubbleMap(float dt, DeadLineState state) {
     m_waitTimer += dt;
     if (m_waitTimer < 0.f) return true;
     m_waitTimer = 0.1f;
-    float dy = 0.f;
-    switch (state) {
-        case DeadLineState::RoomBelow: {
-            const float speed = 10.f * m_lowestBubbleY / (m_screenHeight - m_aim.lowestAimY());
-            dy = -dt * speed * kPointsPerMetre;
-            break;
-        }
-        case DeadLineState::Lost:
-        case DeadLineState::TooLow:
-            // The three whirlwind shots aim at a board that stands still.
-            if (!(m_tripleShot && m_isShooting)) dy = dt * 10.f * kPointsPerMetre;
-            break;
-        case DeadLineState::TopLineInView: {
-            const float target = m_board.area().getMaxY() - 5.f;
-            const float off = target - (m_topLine ? m_topLine->getPositionY() : target);
-            if (std::fabs(off) > 0.1f) dy = off;
-            break;
-        }
-        case DeadLineState::InBand:
-            break;
-    }
+    const float dy = BoardScroll::playDistance(state, dt, boardStand(), m_screenHeight,
+                                               m_aim.lowestAimY(), m_tripleShot && m_isShooting);
     if (dy == 0.f) return true;
     moveBoardBy(dy);
     hangVisibleCells();
