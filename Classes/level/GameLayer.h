@@ -1,8 +1,8 @@
 #pragma once
 // The level layer. Its members are spread over several source files by
 // concern: GameLayerPhysics.cpp (world, walls, stepping), GameLayerBoard.cpp
-// (drawing the board model's cells, snapping), GameLayerBoardQueries.cpp (the
-// model's queries), GameLayerChains.cpp (drawing locks), GameLayerShot.cpp
+// (the board model's entries: building, snapping, queries, locks),
+// GameLayerElimination.cpp (matching, bursting, falling), GameLayerShot.cpp
 // (firing, flight, landing and the end of a turn), GameLayerScore.cpp,
 // GameLayerCombo.cpp and GameLayerStars.cpp (points, combos, the star bar),
 // GameLayerCats.cpp (the little cats), GameLayerLifecycle.cpp
@@ -344,12 +344,11 @@ class GameLayer : public kbGameLayer {
     // ---- Matching, bursting and falling ----
     // The rules are the board model's: board/TurnRules decides what a landed
     // shot bursts, what falls and what each bubble is worth, board/TurnResolver
-    // bursts a batch and drops what no longer hangs. The members below are the
-    // level's entries into them (GameLayerMatch.cpp, GameLayerEraseLists.cpp,
-    // GameLayerFalling.cpp) and the playing of what they decide
-    // (GameLayerElimination.cpp bursts and drops, GameLayerRecolour.cpp draws
-    // turned colour changers, random-colour bubbles and blanked specials,
-    // GameLayerBubbleParticles.cpp decorates the special bubbles).
+    // bursts a batch and drops what no longer hangs, and BoardView plays what
+    // they decided. The members below (GameLayerElimination.cpp) are the
+    // level's entries into them, with the sounds, credits and the hold on the
+    // board the level adds; GameLayerBubbleParticles.cpp decorates the
+    // special bubbles.
     //
     // The shot flight (GameLayerShot.cpp) hands a landed shot's key to the
     // turn (TurnResolver::collectLanding), and at the end of the turn, or

@@ -1,3 +1,6 @@
+// The board as the level names it: the model (board/Board) holds the cells
+// and answers the queries, the board's view (BoardView) draws them; the
+// level builds, snaps, locks and unlocks through these entries.
 #include "profile/GameConfig.h"
 #include "level/GameLayer.h"
 #include "profile/LevelData.h"
@@ -61,4 +64,70 @@ void GameLayer::clearMap() {
     for (bubble* b : m_landedBubbles) deleteBubble(std::unique_ptr<bubble>(b));
     m_landedBubbles.clear();
     m_winShow.dropBonus();
+}
+
+// ---- Queries ----
+
+bool GameLayer::checkState(int a, int b, int filter, int key) const {
+    return m_board.passes(a, b, filter, key);
+}
+
+int GameLayer::getNeighbourKey(int key, int direction) const {
+    return m_board.neighbourOf(key, direction);
+}
+
+int GameLayer::getNeighbourKey(int key, int direction, int filter) const {
+    return m_board.neighbourOf(key, direction, filter);
+}
+
+gb::Vec2 GameLayer::getStaticPosition(int key) const {
+    return m_board.cellHome(key);
+}
+
+bool GameLayer::isShiftedRow(int row) const {
+    return m_board.rowIsShifted(row);
+}
+
+int GameLayer::getBubblesNumber(int filter) const {
+    return m_board.countMatching(filter);
+}
+
+int GameLayer::getRandomBubbleKey(int filter) const {
+    return m_board.randomKeyMatching(filter);
+}
+
+gb::Rect GameLayer::getInnerBoardRect() const {
+    return m_board.innerArea();
+}
+
+void GameLayer::getBubbleTypeList(std::vector<int>& list, int filter, bool wholeBoard) const {
+    list = m_board.codesMatching(filter, wholeBoard);
+}
+
+void GameLayer::getAllBublle(std::vector<int>& list) const {
+    m_board.appendOccupiedKeys(list);
+}
+
+bool GameLayer::checkBubbleIsMapHave(int code) const {
+    return m_board.holdsCode(code);
+}
+
+// ---- Locks and chains ----
+
+void GameLayer::initChainBubbles() {
+    for (int key : m_board.chainKeys()) {
+        if (isLockCode(bubbleAt(key)->m_chainState)) initAChain(key);
+    }
+}
+
+std::vector<int> GameLayer::getChainPieces(int key, int direction) const {
+    return m_board.chainPiecesOf(key, direction);
+}
+
+void GameLayer::initAChain(int key) {
+    m_boardView.drawLock(key);
+}
+
+void GameLayer::unLockChain(int key) {
+    m_boardView.showUnlocked(m_board.unlockAt(key));
 }

@@ -1,10 +1,76 @@
-// Bursting and dropping what the turn's rules decided (board/TurnResolver):
-// the level plays each burst and fall the model hands back, in its order.
+// Matching, bursting, recolouring and falling as the level names them: the
+// turn's rules decide (board/TurnRules, board/TurnResolver), the board's view
+// plays what they decided (BoardView), and the level adds its sounds,
+// credits and the hold on the board.
 #include <memory>
 
 #include "level/BubbleEffects.h"
 #include "level/GameLayer.h"
 #include "level/bubble.h"
+
+bool GameLayer::getSixRoundBubble(int key, std::vector<int>& list, int reference, int filter,
+                                  int direction) {
+    return m_board.searchOver(list).spread(key, reference, filter, direction);
+}
+
+void GameLayer::getSixRoundBubbleList(std::vector<int>& list, int reference, int filter,
+                                      int direction) {
+    m_board.searchOver(list).flood(reference, filter, direction);
+}
+
+void GameLayer::getSixRoundSpecialBubble(int key, std::vector<int>& list, int, int filter) {
+    m_board.searchOver(list).setOffSpecialsFrom(key, filter);
+}
+
+void GameLayer::getSixRoundSpecialBubbleList(std::vector<int>& list, int, int filter) {
+    m_board.searchOver(list).setOffSpecials(filter);
+}
+
+void GameLayer::pushSpecailList(int key, std::vector<int>& list) {
+    m_board.searchOver(list).addSpecialArea(key);
+}
+
+bool GameLayer::getBombBubbleList(int key, std::vector<int>& list, int, int) {
+    return m_board.searchOver(list).addBombArea(key);
+}
+
+bool GameLayer::getSameRowBubble(int key, std::vector<int>& list, int) {
+    return m_board.searchOver(list).addRow(key);
+}
+
+bool GameLayer::getSameColumnBubble(int key, std::vector<int>& list, int) {
+    return m_board.searchOver(list).addColumn(key);
+}
+
+bool GameLayer::getEraseBubbles(int key) {
+    const bool bursts = m_rules.findBursts(key, m_eraseList);
+    if (bursts) m_eraseStagger = TurnRules::kBurstStagger;
+    return bursts;
+}
+
+// ---- Tests and clean-ups of the lists ----
+
+float GameLayer::countEraseDeley(const std::vector<int>& list) const {
+    return m_rules.burstLead(list);
+}
+
+bool GameLayer::isHaveSpeicalBubbleTriger(const std::vector<int>& list) const {
+    return m_rules.holdsTriggeringSpecial(list);
+}
+
+bool GameLayer::needChnageColor(const std::vector<int>& list) const {
+    return m_rules.recoloursChangers(list);
+}
+
+bool GameLayer::removeSpecialKey(std::vector<int>& list, int code) const {
+    return m_rules.dropCode(list, code);
+}
+
+void GameLayer::removeUnlockChainKey(std::vector<int>& list) const {
+    m_rules.dropLinkedPieces(list);
+}
+
+// ---- Bursting and falling ----
 
 BatchSetting GameLayer::batchSetting(float delay, bool recolour) const {
     BatchSetting setting;
@@ -87,4 +153,51 @@ void GameLayer::followUpBurst(bubble& b, int kind) {
         default:
             break;
     }
+}
+
+void GameLayer::getSeparateBubble(std::vector<int>& list) {
+    m_rules.findFalling(m_eraseList, list);
+}
+
+void GameLayer::SeparateBubble(float delay) {
+    const std::vector<int> keys = m_separateList;
+    TurnResult result;
+    result.turnScore = m_turnScore;
+    m_turn.dropKeys(keys, delay, m_removedOtherCount != 0, result);
+    m_separateList.clear();
+    playFalls(result);
+}
+
+// ---- Bubbles that change their code ----
+
+void GameLayer::getChangeColorBubble(int key, std::vector<int>& list) {
+    for (int changer : m_rules.changersBeside(key)) list.push_back(changer);
+}
+
+void GameLayer::doChangeColorBubble(int key, float delay) {
+    m_boardView.showRecolourings(m_turn.recolourBeside(key), delay);
+}
+
+void GameLayer::changeRandomBubble() {
+    m_boardView.showShownColours(m_turn.stepRandomColours());
+}
+
+void GameLayer::specialChange(int kind) {
+    switch (kind) {
+        case 1:
+            changeSpecialBubble(FILTER_REDUCE_MOVES);
+            break;
+        case 2:
+            changeSpecialBubble(FILTER_DEATH);
+            break;
+        case 3:
+            changeSpecialBubble(FILTER_DRAIN);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameLayer::changeSpecialBubble(int filter) {
+    m_boardView.showBlanked(m_turn.blankSpecialsOfKind(filter));
 }
