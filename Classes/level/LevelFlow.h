@@ -78,7 +78,6 @@ class LevelFlow {
     // Counts the drop wait down; true once the bonus is due.
     bool dropWaitOver(float dt);
     void bonusStarted();
-    float dropWait() const { return m_dropWait; }
 
     // Each frame's test whether the level is won or lost.
     LevelEnd checkEnd(const EndCheck& check);
