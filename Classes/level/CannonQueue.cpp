@@ -90,7 +90,9 @@ bool CannonQueue::swapBubbles() {
     if (!m_next) return false;
     m_gun->removeB2Joint();
     m_next->removeB2Joint();
-    std::swap(m_gun, m_next);
+    std::unique_ptr<bubble> previousGun = std::move(m_gun);
+    m_gun = std::move(m_next);
+    m_next = std::move(previousGun);
     m_gun->m_staticPosition = kGunSpot;
     m_next->m_staticPosition = kNextSpot;
     if (m_gun->m_body) m_gun->addB2Joint(m_hooks.wallBody());
