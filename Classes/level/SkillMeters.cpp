@@ -63,10 +63,11 @@ int SkillMeters::lanternOfColour(int colour) {
 bool SkillMeters::mayTapLantern(const HudMoment& moment) const {
     const bool firstTwoSteps =
         moment.step == GameStep::GuideAfterReadyGo || moment.step == GameStep::GuideAfterFirstShot;
-    const bool inTutorial = firstTwoSteps && moment.guideLoaded && moment.gunCode != BUBBLE_SUPER &&
-                            moment.gunCode != BUBBLE_SIX_COLOUR;
-    if (!(moment.step == GameStep::Play || inTutorial)) return false;
-    return moment.hasGun && m_chosen.empty();
+    if (!(moment.step == GameStep::Play || (firstTwoSteps && moment.guideLoaded))) return false;
+    // The skill's bubble would take the place of a paid prop bubble.
+    const bool propBubbleLoaded =
+        moment.gunCode == BUBBLE_SUPER || moment.gunCode == BUBBLE_SIX_COLOUR;
+    return moment.hasGun && !propBubbleLoaded && m_chosen.empty();
 }
 
 int SkillMeters::tapLantern(Skill_Color colour) {

@@ -59,8 +59,8 @@ class SkillMeters {
     static int lanternOfColour(int colour);
 
     // A tap on a lantern counts in play, or in the first two tutorial steps
-    // once the popup has opened and no prop bubble sits in the cannon; and
-    // only with a bubble in the cannon and no skill chosen yet for it.
+    // once the popup has opened; and only with a colour bubble in the cannon
+    // (not a super or six-colour one) and no skill chosen yet for it.
     bool mayTapLantern(const HudMoment& moment) const;
     // A counted tap: a full lantern empties and its bubble code is chosen for
     // the coming shot (the code is returned); any other records the request

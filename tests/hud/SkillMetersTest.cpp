@@ -129,8 +129,9 @@ TEST(SkillMetersTest, FifteenGoodBurstsFillTheAnimalBarAndAHiddenBarTakesNone) {
 }
 
 // When a tap on a lantern counts: in play, or in the first two tutorial steps
-// once the popup is open and no prop bubble waits; never without a bubble in
-// the cannon or with a skill already chosen.
+// once the popup is open; never without a bubble in the cannon, with a skill
+// already chosen, or with a paid super or six-colour bubble in the cannon
+// (the skill's bubble would take its place).
 TEST(SkillMetersTest, ATapCountsInPlayOrInAnOpenTutorialStepWithAColourInTheCannon) {
     struct Case {
         const char* name;
@@ -147,7 +148,8 @@ TEST(SkillMetersTest, ATapCountsInPlayOrInAnOpenTutorialStepWithAColourInTheCann
         {"follow-up step", moment(GameStep::GuideFollowUp, true), false},
         {"tutorial, super bubble loaded", moment(GameStep::GuideAfterReadyGo, true, 12), false},
         {"tutorial, six-colour loaded", moment(GameStep::GuideAfterFirstShot, true, 14), false},
-        {"play, super bubble loaded", moment(GameStep::Play, false, 12), true},
+        {"play, super bubble loaded", moment(GameStep::Play, false, 12), false},
+        {"play, six-colour loaded", moment(GameStep::Play, false, 14), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
