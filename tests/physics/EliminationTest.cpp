@@ -61,6 +61,34 @@ TEST_F(BoardTest, AColumnBatchWaitsForItsLeadThenBurstsEveryFiftiethOfASecond) {
     for (gb::Sprite* sprite : sprites) sprite->release();
 }
 
+// The lock at column 2 bursts with the group of 5s and opens its chain: it
+// breaks as a lock, and its chips fly off it and off the piece it held.
+TEST_F(BoardTest, ALockBurstingInABatchBreaksItsChainWithChips) {
+    const std::vector<std::string> chips{"lock_chip0.png", "lock_chip1.png", "lock_chip2.png"};
+    addFrames(chips);
+    build({{5, 5, 1015, 1112}}, 4);
+    ASSERT_TRUE(layer->getEraseBubbles(1));
+    ASSERT_EQ(layer->m_eraseList, (std::vector<int>{1, 0, 2}));
+    gb::LogCapture::take();
+    layer->doEraseBubble(0.f, true, false);
+    // It bursts as the lock it was, though the rules opened it first.
+    bool lockEffect = false;
+    for (const std::string& line : gb::LogCapture::take())
+        lockEffect = lockEffect || line.find("jiesuo/jiesuo.plist") != std::string::npos;
+    EXPECT_TRUE(lockEffect);
+    EXPECT_EQ(cell(2)->state, 0);
+    EXPECT_EQ(cell(3)->state, 2);  // the piece is a plain colour now
+    EXPECT_EQ(cell(3)->m_chainState, 0);
+    // Three chips as the lock breaks, three more for each of the lock and
+    // its piece as the chain comes off.
+    for (const std::string& chip : chips) {
+        int shown = 0;
+        for (const gb::Node* child : layer->getChildren())
+            if (shows(dynamic_cast<const gb::Sprite*>(child), chip)) ++shown;
+        EXPECT_EQ(shown, 3) << chip;
+    }
+}
+
 TEST_F(BoardTest, TheSpecialPropBlanksOneKindOfSpecial) {
     addFrames({"bubble_19.png"});
     struct Case {
