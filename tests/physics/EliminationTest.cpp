@@ -61,6 +61,23 @@ TEST_F(BoardTest, AColumnBatchWaitsForItsLeadThenBurstsEveryFiftiethOfASecond) {
     for (gb::Sprite* sprite : sprites) sprite->release();
 }
 
+// The level draws what the rules turned: the changer's old sprite goes, a new
+// one of the group's colour waits to show with the burst beside it.
+TEST_F(BoardTest, AColourChangerBesideABurstGetsTheSpriteOfItsNewColour) {
+    addFrames({"bubble_2.png", "bubble_11.png"});
+    build({{2, 2, 2, 11}}, 4);
+    gb::Sprite* before = cell(3)->m_sprite;
+    ASSERT_TRUE(layer->getEraseBubbles(2));
+    layer->doEraseBubble(0.f, layer->needChnageColor(layer->m_eraseList), false);
+    EXPECT_EQ(cell(3)->state, 2);
+    gb::Sprite* after = cell(3)->m_sprite;
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(shows(after, "bubble_2.png"));
+    EXPECT_EQ(after->getParent(), layer);
+    EXPECT_FALSE(after->isVisible());  // until the burst beside it
+}
+
 // The lock at column 2 bursts with the group of 5s and opens its chain: it
 // breaks as a lock, and its chips fly off it and off the piece it held.
 TEST_F(BoardTest, ALockBurstingInABatchBreaksItsChainWithChips) {
