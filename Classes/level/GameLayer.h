@@ -240,7 +240,6 @@ class GameLayer : public kbGameLayer {
     void setBubbleToShootPosition();
     gb::Vec2 getNextBubblePosition() const { return CannonQueue::kNextSpot; }
     std::unique_ptr<bubble> makeQueueBubble(int code, gb::Vec2 spot);
-    CannonQueue& cannon() { return m_cannon; }
     const CannonQueue& cannon() const { return m_cannon; }
 
     // ---- Firing and the end of a turn ----
@@ -259,9 +258,10 @@ class GameLayer : public kbGameLayer {
     int m_shotsFired = 0;
 
     // ---- Scoring, combos and stars ----
-    // GameLayerScore.cpp gives the points and shows them, GameLayerCombo.cpp
-    // rewards turns in a row, GameLayerStars.cpp drives the star bar and the
-    // gold label.
+    // GameLayerScore.cpp adds the points the board's rules give and has the
+    // ScoreHud float them, GameLayerCombo.cpp adds the bonus of turns in a row
+    // and has the ComboView show it, GameLayerStars.cpp turns the score into
+    // stars (StarRating) for the HUD's star bar and shows the gold.
     void showCombo(int unused);
     void addComboEffect();
     void removeComboEffect();
@@ -283,7 +283,6 @@ class GameLayer : public kbGameLayer {
 
     // ---- Little cats (the CatsView keeps and shows them) ----
     void updateSaveCats(float dt);
-    CatsView& cats() { return m_cats; }
     const CatsView& cats() const { return m_cats; }
 
     // ---- Tutorial steps (the records and rules are the LevelGuideSteps') ----
