@@ -6,11 +6,12 @@
 // active navigator, and callers do what they did with no controller: nothing.
 #include <functional>
 
+#include "common/LevelCalls.h"
+
 namespace gb {
 class Scene;
 }
 class GameConfig;
-class kbGameLayer;
 class wmAutoFitControl;
 struct TutorialData;
 
@@ -24,7 +25,7 @@ enum ShopViewType : int {
 struct LevelEndRequest {
     enum class View { GoOn, DeadBubbleHit, Win, Lose };
     View view = View::Lose;
-    kbGameLayer* level = nullptr;            // the continue views report to it
+    LevelCalls level;                        // the continue views report to it
     const TutorialData* tutorial = nullptr;  // shown after the result, when any
     // The result of a win or a loss (the continue views carry none).
     bool hasResult = false;
@@ -43,7 +44,8 @@ struct Navigator {
     // What the controller holds; each may give null.
     std::function<GameConfig*()> currentConfig;
     std::function<wmAutoFitControl*()> screenFit;
-    std::function<kbGameLayer*()> runningLevel;
+    // The level of the level scene, when there is one.
+    std::function<LevelCalls()> runningLevelCalls;
 
     // Scenes.
     std::function<void()> openMap;

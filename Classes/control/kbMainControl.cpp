@@ -47,7 +47,7 @@ void kbMainControl::fillNavigator() {
     Navigator& n = m_navigator;
     n.currentConfig = [this] { return m_config.get(); };
     n.screenFit = [this] { return m_autoFit.get(); };
-    n.runningLevel = [this] { return m_gameLayer; };
+    n.runningLevelCalls = [this] { return m_gameLayer ? m_gameLayer->popupCalls() : LevelCalls(); };
     n.openMap = [this] { toStartScene(); };
     n.openLevel = [this] { toGameScene(); };
     n.buildMapScene = [this] { return createStartScene(); };
@@ -204,7 +204,7 @@ void kbMainControl::removeFinishLayer() {
 bool kbMainControl::showLevelEnd(const LevelEndRequest& request) {
     GameFinishLayer* popup = addFinishLayer();
     if (!popup) return false;
-    popup->setGameLayer(request.level);
+    popup->setLevelCalls(request.level);
     switch (request.view) {
         case LevelEndRequest::View::GoOn:
             popup->loadGoOnView();

@@ -24,7 +24,7 @@ constexpr int kWinTutorial = 4;
 constexpr int kLoseTutorial = 5;
 
 void openFinishPopup(LevelEndRequest request, GameLayer* level) {
-    request.level = level;
+    request.level = level->popupCalls();
     Navigator* nav = Navigator::active();
     if (!nav || !nav->openLevelEnd(request))
         gb::log("finishLevel: no level-end popup could be added");

@@ -51,3 +51,14 @@ void kbGameLayer::keyBackClicked() {
     if (nav) nav->openPausePopup();
     pause(nullptr, 2);
 }
+
+LevelCalls kbGameLayer::popupCalls() {
+    LevelCalls calls;
+    calls.declineContinue = [this] { closeGoOn(); };
+    calls.endWithoutContinue = [this] { hitDead(); };
+    calls.reviveAfterDeathHit = [this] { revive(); };
+    calls.continueWithMoreMoves = [this] { addedBubbleGoOn(); };
+    calls.resumeAfterPause = [this] { resume(); };
+    calls.playedLevelIndex = [this] { return levelIndex(); };
+    return calls;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The level layer's base: pause and finish flags, the back key, and the hooks
 // the level-end and pause popups call back into.
+#include "common/LevelCalls.h"
 #include "engine/scene/Layer.h"
 
 namespace gb {
@@ -27,6 +28,9 @@ class kbGameLayer : public gb::Layer {
     virtual void resume() { gb::Layer::resume(); }
     using gb::Layer::pause;
     virtual void pause(gb::Ref* sender, int touchEvent) {}
+
+    // The hooks above, for the popups that report to this level.
+    LevelCalls popupCalls();
 
     bool m_isPaused = false;
     bool m_isFinished = false;

@@ -95,7 +95,7 @@ struct FinishLayerTest : FreshStoreTest {
     GameFinishLayer* open() {
         popup = dynamic_cast<GameFinishLayer*>(control.addFinishLayer());
         EXPECT_NE(popup, nullptr);
-        if (popup) popup->setGameLayer(level);
+        if (popup) popup->setLevelCalls(level->popupCalls());
         return popup;
     }
     void openWin(int levelIndex, int score, int stars) {

@@ -6,7 +6,6 @@
 #include "screens/popups/PopupLayer.h"
 #include "common/PopupTags.h"
 #include "profile/GameConfig.h"
-#include "level/kbGameLayer.h"
 #include "common/Navigator.h"
 #include "screens/map/kbStartScene.h"
 #include "common/wmGameSound.h"
@@ -120,10 +119,10 @@ void GameFinishLayer::setTutorial(const TutorialData& tutorial) {
     m_tutorial = tutorial;
 }
 
-kbGameLayer* GameFinishLayer::level() const {
-    if (m_level) return m_level;
+LevelCalls GameFinishLayer::level() const {
+    if (m_hasLevel) return m_level;
     Navigator* nav = Navigator::active();
-    return nav ? nav->runningLevel() : nullptr;
+    return nav ? nav->runningLevelCalls() : LevelCalls();
 }
 
 gb::Widget* GameFinishLayer::findWidget(const char* name) const {

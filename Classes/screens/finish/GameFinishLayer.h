@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "common/LevelCalls.h"
 #include "profile/TutorialData.h"
 #include "engine/scene/Layer.h"
 
@@ -25,7 +26,6 @@ class Widget;
 class UILayer;
 }  // namespace gb
 
-class kbGameLayer;
 struct Item;
 
 // Which view the popup shows; the names are the dump's.
@@ -71,9 +71,12 @@ class GameFinishLayer : public gb::LayerColor {
 
     // A tutorial the level hands over before setData (shown after the stars).
     void setTutorial(const TutorialData& tutorial);
-    // The level the continue views report to; the controller's current game
-    // layer when none is set.
-    void setGameLayer(kbGameLayer* level) { m_level = level; }
+    // The level the continue views report to; the level scene's level when
+    // none is set.
+    void setLevelCalls(LevelCalls level) {
+        m_level = std::move(level);
+        m_hasLevel = true;
+    }
 
     void counter(float dt);
     void closeGoOnCallback(gb::Ref* sender, int event);
@@ -99,7 +102,7 @@ class GameFinishLayer : public gb::LayerColor {
     void hookButton(const char* name, void (GameFinishLayer::*handler)(gb::Ref*, int));
     void hookGetGoldButton();
     void loadContinueView(FinishView view);
-    kbGameLayer* level() const;
+    LevelCalls level() const;
     // The popup leaves its scene this frame; it stays alive until the frame ends,
     // since a button of its own is still being handled.
     void removeNow();
@@ -145,7 +148,8 @@ class GameFinishLayer : public gb::LayerColor {
 
     int m_sign = 1;
     FinishView m_view = FinishView::None;
-    kbGameLayer* m_level = nullptr;  // not owned: the level scene holds it
+    LevelCalls m_level;
+    bool m_hasLevel = false;
     int m_playedLevel = 0;
     int m_score = 0;
     bool m_hasResult = false;

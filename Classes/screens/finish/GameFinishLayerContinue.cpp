@@ -3,28 +3,31 @@
 #include "profile/GlobalData.h"
 #include "profile/PriceTable.h"
 #include "screens/finish/GameFinishLayer.h"
-#include "level/kbGameLayer.h"
 #include "engine/base/Log.h"
 
 namespace {
 const char* const kClickSound = "res/music/ogg/Click.ogg";
+
+int playedIndex(const LevelCalls& level) {
+    return level.playedLevelIndex ? level.playedLevelIndex() : 0;
 }
+}  // namespace
 
 void GameFinishLayer::counter(float) {
     if (m_closing) return;
     --m_secondsLeft;
     FinishViewKit::setText(m_counterLabel, std::to_string(m_secondsLeft));
     if (m_secondsLeft > 0) return;
-    kbGameLayer* game = level();
+    LevelCalls game = level();
     playRemoveAnim();
-    if (game) game->hitDead();
+    if (game.endWithoutContinue) game.endWithoutContinue();
 }
 
 void GameFinishLayer::closeGoOnCallback(gb::Ref*, int event) {
     if (!acceptTap(event, kClickSound)) return;
-    kbGameLayer* game = level();
+    LevelCalls game = level();
     playRemoveAnim();
-    if (game) game->closeGoOn();
+    if (game.declineContinue) game.declineContinue();
 }
 
 void GameFinishLayer::payForContinue(int event, const Item& offer,
@@ -38,17 +41,17 @@ void GameFinishLayer::payForContinue(int event, const Item& offer,
 }
 
 void GameFinishLayer::reviveCallback(gb::Ref*, int event) {
-    kbGameLayer* game = level();
-    payForContinue(event, Item::revival(game ? game->levelIndex() : 0), [&] {
+    LevelCalls game = level();
+    payForContinue(event, Item::revival(playedIndex(game)), [&] {
         playRemoveAnim();
-        if (game) game->revive();
+        if (game.reviveAfterDeathHit) game.reviveAfterDeathHit();
     });
 }
 
 void GameFinishLayer::addBubbleGoOnCallback(gb::Ref*, int event) {
-    kbGameLayer* game = level();
-    payForContinue(event, Item::continueMoves(game ? game->levelIndex() : 0), [&] {
+    LevelCalls game = level();
+    payForContinue(event, Item::continueMoves(playedIndex(game)), [&] {
         removeNow();
-        if (game) game->addedBubbleGoOn();
+        if (game.continueWithMoreMoves) game.continueWithMoreMoves();
     });
 }

@@ -1,7 +1,6 @@
 #include "screens/popups/kbPauseLayer.h"
 
 #include "profile/GameConfig.h"
-#include "level/kbGameLayer.h"
 #include "common/Navigator.h"
 #include "profile/GameConfig.h"
 #include "screens/map/kbStartScene.h"
@@ -56,7 +55,8 @@ void kbPauseLayer::playRemoveAnim() {
 
 void kbPauseLayer::onClosedByBack() {
     Navigator* nav = Navigator::active();
-    if (kbGameLayer* level = nav ? nav->runningLevel() : nullptr) level->resume();
+    LevelCalls level = nav ? nav->runningLevelCalls() : LevelCalls();
+    if (level.resumeAfterPause) level.resumeAfterPause();
 }
 
 void kbPauseLayer::resumeCallback(gb::Ref*, int event) {
