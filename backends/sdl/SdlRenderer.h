@@ -61,6 +61,10 @@ class SdlRenderer : public BatchRenderer {
     bool startTargetPart(int width, int height, const Color4F& clear,
                          const PixelBox& part) override;
     void finishParts() override;
+    bool drawsAlike(const Texture2D* texture, BlendMode blend, const PixelBox* clip,
+                    const QuadVertex* now, const QuadVertex* was) override {
+        return m_raster && m_raster->drawsAlike(texture, blend, clip, now, was);
+    }
 
   private:
     SdlRenderer() = default;

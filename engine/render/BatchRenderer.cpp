@@ -42,8 +42,12 @@ void BatchRenderer::endFrame() {
     }
     m_lastDrawn = frameWanted() && (m_redraw || !m_frame.sameAs(m_drawn));
     if (!m_lastDrawn) return;
+    const FrameRecord::Alike alike = [this](const FrameRecord::Submission& s, const QuadVertex* now,
+                                            const QuadVertex* was) {
+        return drawsAlike(s.texture, s.blend, s.clipped ? &s.clip : nullptr, now, was);
+    };
     const bool partly =
-        !m_redraw && m_frame.changedParts(m_drawn, m_parts) && !m_parts.empty() &&
+        !m_redraw && m_frame.changedParts(m_drawn, m_parts, alike) && !m_parts.empty() &&
         startTargetPart(m_frame.width(), m_frame.height(), m_frame.clearColor(), m_parts[0]);
     if (partly) {
         for (size_t i = 0; i < m_parts.size(); ++i) {

@@ -57,6 +57,14 @@ class BatchRenderer : public Renderer {
                                  const PixelBox& part) {
         return false;
     }
+    // With unchanged frames skipped: whether two quads, drawn with the texture, blend and clip
+    // (nullptr: none) given, put the very same pixels on the target (a device that knows its
+    // rasterisation can tell a quad that drifted by a fraction of a pixel); those are not
+    // redrawn. Quads that differ count as changed unless the device says so.
+    virtual bool drawsAlike(const Texture2D* texture, BlendMode blend, const PixelBox* clip,
+                            const QuadVertex* now, const QuadVertex* was) {
+        return false;
+    }
     // After the last part of a frame drawn in parts has been finished: a device that shows
     // each part as it is finished can show them all at once here instead.
     virtual void finishParts() {}

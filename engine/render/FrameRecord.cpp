@@ -127,7 +127,8 @@ bool FrameRecord::sameAs(const FrameRecord& other) const {
     return true;
 }
 
-bool FrameRecord::changedParts(const FrameRecord& drawn, std::vector<PixelBox>& parts) const {
+bool FrameRecord::changedParts(const FrameRecord& drawn, std::vector<PixelBox>& parts,
+                               const Alike& alike) const {
     parts.clear();
     if (m_width != drawn.m_width || m_height != drawn.m_height) return false;
     if (std::memcmp(&m_clear, &drawn.m_clear, sizeof m_clear) != 0) return false;
@@ -167,6 +168,7 @@ bool FrameRecord::changedParts(const FrameRecord& drawn, std::vector<PixelBox>& 
             const QuadVertex* a = &now.vertices[q];
             const QuadVertex* b = &was.vertices[q];
             if (std::memcmp(a, b, 4 * sizeof(QuadVertex)) == 0) continue;
+            if (alike && alike(now, a, b)) continue;
             if (!addQuad(now, a) || !addQuad(was, b)) return false;
         }
         return true;

@@ -5,6 +5,7 @@
 // played to the device when it differs.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/RenderTypes.h"
@@ -37,8 +38,13 @@ class FrameRecord {
     // every quad that moved, changed, came or went, in either frame, within its clip. Only
     // when both frames have the same size and clear colour and are drawn in quads; false when
     // they are not, and then all of it may differ.
+    // `alike`, when given, tells of two quads of paired submissions that differ whether the
+    // device draws them the same all the same; those add nothing.
     static constexpr size_t kMaxParts = 8;
-    bool changedParts(const FrameRecord& drawn, std::vector<PixelBox>& parts) const;
+    using Alike = std::function<bool(const Submission& submission, const QuadVertex* now,
+                                     const QuadVertex* was)>;
+    bool changedParts(const FrameRecord& drawn, std::vector<PixelBox>& parts,
+                      const Alike& alike = nullptr) const;
 
     int width() const { return m_width; }
     int height() const { return m_height; }

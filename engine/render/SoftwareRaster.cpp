@@ -86,6 +86,28 @@ bool isRectangle(const QuadVertex* q) {
            c1.r == c3.r && c1.g == c3.g && c1.b == c3.b && c1.a == c3.a;
 }
 
+// Whether a span stepping one texel a pixel along a texture row samples texel floor(u) + i at
+// its pixel i, although its additions round: u stays below 2^22, where each addition is off
+// by at most half a unit in the last place of the largest value reached, and u's fraction
+// lies further from a whole number than all of them together.
+bool unitStepsSampleInOrder(float u, int count) {
+    const float largest = std::fabs(u) + float(count) + 1;
+    if (!(largest < 4194304.0f)) return false;
+    const float unit = std::nextafter(largest, INFINITY) - largest;
+    const float fraction = u - std::floor(u);
+    const float margin = float(count + 1) * unit;
+    return fraction > margin && 1 - fraction > margin;
+}
+
+// Two spans (the same loop, the same count) that step exactly one texel a pixel along a row
+// and sample the same texels: one such that moved by a fraction of a texel draws alike.
+bool unitStepsAlike(const Span& p, const Span& q, int textureHeight) {
+    return p.count == q.count && p.dux == 1.0f && q.dux == 1.0f && p.dvx == 0.0f && q.dvx == 0.0f &&
+           texelRow(p.v, textureHeight) == texelRow(q.v, textureHeight) &&
+           std::floor(p.u) == std::floor(q.u) && unitStepsSampleInOrder(p.u, p.count) &&
+           unitStepsSampleInOrder(q.u, q.count);
+}
+
 bool quadIndices(const std::vector<int>& indices, size_t i) {
     if (i + 6 > indices.size()) return false;
     const int b = indices[i + 1];
@@ -276,66 +298,160 @@ uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEn
     return filled;
 }
 
-// The two triangles of an axis-aligned quad (isRectangle()), row by row: each row gets the
-// pixels, texel positions and loops fillTriangle() would give each triangle there, the first
-// triangle's part before the second's. Each triangle lies between one upright edge (its x is
-// that edge's, whatever the row) and the diagonal, which both evaluate alike. Where both parts
-// walk one texture row from one texel to the next, they are one walk through its run tables.
+// The two triangles of an axis-aligned quad (isRectangle()), set up for rows
+// [rowBegin, rowEnd).
+struct SoftwareRaster::RectPlan {
+    Setup set[2];
+    bool has[2];
+    Point tl, br;  // the diagonal's ends
+    PixelBox clip;
+    RowWalkFill walk[2];
+};
+
+// What one row of a planned rectangle fills: each triangle's columns and either its walk
+// along a texture row or its span; `merged` when both are one walk.
+struct SoftwareRaster::RowPlan {
+    int cols[2][2];
+    Span span[2];
+    bool walks[2];
+    int walkFirst[2], walkRow[2];
+    bool merged;
+    int left;
+};
+
+bool SoftwareRaster::planRect(const Triangle& first, const Triangle& second, int rowBegin,
+                              int rowEnd, RectPlan& plan) const {
+    plan.has[0] = setUp(first, rowBegin, rowEnd, plan.set[0]);
+    plan.has[1] = setUp(second, rowBegin, rowEnd, plan.set[1]);
+    if (!plan.has[0] && !plan.has[1]) return false;
+    plan.clip = first.clip;
+    // first: (top-left, bottom-left, bottom-right); second: (bottom-right, top-right, top-left)
+    plan.tl = plan.has[0] ? plan.set[0].p[0] : plan.set[1].p[2];
+    plan.br = plan.has[0] ? plan.set[0].p[2] : plan.set[1].p[0];
+    for (int k = 0; k < 2; ++k)
+        plan.walk[k] = plan.has[k] && plan.set[k].walks ? rowWalkFor(plan.set[k].paint) : nullptr;
+    return true;
+}
+
+// Row `row` as fillTriangle() would fill it for each triangle. Each triangle lies between
+// one upright edge (its x is that edge's, whatever the row) and the diagonal, which both
+// evaluate alike.
+void SoftwareRaster::planRow(const RectPlan& plan, int row, RowPlan& out) {
+    const float y = row + 0.5f;
+    const float diagonal = edgeX(plan.tl, plan.br, y);
+    const float upright[2] = {plan.tl.x, plan.br.x};
+    for (int k = 0; k < 2; ++k) {
+        out.cols[k][0] = out.cols[k][1] = 0;
+        out.walks[k] = false;
+        out.walkFirst[k] = out.walkRow[k] = 0;
+        if (!plan.has[k]) continue;
+        const float xa = std::min(upright[k], diagonal), xb = std::max(upright[k], diagonal);
+        out.cols[k][0] = ceilWithin(xa - 0.5f, plan.clip.x0, plan.clip.x1);
+        out.cols[k][1] = ceilWithin(xb - 0.5f, plan.clip.x0, plan.clip.x1);
+        if (out.cols[k][0] >= out.cols[k][1]) continue;
+        out.span[k] = spanOf(plan.set[k], row, y, out.cols[k][0], out.cols[k][1]);
+        out.walks[k] = plan.walk[k] && unitStepsExact(out.span[k].u, out.span[k].count);
+        if (out.walks[k]) {
+            out.walkFirst[k] = int(std::floor(out.span[k].u));
+            out.walkRow[k] = texelRow(out.span[k].v, plan.set[k].texels.height);
+        }
+    }
+    const int left = out.cols[0][0] <= out.cols[1][0] ? 0 : 1, right = 1 - left;
+    out.left = left;
+    out.merged = out.walks[0] && out.walks[1] && out.cols[left][1] == out.cols[right][0] &&
+                 out.walkRow[0] == out.walkRow[1] &&
+                 out.walkFirst[right] == out.walkFirst[left] + out.span[left].count;
+}
+
+// The two triangles of an axis-aligned quad row by row: each row gets the pixels, texel
+// positions and loops fillTriangle() would give each triangle there, the first triangle's
+// part before the second's. Where both parts walk one texture row from one texel to the
+// next, they are one walk through its run tables.
 uint64_t SoftwareRaster::fillRect(const Triangle& first, const Triangle& second, int rowBegin,
                                   int rowEnd) {
-    Setup set[2];
-    const bool has[2] = {setUp(first, rowBegin, rowEnd, set[0]),
-                         setUp(second, rowBegin, rowEnd, set[1])};
-    if (!has[0] && !has[1]) return 0;
-    const Setup& any = has[0] ? set[0] : set[1];
-    const PixelBox& clip = first.clip;
-    // first: (top-left, bottom-left, bottom-right); second: (bottom-right, top-right, top-left)
-    const Point tl = has[0] ? set[0].p[0] : set[1].p[2];
-    const Point br = has[0] ? set[0].p[2] : set[1].p[0];
-    const float upright[2] = {tl.x, br.x};
-    const RowWalkFill walk[2] = {has[0] && set[0].walks ? rowWalkFor(set[0].paint) : nullptr,
-                                 has[1] && set[1].walks ? rowWalkFor(set[1].paint) : nullptr};
+    RectPlan plan;
+    if (!planRect(first, second, rowBegin, rowEnd, plan)) return 0;
+    const Setup& any = plan.has[0] ? plan.set[0] : plan.set[1];
     uint64_t filled = 0;
+    RowPlan r;
     for (int row = any.firstRow; row < any.lastRow; ++row) {
-        const float y = row + 0.5f;
-        const float diagonal = edgeX(tl, br, y);
-        Span span[2];
-        bool walks[2] = {false, false};
-        int walkFirst[2] = {0, 0}, walkRow[2] = {0, 0};
-        int cols[2][2];
-        for (int k = 0; k < 2; ++k) {
-            cols[k][0] = cols[k][1] = 0;
-            if (!has[k]) continue;
-            const float xa = std::min(upright[k], diagonal), xb = std::max(upright[k], diagonal);
-            cols[k][0] = ceilWithin(xa - 0.5f, clip.x0, clip.x1);
-            cols[k][1] = ceilWithin(xb - 0.5f, clip.x0, clip.x1);
-            if (cols[k][0] >= cols[k][1]) continue;
-            span[k] = spanOf(set[k], row, y, cols[k][0], cols[k][1]);
-            walks[k] = walk[k] && unitStepsExact(span[k].u, span[k].count);
-            if (walks[k]) {
-                walkFirst[k] = int(std::floor(span[k].u));
-                walkRow[k] = texelRow(span[k].v, set[k].texels.height);
-            }
-            filled += uint64_t(span[k].count);
-        }
-        const int left = cols[0][0] <= cols[1][0] ? 0 : 1, right = 1 - left;
-        if (walks[0] && walks[1] && cols[left][1] == cols[right][0] && walkRow[0] == walkRow[1] &&
-            walkFirst[right] == walkFirst[left] + span[left].count) {
-            walk[0](RowWalk{span[left].dst, span[left].count + span[right].count, walkFirst[left],
-                            walkRow[left]},
-                    set[0].texels, set[0].paint);
+        planRow(plan, row, r);
+        for (int k = 0; k < 2; ++k)
+            if (plan.has[k] && r.cols[k][0] < r.cols[k][1]) filled += uint64_t(r.span[k].count);
+        if (r.merged) {
+            const int left = r.left, right = 1 - left;
+            plan.walk[0](RowWalk{r.span[left].dst, r.span[left].count + r.span[right].count,
+                                 r.walkFirst[left], r.walkRow[left]},
+                         plan.set[0].texels, plan.set[0].paint);
             continue;
         }
         for (int k = 0; k < 2; ++k) {
-            if (!has[k] || cols[k][0] >= cols[k][1]) continue;
-            if (walks[k])
-                walk[k](RowWalk{span[k].dst, span[k].count, walkFirst[k], walkRow[k]},
-                        set[k].texels, set[k].paint);
+            if (!plan.has[k] || r.cols[k][0] >= r.cols[k][1]) continue;
+            const Setup& set = plan.set[k];
+            if (r.walks[k])
+                plan.walk[k](RowWalk{r.span[k].dst, r.span[k].count, r.walkFirst[k], r.walkRow[k]},
+                             set.texels, set.paint);
             else
-                set[k].fill(span[k], set[k].texels, set[k].paint);
+                set.fill(r.span[k], set.texels, set.paint);
         }
     }
     return filled;
+}
+
+bool SoftwareRaster::drawsAlike(const Texture2D* texture, BlendMode blend, const PixelBox* clip,
+                                const QuadVertex* a, const QuadVertex* b) {
+    if (!isRectangle(a) || !isRectangle(b) || m_referenceSpans || !m_rectangles) return false;
+    for (int i = 0; i < 4; ++i)
+        if (std::memcmp(&a[i].color, &b[i].color, sizeof a[i].color) != 0) return false;
+    const PixelBox frame{0, 0, m_frame.width, m_frame.height};
+    const PixelBox within = clip ? clip->intersect(frame) : frame;
+    if (within.empty()) return true;
+    const TextureRuns* runs = texture ? &texture->runs() : nullptr;
+    RectPlan plans[2];
+    bool has[2];
+    const QuadVertex* quads[2] = {a, b};
+    for (int q = 0; q < 2; ++q) {
+        const QuadVertex* v = quads[q];
+        const Triangle first{texture, runs, blend, within, v[3], v[0], v[1], true};
+        const Triangle second{texture, runs, blend, within, v[1], v[2], v[3], false};
+        has[q] = planRect(first, second, 0, m_frame.height, plans[q]);
+    }
+    if (!has[0] || !has[1]) return has[0] == has[1];
+    for (int k = 0; k < 2; ++k) {
+        if (plans[0].has[k] != plans[1].has[k]) return false;
+        if (!plans[0].has[k]) continue;
+        const Setup &s0 = plans[0].set[k], &s1 = plans[1].set[k];
+        if (s0.firstRow != s1.firstRow || s0.lastRow != s1.lastRow) return false;
+    }
+    const Setup& any = plans[0].has[0] ? plans[0].set[0] : plans[0].set[1];
+    RowPlan r0, r1;
+    for (int row = any.firstRow; row < any.lastRow; ++row) {
+        planRow(plans[0], row, r0);
+        planRow(plans[1], row, r1);
+        if (r0.merged != r1.merged) return false;
+        for (int k = 0; k < 2; ++k) {
+            if (!plans[0].has[k]) continue;
+            if (r0.cols[k][0] != r1.cols[k][0] || r0.cols[k][1] != r1.cols[k][1]) return false;
+            if (r0.cols[k][0] >= r0.cols[k][1]) continue;
+            if (r0.walks[k] != r1.walks[k]) return false;
+            if (r0.walks[k]) {
+                if (r0.walkFirst[k] != r1.walkFirst[k] || r0.walkRow[k] != r1.walkRow[k])
+                    return false;
+                continue;
+            }
+            const Span &p = r0.span[k], &q = r1.span[k];
+            if (plans[0].set[k].fill == plans[1].set[k].fill &&
+                unitStepsAlike(p, q, plans[0].set[k].texels.height))
+                continue;
+            if (plans[0].set[k].fill != plans[1].set[k].fill ||
+                std::memcmp(&p.u, &q.u, sizeof(float)) != 0 ||
+                std::memcmp(&p.v, &q.v, sizeof(float)) != 0 ||
+                std::memcmp(&p.dux, &q.dux, sizeof(float)) != 0 ||
+                std::memcmp(&p.dvx, &q.dvx, sizeof(float)) != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace gb

@@ -59,6 +59,13 @@ class SoftwareRaster {
     // Tests: axis-aligned quads filled as two triangles one after the other, as any other
     // quad, instead of row by row together; the frame must be the very same.
     void setRectangles(bool rectangles) { m_rectangles = rectangles; }
+    // Whether the quads at `a` and `b` (four corners each, in a renderer's order), drawn
+    // alike with the texture, blend and clip (nullptr: none) given, fill the very same
+    // pixels of the frame in the same way: axis-aligned quads that moved by less than makes
+    // any difference to which pixels they cover and which texels those sample. A window need
+    // not redraw a quad that drifts so.
+    bool drawsAlike(const Texture2D* texture, BlendMode blend, const PixelBox* clip,
+                    const QuadVertex* a, const QuadVertex* b);
     // The bands the last fill() used.
     unsigned lastBands() const { return m_lastBands; }
 
@@ -78,11 +85,16 @@ class SoftwareRaster {
         bool opensRect;
     };
     struct Setup;
+    struct RectPlan;
+    struct RowPlan;
     // Rows [rowBegin, rowEnd) only: bands of the frame are filled by separate threads,
     // each in submission order, so the picture does not depend on the thread count.
     // Returns the pixels it covered.
     uint64_t fillTriangle(const Triangle& t, int rowBegin, int rowEnd);
     uint64_t fillRect(const Triangle& first, const Triangle& second, int rowBegin, int rowEnd);
+    bool planRect(const Triangle& first, const Triangle& second, int rowBegin, int rowEnd,
+                  RectPlan& plan) const;
+    void planRow(const RectPlan& plan, int row, RowPlan& out);
     // false when the triangle covers no pixel of the rows.
     bool setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& out) const;
     Span spanOf(const Setup& t, int row, float y, int colStart, int colEnd);

@@ -253,6 +253,10 @@ TEST(FrameSkip, PartlyRedrawnWindowFramesEqualWholeOnes) {
                 quad(r, b, 0, 0, 120, 100, gb::Color4B(255, 255, 255, 220));  // lets the clear show
                 quad(r, a, 10 + (frame / 3) * 0.7f, 10, 30, 30, gb::Color4B(255, 255, 255, 255),
                      frame * 0.05f);
+                // Unscaled sprites drifting by fractions of a pixel, as bodies at rest do:
+                // mostly drawn alike and not redrawn, sometimes onto the next pixel.
+                quad(r, a, 31.3f + frame * 0.013f, 44.6f - frame * 0.0007f, 16, 12);
+                quad(r, a, 12 + frame * 0.07f, 80, 16, 12);
                 // Quads that come and go change the frame's make-up: a submission of their
                 // own between the others, and a run that grows and shrinks.
                 if (frame % 3 == 0) quad(r, nullptr, 60, 40, 12, 12, gb::Color4B(200, 0, 0, 180));

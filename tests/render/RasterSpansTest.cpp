@@ -253,8 +253,12 @@ gb::Image discImage(int w, int h, int cell) {
 
 // An axis-aligned quad: unscaled at whole, half or odd fractions of pixels, scaled, mirrored
 // either way, of a sheet frame or the whole texture, often reaching past the frame's edges.
-void addUprightQuad(gb::SoftwareRaster& raster, const gb::Texture2D* texture, int frameW,
-                    int frameH) {
+struct UprightQuad {
+    std::vector<gb::QuadVertex> vertices;
+    gb::BlendMode blend;
+};
+
+UprightQuad uprightQuad(const gb::Texture2D* texture, int frameW, int frameH) {
     const gb::Image& image = texture->getImage();
     const int fx = randomBelow(image.width), fy = randomBelow(image.height);
     const int fw = 1 + randomBelow(image.width - fx), fh = 1 + randomBelow(image.height - fy);
@@ -290,7 +294,13 @@ void addUprightQuad(gb::SoftwareRaster& raster, const gb::Texture2D* texture, in
     }
     const gb::BlendMode blend =
         randomBelow(3) == 0 ? gb::BlendMode::Additive : gb::BlendMode::Normal;
-    raster.add(texture, blend, vertices, {3, 0, 1, 1, 2, 3});
+    return UprightQuad{vertices, blend};
+}
+
+void addUprightQuad(gb::SoftwareRaster& raster, const gb::Texture2D* texture, int frameW,
+                    int frameH) {
+    const UprightQuad quad = uprightQuad(texture, frameW, frameH);
+    raster.add(texture, quad.blend, quad.vertices, {3, 0, 1, 1, 2, 3});
 }
 
 // Axis-aligned quads are filled row by row with both triangles at once, through the texture's
@@ -330,6 +340,101 @@ TEST(RasterSpans, UprightQuadsFilledAsRectanglesMatchTheirTwoTriangles) {
         ASSERT_EQ(rectangles.frame().pixels, reference.frame().pixels) << "frame " << frame;
         ASSERT_EQ(rectangles.filledPixels(), triangles.filledPixels()) << "frame " << frame;
     }
+    for (gb::Texture2D* t : textures) t->release();
+}
+
+// A quad that drifted is drawn alike when the raster says so: filled over the same backdrop,
+// the frame is the same byte for byte. Most drifts too small to matter are found alike.
+TEST(RasterSpans, QuadsSaidToDrawAlikeFillTheSamePixels) {
+    srand48(2027);
+    std::vector<gb::Texture2D*> textures = {
+        gb::Texture2D::createWithImage(discImage(64, 64, 64)),
+        gb::Texture2D::createWithImage(discImage(512, 200, 50)),
+        gb::Texture2D::createWithImage(randomImage(37, 91, true))};
+    for (gb::Texture2D* t : textures) t->retain();
+    const int w = 240, h = 200;
+    gb::Texture2D* backdrop = gb::Texture2D::createWithImage(randomImage(w, h, true));
+    textures.push_back(backdrop);
+    backdrop->retain();
+    std::vector<gb::QuadVertex> behind(4);
+    const float corners[4][4] = {{0, 0, 0, 1}, {w, 0, 1, 1}, {w, h, 1, 0}, {0, h, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        behind[i].position = gb::Vec2(corners[i][0], corners[i][1]);
+        behind[i].texCoord = gb::Vec2(corners[i][2], corners[i][3]);
+        behind[i].color = gb::Color4B(255, 255, 255, 255);
+    }
+    int alike = 0, tiny = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const gb::Texture2D* texture = textures[size_t(randomBelow(int(textures.size()) - 1))];
+        UprightQuad was = uprightQuad(texture, w, h);
+        if (randomBelow(3) == 0) {                             // texels not at the pixels' centres
+            const float part = float(1 + randomBelow(7)) / 8;  // whole binary fractions
+            const gb::Vec2 shift(part / float(texture->getPixelsWide()),
+                                 part / float(texture->getPixelsHigh()));
+            for (gb::QuadVertex& v : was.vertices) v.texCoord = v.texCoord + shift;
+        }
+        UprightQuad now = was;
+        const bool small = randomBelow(2) == 0;
+        const float reach = randomBelow(2) ? 0.002f : 0.4f;
+        auto drift = [&] {
+            if (!small) return float(randomBelow(3) - 1);
+            return randomBelow(3) ? randomIn(-reach, reach) : float(randomBelow(7) - 3) / 8;
+        };
+        const float dx = drift(), dy = drift();
+        for (gb::QuadVertex& v : now.vertices) v.position = v.position + gb::Vec2(dx, dy);
+        const gb::PixelBox clip{randomBelow(w), randomBelow(h), randomBelow(w + 1),
+                                randomBelow(h + 1)};
+        const bool clipped = randomBelow(4) == 0;
+        gb::SoftwareRaster raster[2];
+        const UprightQuad* quads[2] = {&was, &now};
+        for (int k = 0; k < 2; ++k) {
+            raster[k].start(w, h, gb::Color4F(0, 0, 0, 1));
+            raster[k].add(backdrop, gb::BlendMode::Normal, behind, {3, 0, 1, 1, 2, 3});
+            raster[k].setClip(clipped ? &clip : nullptr);
+            raster[k].add(texture, quads[k]->blend, quads[k]->vertices, {3, 0, 1, 1, 2, 3});
+            raster[k].fill();
+        }
+        const bool said = raster[0].drawsAlike(texture, was.blend, clipped ? &clip : nullptr,
+                                               now.vertices.data(), was.vertices.data());
+        if (said) {
+            ++alike;
+            ASSERT_EQ(raster[0].frame().pixels, raster[1].frame().pixels) << "trial " << trial;
+        }
+        tiny += small;
+    }
+    EXPECT_GT(alike, tiny / 4) << "most tiny drifts change nothing";
+    // An unscaled sprite whose texels sit half a texel off the pixels: an eighth of a pixel
+    // keeps its columns but moves every pixel onto the next texel.
+    gb::QuadVertex still[4], moved[4];
+    const float at[4][2] = {{20, 20}, {52, 20}, {52, 52}, {20, 52}};
+    const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        still[i].position = gb::Vec2(at[i][0], at[i][1]);
+        still[i].texCoord = gb::Vec2(uv[i][0] * 0.5f + 0.5f / 64, uv[i][1] * 0.5f);
+        still[i].color = gb::Color4B(255, 255, 255, 255);
+        moved[i] = still[i];
+        moved[i].position.x += 0.125f;
+    }
+    gb::SoftwareRaster raster;
+    raster.start(w, h, gb::Color4F(0, 0, 0, 1));
+    EXPECT_FALSE(raster.drawsAlike(textures[0], gb::BlendMode::Normal, nullptr, moved, still));
+    // Texels at the pixels' centres and a drift of a thousandth: the same texels all along.
+    for (int i = 0; i < 4; ++i) {
+        still[i].texCoord.x -= 0.5f / 64;
+        moved[i] = still[i];
+        moved[i].position = moved[i].position + gb::Vec2(0.001f, -0.001f);
+    }
+    EXPECT_TRUE(raster.drawsAlike(textures[0], gb::BlendMode::Normal, nullptr, moved, still));
+    // One row, half a texel off: from x 20.3 to 19.9 its columns and its diagonal's column
+    // stay, but its first pixel samples the next texel.
+    const float row[4][2] = {{20.3f, 20}, {52.3f, 20}, {52.3f, 21}, {20.3f, 21}};
+    for (int i = 0; i < 4; ++i) {
+        still[i].position = gb::Vec2(row[i][0], row[i][1]);
+        still[i].texCoord = gb::Vec2(uv[i][0] * 0.5f + 0.5f / 64, uv[i][1] / 64);
+        moved[i] = still[i];
+        moved[i].position.x -= 0.4f;
+    }
+    EXPECT_FALSE(raster.drawsAlike(textures[0], gb::BlendMode::Normal, nullptr, moved, still));
     for (gb::Texture2D* t : textures) t->release();
 }
 
