@@ -181,7 +181,7 @@ void GameLayer::finishLevel(float) {
         if (m_swapButton) m_swapButton->setEnabled(false);
         const int stars = won ? getFinalStar() : 0;
         if (GameConfig* config = GameConfig::getInst(); won && config)
-            config->setPassedData(m_levelIndex, m_score, stars, true);
+            config->storeWin(m_levelIndex, m_score, stars);
         request.tutorial = tutorialAt(won ? kWinTutorial : kLoseTutorial);
         request.hasResult = true;
         request.won = won;

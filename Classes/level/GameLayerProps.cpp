@@ -40,10 +40,10 @@ void GameLayer::useProp(int kind, int touchEvent) {
     if (!profile.addPropNumber(prop.countKey, -1)) {
         playGameEffect("res/music/ogg/Click.ogg");
         // Bought, the prop is used at once, as if it had been owned.
-        profile.wallet().pay(Item::prop(kind, m_propBar->rules().specialType()), [&] {
-            profile.addPropNumber(prop.countKey, 1);
-            useProp(kind, kReleased);
-        });
+        const PayResult paid =
+            profile.wallet().pay(Item::prop(kind, m_propBar->rules().specialType()),
+                                 [&] { profile.addPropNumber(prop.countKey, 1); });
+        if (paid) useProp(kind, kReleased);
         return;
     }
     applyProp(kind);

@@ -282,6 +282,42 @@ void GameConfig::setPassedData(int level, int score, int stars, bool unlockNext)
     store.flush();
 }
 
+bool GameConfig::storeWin(int level, int score, int stars) {
+    GlobalData& profile = GlobalData::getSingleton();
+    const int gold = winGold(level, stars);
+    const bool stored = profile.storeTogether([&] {
+        setPassedData(level, score, stars, true);
+        profile.addGold(gold);
+    });
+    m_lastWinGold = stored ? gold : 0;
+    if (!stored) {
+        m_powerReward = false;
+        readProgress();
+    }
+    return stored;
+}
+
+int GameConfig::winGold(int level, int stars) const {
+    if (level < 0 || level >= static_cast<int>(m_levels.size())) return 0;
+    const LevelData& data = m_levels[level];
+    const int base = stars == 1   ? data.coin_star1
+                     : stars == 2 ? data.coin_star2
+                     : stars == 3 ? data.coin_star3
+                                  : 0;
+    // Whole percent in integers: 30 at +15 % is 34 (34.5 cut), and 100 at +15 %
+    // stays 115 where a float product could land just below it.
+    return base * (100 + GlobalData::getSingleton().getSuitGoldAddInt()) / 100;
+}
+
+void GameConfig::readProgress() {
+    gb::SettingsStore& store = gb::SettingsStore::instance();
+    m_maxLevel = std::clamp(store.getInt("_maxLevel", 0), 0, kLevelCount - 1);
+    for (int i = 0; i < static_cast<int>(m_levels.size()); ++i) {
+        m_levels[i].star = i <= m_maxLevel ? store.getInt(levelKey("star", i), 0) : 0;
+        m_levels[i].score = i <= m_maxLevel ? store.getInt(levelKey("score", i), 0) : 0;
+    }
+}
+
 int GameConfig::getFinishDisplayData(int which) {
     return 0;
 }

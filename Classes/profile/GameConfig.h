@@ -48,6 +48,15 @@ class GameConfig {
     float getBubbleRadius() const { return m_bubbleRadius; }
 
     void setPassedData(int level, int score, int stars, bool unlockNext);
+    // A win: the level's record and the next level opened (setPassedData), the
+    // power of a first three-star win and the level's gold, stored as one
+    // change, whole or not at all. False when the store could not keep it; then
+    // none of it stands, here or in the profile.
+    bool storeWin(int level, int score, int stars);
+    // The gold a win of `level` with `stars` pays, the worn suit's bonus included.
+    int winGold(int level, int stars) const;
+    // What the last stored win paid; 0 when it could not be kept.
+    int lastWinGold() const { return m_lastWinGold; }
     bool getPowerReward() const { return m_powerReward; }
     int getPreviousScore() const { return m_previousScore; }
 
@@ -82,7 +91,11 @@ class GameConfig {
     std::vector<std::string> m_plists;
     int m_row = 7;  // read and kept; nothing depends on it
     int m_col = 7;  // columns of every level grid and of the board
+    // Stars, scores and the highest open level as the store holds them.
+    void readProgress();
+
     bool m_powerReward = false;
+    int m_lastWinGold = 0;
     int m_previousScore = 0;
     float m_bubbleRadius = 0.0f;
     std::vector<LevelData> m_levels;

@@ -73,7 +73,10 @@ int suitTable(const int (&table)[9], int animal, int suit) {
 
 GlobalData::GlobalData()
     : m_wallet(store(), m_texts,
-               {[this] { return m_power; }, [this](int amount) { addPower(-amount); }}) {}
+               {[this] { return m_power; }, [this](int amount) { addPower(-amount); }}) {
+    m_wallet.keepTogetherBy(
+        [this](const std::function<void()>& change) { return storeTogether(change); });
+}
 
 GlobalData& GlobalData::getSingleton() {
     if (!singletonSlot()) singletonSlot().reset(new GlobalData());
@@ -128,9 +131,10 @@ void GlobalData::readStoredValues() {
 }
 
 bool GlobalData::storeTogether(const std::function<void()>& change) {
-    gb::SettingsStore::Transaction transaction(store());
+    gb::SettingsStore& s = store();
+    gb::SettingsStore::Transaction transaction(s);
     if (change) change();
-    if (transaction.commit()) return true;
+    if (transaction.commit() || !s.isOpen() || s.isReadOnly()) return true;
     readStoredValues();
     return false;
 }

@@ -65,7 +65,9 @@ class GlobalData {
     // Runs `change` (any of the setters here and the wallet's) as one change of
     // the store: all of its values are saved in one transaction, or none. When
     // the store could not save it, it undoes the change and the profile reads
-    // its values back; false then.
+    // its values back; false then. A store that saves nothing (none open, or a
+    // read-only one) keeps the change in memory as it keeps any other: true.
+    // Statistics events are no part of a change: send them after it.
     bool storeTogether(const std::function<void()>& change);
 
     static int getCurrentTimeStamp();

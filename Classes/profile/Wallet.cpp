@@ -53,14 +53,21 @@ bool Wallet::changeGold(int delta) {
 PayResult Wallet::pay(const Item& item, const std::function<void()>& deliver) {
     const Price price = PriceTable::priceOf(item);
     if (!price.forSale) return PayResult::refused(PayRefusal::NotForSale);
-    if (price.currency == Currency::Power) {
-        if (!m_power.balance || m_power.balance() < price.amount)
-            return PayResult::refused(PayRefusal::ShortOfPower);
-        m_power.spend(price.amount);
-    } else if (price.amount > 0 && !changeGold(-price.amount)) {
-        return PayResult::refused(PayRefusal::ShortOfGold);
-    }
-    if (deliver) deliver();
+    const bool inPower = price.currency == Currency::Power;
+    if (inPower && (!m_power.balance || m_power.balance() < price.amount))
+        return PayResult::refused(PayRefusal::ShortOfPower);
+    if (!inPower && m_gold < price.amount) return PayResult::refused(PayRefusal::ShortOfGold);
+    auto chargeAndDeliver = [&] {
+        if (inPower)
+            m_power.spend(price.amount);
+        else if (price.amount > 0)
+            changeGold(-price.amount);
+        if (deliver) deliver();
+    };
+    if (!m_keepTogether)
+        chargeAndDeliver();
+    else if (!m_keepTogether(chargeAndDeliver))
+        return PayResult::refused(PayRefusal::NotSaved);
     announcePurchase(item);
     return PayResult::paid();
 }

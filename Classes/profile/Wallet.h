@@ -18,6 +18,7 @@ enum class PayRefusal {
     NotForSale,    // the item has no price here (a suit earned in play, no special prop)
     ShortOfGold,   // nothing was charged
     ShortOfPower,  // nothing was charged
+    NotSaved,      // the store could not keep the payment: it was taken back whole
 };
 
 // What a payment came to: paid, or the reason it was refused.
@@ -56,8 +57,15 @@ class Wallet {
     // Taking more than is held is refused with false and changes nothing.
     bool changeGold(int delta);
 
-    // Charges the item's price; on success runs `deliver` (what was bought
-    // reaches the player), then sends the item's statistics event, if it has one.
+    // Runs a change of the store whole or not at all; false when it was undone.
+    using KeepTogether = std::function<bool(const std::function<void()>& change)>;
+    // The profile lends its own, which also reads its values back after an undo.
+    void keepTogetherBy(KeepTogether keep) { m_keepTogether = std::move(keep); }
+
+    // Charges the item's price and runs `deliver` (what was bought reaches the
+    // player's profile), both as one change of the store; then sends the item's
+    // statistics event, if it has one. What the purchase does beyond the
+    // profile is the caller's, once this succeeded.
     PayResult pay(const Item& item, const std::function<void()>& deliver = {});
     // The statistics event of a purchase, for things the player is given that
     // the host counts as bought (a suit won in play).
@@ -67,5 +75,6 @@ class Wallet {
     gb::SettingsStore& m_store;
     const TextTable& m_texts;
     PowerAccount m_power;
+    KeepTogether m_keepTogether;
     int m_gold = 0;
 };

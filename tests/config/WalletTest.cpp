@@ -212,3 +212,27 @@ TEST_F(WalletTest, AProfileChangeStoredTogetherLandsWholeOrTheProfileReadsItsVal
         }
     }
 }
+
+// A payment is one change with what it buys: when the store cannot keep the
+// suit, the gold stays too, the purchase is refused as not saved, and no
+// purchase is reported.
+TEST_F(WalletTest, APaymentIsStoredTogetherWithWhatItBuysOrNotAtAll) {
+    GlobalData& profile = GlobalData::getSingleton();
+    profile.loadUserData();
+    ASSERT_TRUE(profile.addGold(2000));
+    const std::string owned = "ANIMALOWN_A00_S02";
+    refuseWritesOf(data.path(), owned);
+    takeEvents();
+    const PayResult result = profile.wallet().pay(Item::suit(ANIMAL_PENGUIN, SUIT_SECOND), [&] {
+        GlobalData::storeAnimalOwn(ANIMAL_PENGUIN, true, SUIT_SECOND);
+    });
+    EXPECT_FALSE(result.succeeded());
+    EXPECT_EQ(result.reason(), PayRefusal::NotSaved);
+    EXPECT_TRUE(takeEvents().empty());
+    for (bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        if (restarted) restart();
+        EXPECT_EQ(GlobalData::getSingleton().getGlod(), 2000);
+        EXPECT_FALSE(GlobalData::getAnimalOwn(ANIMAL_PENGUIN, SUIT_SECOND));
+    }
+}

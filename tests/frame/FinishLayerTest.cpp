@@ -99,7 +99,7 @@ struct FinishLayerTest : FreshStoreTest {
         return popup;
     }
     void openWin(int levelIndex, int score, int stars) {
-        GameConfig::getInst()->setPassedData(levelIndex, score, stars, true);
+        GameConfig::getInst()->storeWin(levelIndex, score, stars);
         open()->loadWinView();
         popup->setData(true, levelIndex, score, stars, levelIndex);
         seconds(0.4f);  // past the opening bounce
@@ -204,7 +204,7 @@ TEST_F(FinishLayerTest, StarsFlashInOneAfterAnotherWithTheirSoundsThenTheWinGuid
     TutorialData guide;
     guide.GuideID = 3;
     guide.Level = 1;
-    GameConfig::getInst()->setPassedData(0, 900, 3, true);
+    GameConfig::getInst()->storeWin(0, 900, 3);
     open()->loadWinView();
     popup->setTutorial(guide);
     popup->setData(true, 0, 900, 3, 0);

@@ -16,6 +16,9 @@
 #include "engine/platform/HostCall.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "engine/storage/SettingsStore.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -36,6 +39,46 @@ std::vector<int> rowWithCat() {
     std::vector<int> row = alternatingRow();
     row[0] = 51;
     return row;
+}
+
+// What the store's file holds under `key`; -1 when the key is absent.
+int storedInFile(const std::string& key) {
+    sqlite3* db = nullptr;
+    int value = -1;
+    const std::string file = gb::SettingsStore::instance().filePath();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "SELECT value FROM settings WHERE key = '" + key + "'";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// Makes the store's file refuse every write of `key`, so a flush holding it fails.
+void refuseWritesOf(const std::string& key) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(gb::SettingsStore::instance().filePath().c_str(), &db), SQLITE_OK);
+    for (const char* when : {"INSERT", "UPDATE"}) {
+        const std::string sql = std::string("CREATE TRIGGER refuse_") + when + " BEFORE " + when +
+                                " ON settings WHEN NEW.key = '" + key +
+                                "' BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+}
+
+void allowWritesOf(const std::string& key) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(gb::SettingsStore::instance().filePath().c_str(), &db), SQLITE_OK);
+    for (const char* when : {"INSERT", "UPDATE"})
+        sqlite3_exec(db, (std::string("DROP TRIGGER IF EXISTS refuse_") + when).c_str(), nullptr,
+                     nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 }  // namespace
@@ -351,3 +394,44 @@ TEST_F(LevelEndTest, TheCountdownRunningOutShowsTheLoseViewAndStoresNothing) {
     EXPECT_EQ(stage.config->getMaxLevel(), 0);
     EXPECT_EQ(stage.config->getLevelData(0)->star, 0);
 }
+
+// A win is one change of the store: the level's stars and score, the next
+// level opened, the power of a first three-star win and the gold. When the
+// store's file refuses any one of them none is kept, and the game reads back
+// what was kept.
+class WinStoredTest : public LevelEndTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WinStoredTest, AWinIsStoredWholeOrNotAtAll) {
+    const std::string refused = GetParam();
+    Level level = levelOf(alternatingRow(), 5);
+    // Any score earns three stars, worth 30 gold.
+    level.moreFields = R"(, "level_star1": 1, "level_star2": 2, "level_star3": 3,
+        "coin_star1": 10, "coin_star2": 20, "coin_star3": 30)";
+    start(level);
+    GlobalData& profile = GlobalData::getSingleton();
+    profile.addPower(-5);
+    ASSERT_TRUE(profile.addGold(100));
+    const int power = profile.getPower();
+    if (!refused.empty()) refuseWritesOf(refused);
+    layer->stopAllActions();
+    layer->setGameStep(GameStep::Play);
+    ASSERT_GT(framesUntil([&] { return view() == "win"; }), 0);
+    frame(5);
+
+    const bool kept = refused.empty();
+    EXPECT_EQ(storedInFile("star0"), kept ? 3 : -1);
+    EXPECT_EQ(storedInFile("_maxLevel"), kept ? 1 : -1);
+    EXPECT_EQ(storedInFile("power"), kept ? power + 1 : power);
+    EXPECT_EQ(storedInFile(Wallet::kGoldKey), kept ? 130 : 100);
+    EXPECT_EQ(profile.getGlod(), kept ? 130 : 100);
+    EXPECT_EQ(profile.getPower(), kept ? power + 1 : power);
+    EXPECT_EQ(stage.config->getMaxLevel(), kept ? 1 : 0);
+    EXPECT_EQ(stage.config->getLevelData(0)->star, kept ? 3 : 0);
+    allowWritesOf(refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelEnd, WinStoredTest, ::testing::Values("", "star0", "power", "glod"),
+                         [](const auto& info) {
+                             const std::string key = info.param;
+                             return key.empty() ? std::string("Saved") : "Refused_" + key;
+                         });

@@ -33,6 +33,8 @@ class LevelTest : public ::testing::Test {
         // Percent a burst adds to the red, blue, green, yellow lantern, / 100.
         float fills[4] = {0.f, 0.f, 0.f, 0.f};
         int specialType = 0;
+        // More members of the level's record, as JSON text starting with a comma.
+        std::string moreFields;
     };
     static std::vector<int> fullRow(int code) { return std::vector<int>(kColumns, code); }
 
@@ -54,8 +56,8 @@ class LevelTest : public ::testing::Test {
              << level.forcedFirst << R"(, "forcedSecondBubble": )" << level.forcedSecond
              << R"(, "bombFill": )" << level.fills[0] << R"(, "horzFill": )" << level.fills[1]
              << R"(, "snakeFill": )" << level.fills[2] << R"(, "fireFill": )" << level.fills[3]
-             << R"(, "specialType": )" << level.specialType << R"(, "targetGrids": [)" << grid.str()
-             << "]}]}";
+             << R"(, "specialType": )" << level.specialType << level.moreFields
+             << R"(, "targetGrids": [)" << grid.str() << "]}]}";
         assets.write("res/config", text.str());
         assets.write("res/TutorialList.xml", tutorials);
         std::vector<std::string> roots = {assets.path()};

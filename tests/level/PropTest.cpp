@@ -72,7 +72,7 @@ TEST_F(PropTest, TheAimLineIsBoughtAndUsedWithEnoughGoldOnly) {
         Events events;
     } cases[] = {
         {599, 599, false, {}},
-        {600, 0, true, {{"prop_use", "1"}, {"prop_buy", "1"}}},
+        {600, 0, true, {{"prop_buy", "1"}, {"prop_use", "1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gold);
@@ -174,7 +174,8 @@ TEST_F(PropTest, TheSpecialButtonFollowsTheLevelsSpecialType) {
         layer->useSpecialCallback(button, kReleased);
         EXPECT_EQ(profile().getGlod(), c.offered ? 1000 - std::stoi(c.price) : 1000);
         EXPECT_EQ(profile().getPropNumber("PROP_SPECIAL"), 0);
-        EXPECT_EQ(layer->propBar().rules().isInUse(PROP_KIND_SPECIAL), c.offered) << "no free prop on a level without hazards";
+        EXPECT_EQ(layer->propBar().rules().isInUse(PROP_KIND_SPECIAL), c.offered)
+            << "no free prop on a level without hazards";
         TearDown();
         SetUp();
     }

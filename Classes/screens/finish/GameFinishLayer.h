@@ -122,7 +122,7 @@ class GameFinishLayer : public gb::LayerColor {
     float playPowerReward(float t);
     void playStarCheer(int stars, float t);
     void showWinGuide();
-    void payWinGold(int level, int score, int stars);
+    void showWinGold(int score);
 
     gb::Node* m_container = nullptr;       // at the screen-fitting offset
     gb::UILayer* m_widgetGroup = nullptr;  // holds the view layout

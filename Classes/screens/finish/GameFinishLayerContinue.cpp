@@ -34,10 +34,9 @@ void GameFinishLayer::payForContinue(int event, const Item& offer,
                                      const std::function<void()>& deliver) {
     if (!acceptTap(event, kClickSound)) return;
     // Too little gold: the offer stays up and the countdown runs on.
-    GlobalData::getSingleton().wallet().pay(offer, [&] {
-        m_goldPaid = PriceTable::priceOf(offer).amount;
-        deliver();
-    });
+    if (!GlobalData::getSingleton().wallet().pay(offer)) return;
+    m_goldPaid = PriceTable::priceOf(offer).amount;
+    deliver();
 }
 
 void GameFinishLayer::reviveCallback(gb::Ref*, int event) {

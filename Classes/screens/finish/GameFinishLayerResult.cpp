@@ -52,18 +52,6 @@ gb::FiniteTimeAction* soundAt(float delay, std::string sound) {
                                 nullptr);
 }
 
-int winGold(int level, int stars) {
-    GameConfig* config = GameConfig::getInst();
-    LevelData* data = config ? config->getLevelData(level) : nullptr;
-    if (!data) return 0;
-    int base = stars == 1   ? data->coin_star1
-               : stars == 2 ? data->coin_star2
-               : stars == 3 ? data->coin_star3
-                            : 0;
-    // Whole percent in integers: 30 at +15 % is 34 (34.5 cut), and 100 at +15 %
-    // stays 115 where a float product could land just below it.
-    return base * (100 + GlobalData::getSingleton().getSuitGoldAddInt()) / 100;
-}
 }  // namespace
 
 void GameFinishLayer::setData(bool win, int level, int score, int stars, int extra) {
@@ -135,7 +123,7 @@ void GameFinishLayer::showWinResult(int level, int score, int stars) {
         m_scoreAddLabel->setVisible(scoreAdd >= 1);
         if (scoreAdd >= 1) FinishViewKit::setText(m_scoreAddLabel, percentText(scoreAdd));
     }
-    payWinGold(level, score, stars);
+    showWinGold(score);
 }
 
 void GameFinishLayer::playStarFlash(gb::Widget* star, float delay) {
@@ -209,15 +197,15 @@ void GameFinishLayer::showWinGuide() {
     profile.setGuideShown(3);
 }
 
-void GameFinishLayer::payWinGold(int level, int score, int stars) {
+void GameFinishLayer::showWinGold(int score) {
     gb::Widget* goldLabel = findWidget("BitmapLabel_win_get_gold");
     if (!goldLabel) return;
-    int gold = winGold(level, stars);
+    // The level stored the win, its gold with it.
+    GameConfig* config = GameConfig::getInst();
+    const int gold = config ? config->lastWinGold() : 0;
     GlobalData& profile = GlobalData::getSingleton();
-    profile.addGold(gold);
     m_goldPaid = gold;
     FinishViewKit::setText(goldLabel, std::to_string(gold));
-    GameConfig* config = GameConfig::getInst();
     int previous = config ? config->getPreviousScore() : 0;
     FinishViewKit::setText(m_bestScoreLabel, std::to_string(std::max(previous, score)));
     if (m_goldAddLabel) {

@@ -56,9 +56,11 @@ void ShoopLayer::buySuit() {
     GlobalData& profile = GlobalData::getSingleton();
     // The penguin earns its first suit in play: not for sale, tapping it only
     // tries it on. Too little gold leaves the page as it is.
-    if (!profile.wallet().pay(Item::suit(kind, suit))) return;
-    GlobalData::storeAnimalOwn(kind, true, suit);
-    profile.setSelectedAnimal(kind, suit);
-    profile.setSelectedSuitForAnimal(kind, suit);
+    const PayResult paid = profile.wallet().pay(Item::suit(kind, suit), [&] {
+        GlobalData::storeAnimalOwn(kind, true, suit);
+        profile.setSelectedAnimal(kind, suit);
+        profile.setSelectedSuitForAnimal(kind, suit);
+    });
+    if (!paid) return;
     setSuitCuttrenPageInfo(m_animal);
 }
