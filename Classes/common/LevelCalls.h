@@ -14,6 +14,9 @@ struct LevelCalls {
     // Paid for more moves: the level goes on.
     std::function<void()> continueWithMoreMoves;
     std::function<void()> resumeAfterPause;
+    // The player leaves the level for the map or a restart: a win already
+    // decided is stored.
+    std::function<void()> beforeLeaving;
     // 0-based index of the level played.
     std::function<int()> playedLevelIndex;
 };

@@ -328,6 +328,11 @@ class GameLayer : public kbGameLayer {
     bool updateEraseLastBubble(float dt);
     void eraseLastBubble();
     void finishLevel(float dt);
+    // Stores a decided win once (the record, its stars, the next level); the
+    // win's stars.
+    int recordWin();
+    // The player leaves the level by the pause popup.
+    void leaveLevel() override;
     void closeGoOn() override;
     void hitDead() override;
     void revive() override;

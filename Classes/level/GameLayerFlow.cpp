@@ -5,6 +5,7 @@
 #include "common/wmGameSound.h"
 #include "level/BubbleEffects.h"
 #include "level/GameLayer.h"
+#include "level/SkillHud.h"
 #include "level/bubble.h"
 #include "profile/GameConfig.h"
 #include "profile/TutorialData.h"
@@ -43,6 +44,7 @@ StepTutorials GameLayer::stepTutorials() const {
     tutorials.afterReadyGo = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1;
     const int i = haveThisTutorial(TUTORIAL_APPEAR_SKILL_TAP);
     if (i != -1) tutorials.skillTapGuideId = m_guide.records()[i].GuideID;
+    tutorials.skillTapGuideShown = m_skillHud->meters().skillGuideShown();
     return tutorials;
 }
 
@@ -164,7 +166,7 @@ void GameLayer::finishLevel(float) {
     m_isFinished = true;
 
     LevelEndRequest request;
-    request.view = m_flow.endPopup();
+    request.view = m_flow.openEndPopup();
     const bool won = request.view == LevelEndRequest::View::Win;
     if (request.view == LevelEndRequest::View::GoOn ||
         request.view == LevelEndRequest::View::DeadBubbleHit) {
@@ -179,9 +181,7 @@ void GameLayer::finishLevel(float) {
                                            nullptr));
         }
         if (m_swapButton) m_swapButton->setEnabled(false);
-        const int stars = won ? getFinalStar() : 0;
-        if (GameConfig* config = GameConfig::getInst(); won && config)
-            config->storeWin(m_levelIndex, m_score, stars);
+        const int stars = won ? recordWin() : 0;
         request.tutorial = tutorialAt(won ? kWinTutorial : kLoseTutorial);
         request.hasResult = true;
         request.won = won;
@@ -193,6 +193,22 @@ void GameLayer::finishLevel(float) {
     openFinishPopup(request, this);
     m_updateScheduled = false;
     unscheduleUpdate();
+}
+
+int GameLayer::recordWin() {
+    const int stars = getFinalStar();
+    if (m_flow.owesWin()) {
+        if (GameConfig* config = GameConfig::getInst())
+            config->storeWin(m_levelIndex, m_score, stars);
+        m_flow.winStored();
+    }
+    return stars;
+}
+
+void GameLayer::leaveLevel() {
+    // A player who leaves during the win's show keeps the win, with the
+    // score it had reached.
+    if (m_flow.owesWin()) recordWin();
 }
 
 void GameLayer::goOnPlaying() {

@@ -15,10 +15,15 @@ constexpr float kOutOfMovesDelay = 0.5f;
 constexpr float kDeathBubbleDelay = 1.5f;
 constexpr float kDeclinedDelay = 0.5f;
 
+bool followsUp(const StepTutorials& tutorials, int followUpGuide) {
+    return tutorials.skillTapGuideId == followUpGuide && tutorials.skillTapGuideShown;
+}
+
 }  // namespace
 
 void LevelFlow::beginLevel() {
     m_finishKind = FinishKind::None;
+    m_winStored = false;
     m_gameStep = GameStep::Intro;
 }
 
@@ -32,13 +37,12 @@ void LevelFlow::advance(const StepTutorials& tutorials) {
             m_gameStep = tutorials.afterReadyGo ? GameStep::GuideAfterReadyGo : GameStep::Play;
             break;
         case GameStep::GuideAfterReadyGo:
-            m_gameStep = tutorials.skillTapGuideId == kFollowsReadyGoGuide ? GameStep::GuideFollowUp
-                                                                           : GameStep::Play;
+            m_gameStep = followsUp(tutorials, kFollowsReadyGoGuide) ? GameStep::GuideFollowUp
+                                                                    : GameStep::Play;
             break;
         case GameStep::GuideAfterFirstShot:
-            m_gameStep = tutorials.skillTapGuideId == kFollowsFirstShotGuide
-                             ? GameStep::GuideFollowUp
-                             : GameStep::Play;
+            m_gameStep = followsUp(tutorials, kFollowsFirstShotGuide) ? GameStep::GuideFollowUp
+                                                                      : GameStep::Play;
             break;
         default:
             // From the follow-up tutorial on, the steps follow in their order.
@@ -56,7 +60,7 @@ void LevelFlow::loseMoves(int moves) {
 }
 
 bool LevelFlow::isLost(bool catsHanging) const {
-    return (m_movesLeft <= 0 && catsHanging) || m_gameStep == GameStep::DeathBubbleHit;
+    return catsHanging && (m_movesLeft <= 0 || m_gameStep == GameStep::DeathBubbleHit);
 }
 
 void LevelFlow::deathBubbleBurst(bool catsHanging) {
@@ -66,7 +70,8 @@ void LevelFlow::deathBubbleBurst(bool catsHanging) {
 
 WinCue LevelFlow::catsChecked(bool catsHanging, bool shotUnderWay) {
     if (catsHanging || shotUnderWay) return WinCue::None;
-    if (m_gameStep == GameStep::Play) {
+    const bool hitVoid = m_gameStep == GameStep::DeathBubbleHit && m_finishKind == FinishKind::None;
+    if (m_gameStep == GameStep::Play || hitVoid) {
         m_gameStep = GameStep::WinBanner;
         return WinCue::Banner;
     }
@@ -115,6 +120,27 @@ LevelEnd LevelFlow::offerDeclined() {
 void LevelFlow::offerTaken() {
     m_finishKind = FinishKind::None;
     m_gameStep = GameStep::Play;
+}
+
+LevelEndRequest::View LevelFlow::openEndPopup() {
+    if (m_finishKind == FinishKind::DeathBubble && m_movesLeft <= 0) {
+        m_gameStep = GameStep::OutOfMoves;
+        m_finishKind = FinishKind::OutOfMoves;
+    }
+    return endPopup();
+}
+
+bool LevelFlow::owesWin() const {
+    if (m_winStored) return false;
+    switch (m_gameStep) {
+        case GameStep::WinBanner:
+        case GameStep::FinalDrop:
+        case GameStep::DropWait:
+        case GameStep::Bonus:
+            return true;
+        default:
+            return m_finishKind == FinishKind::Won;
+    }
 }
 
 LevelEndRequest::View LevelFlow::endPopup() const {

@@ -10,6 +10,9 @@
 struct StepTutorials {
     bool afterReadyGo = false;  // a record shown after ready-go
     int skillTapGuideId = -1;   // the id of the first skill-tap record; -1 without one
+    // The skill-tap record is up: the step's lantern was tapped. A step
+    // closed otherwise (the back key) has no follow-up to wait for.
+    bool skillTapGuideShown = false;
 };
 
 // What the frame's end check looks at.
@@ -66,12 +69,15 @@ class LevelFlow {
     // Never below none.
     void loseMoves(int moves);
 
-    // Out of moves with a cat left, or a death bubble that hit while cats hung.
+    // A cat still hangs, and the moves are out or a death bubble hit. The
+    // turn that bursts a death bubble may free the last cat by its fall: then
+    // the hit threatens nobody and the level is won.
     bool isLost(bool catsHanging) const;
     // A death bubble burst; it ends the level only while cats still hang.
     void deathBubbleBurst(bool catsHanging);
 
-    // Asked each frame once the cats are updated.
+    // Asked each frame once the cats are updated: with no cat left, in play or
+    // after a death bubble whose revive is not yet offered, the win begins.
     WinCue catsChecked(bool catsHanging, bool shotUnderWay);
     // The board's bubbles are falling; the bonus starts `wait` seconds on.
     void finalDropStarted(float wait);
@@ -88,10 +94,19 @@ class LevelFlow {
 
     // The view of the level-end popup the decided end asks for.
     LevelEndRequest::View endPopup() const;
+    // The level-end popup opens. A revive keeps the moves, so with none left
+    // it would buy nothing: the continue with more moves is offered instead.
+    LevelEndRequest::View openEndPopup();
+
+    // The win is decided (every cat freed) and its result not yet stored.
+    bool owesWin() const;
+    // The win's result is stored; it is stored once a level.
+    void winStored() { m_winStored = true; }
 
   private:
     GameStep m_gameStep = GameStep::Intro;
     FinishKind m_finishKind = FinishKind::None;
     int m_movesLeft = 0;
     float m_dropWait = 0.f;
+    bool m_winStored = false;
 };

@@ -59,6 +59,7 @@ LevelCalls kbGameLayer::popupCalls() {
     calls.reviveAfterDeathHit = [this] { revive(); };
     calls.continueWithMoreMoves = [this] { addedBubbleGoOn(); };
     calls.resumeAfterPause = [this] { resume(); };
+    calls.beforeLeaving = [this] { leaveLevel(); };
     calls.playedLevelIndex = [this] { return levelIndex(); };
     return calls;
 }

@@ -20,6 +20,8 @@ class kbGameLayer : public gb::Layer {
     virtual void hitDead() {}
     virtual void revive() {}
     virtual void addedBubbleGoOn() {}
+    // Called before the player leaves the level for the map or a restart.
+    virtual void leaveLevel() {}
     // 0-based index of the level played; the level-end popup reports its
     // continues with it.
     virtual int levelIndex() const { return 0; }

@@ -10,10 +10,11 @@ void PrintTo(GameStep step, std::ostream* os) {
     *os << "step " << toInt(step);
 }
 
-StepTutorials tutorials(bool afterReadyGo, int skillTapGuide = -1) {
+StepTutorials tutorials(bool afterReadyGo, int skillTapGuide = -1, bool skillTapShown = false) {
     StepTutorials t;
     t.afterReadyGo = afterReadyGo;
     t.skillTapGuideId = skillTapGuide;
+    t.skillTapGuideShown = skillTapShown;
     return t;
 }
 
@@ -45,11 +46,15 @@ TEST(LevelFlow, StepsFollowEachOtherAsTheLevelsTutorialsSay) {
         {"the ready-go tutorial closed", GameStep::GuideAfterReadyGo, tutorials(true),
          GameStep::Play},
         {"skill tap 18 follows the ready-go tutorial", GameStep::GuideAfterReadyGo,
-         tutorials(true, 18), GameStep::GuideFollowUp},
+         tutorials(true, 18, true), GameStep::GuideFollowUp},
+        {"the ready-go tutorial closed by the back key: no lantern tapped, no skill tap",
+         GameStep::GuideAfterReadyGo, tutorials(true, 18, false), GameStep::Play},
         {"skill tap 15 does not follow it", GameStep::GuideAfterReadyGo, tutorials(true, 15),
          GameStep::Play},
-        {"skill tap 15 follows the first shot", GameStep::GuideAfterFirstShot, tutorials(false, 15),
-         GameStep::GuideFollowUp},
+        {"skill tap 15 follows the first shot", GameStep::GuideAfterFirstShot,
+         tutorials(false, 15, true), GameStep::GuideFollowUp},
+        {"the first-shot tutorial closed by the back key", GameStep::GuideAfterFirstShot,
+         tutorials(false, 15, false), GameStep::Play},
         {"skill tap 18 does not follow it", GameStep::GuideAfterFirstShot, tutorials(false, 18),
          GameStep::Play},
         {"the follow-up closed", GameStep::GuideFollowUp, tutorials(false, 18), GameStep::Play},
@@ -114,6 +119,9 @@ TEST(LevelFlow, ALevelIsLostByItsMovesOrByADeathBubbleOnlyWhileCatsHang) {
         {"no moves, cats hang", GameStep::Play, 0, true, true},
         {"no moves, every cat freed", GameStep::Play, 0, false, false},
         {"a death bubble hit", GameStep::DeathBubbleHit, 3, true, true},
+        {"a death bubble hit whose fall freed the last cat", GameStep::DeathBubbleHit, 3, false,
+         false},
+        {"the same on the last move", GameStep::DeathBubbleHit, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +135,27 @@ TEST(LevelFlow, ALevelIsLostByItsMovesOrByADeathBubbleOnlyWhileCatsHang) {
     EXPECT_EQ(flow.currentStep(), GameStep::Play) << "no cat left to threaten";
     flow.deathBubbleBurst(true);
     EXPECT_EQ(flow.currentStep(), GameStep::DeathBubbleHit);
+}
+
+// The turn that bursts a death bubble may free the last cat by its fall; the
+// level is won then, from the hit's step, once the turn is over.
+TEST(LevelFlow, ADeathBubbleWhoseTurnFreesTheLastCatIsAWin) {
+    LevelFlow flow = flowAt(GameStep::Play);
+    flow.setMovesLeft(5);
+    flow.deathBubbleBurst(true);
+    EXPECT_EQ(flow.catsChecked(false, true), WinCue::None) << "the turn still resolves";
+    EXPECT_FALSE(flow.isLost(false));
+    EndCheck check;
+    check.boardEmpty = true;
+    EXPECT_FALSE(flow.checkEnd(check).decided()) << "an empty board waits for the win's bonus";
+    ASSERT_EQ(flow.catsChecked(false, false), WinCue::Banner);
+    EXPECT_EQ(flow.currentStep(), GameStep::WinBanner);
+    EXPECT_TRUE(flow.owesWin());
+
+    LevelFlow offered = flowAt(GameStep::DeathBubbleHit);
+    ASSERT_EQ(offered.checkEnd(lostCheck()).kind, FinishKind::DeathBubble);
+    EXPECT_EQ(offered.catsChecked(false, false), WinCue::None)
+        << "a revive already offered is answered first";
 }
 
 TEST(LevelFlow, EachLossOffersItsPopupOnceAfterItsDelay) {
@@ -171,6 +200,60 @@ TEST(LevelFlow, EachLossOffersItsPopupOnceAfterItsDelay) {
     LevelFlow hit = flowAt(GameStep::DeathBubbleHit);
     ASSERT_TRUE(hit.checkEnd(lostCheck()).decided());
     EXPECT_FALSE(hit.checkEnd(lostCheck()).decided()) << "the revive is offered once";
+}
+
+// A revive keeps the moves: with none left the continue with more moves is
+// what the popup offers.
+TEST(LevelFlow, ADeathBubbleOnTheLastMoveOffersMoreMovesInsteadOfTheRevive) {
+    struct Case {
+        const char* what;
+        int moves;
+        LevelEndRequest::View popup;
+        FinishKind kind;
+        GameStep step;
+    } cases[] = {
+        {"moves left", 3, LevelEndRequest::View::DeadBubbleHit, FinishKind::DeathBubble,
+         GameStep::DeathBubbleHit},
+        {"no move left", 0, LevelEndRequest::View::GoOn, FinishKind::OutOfMoves,
+         GameStep::OutOfMoves},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelFlow flow = flowAt(GameStep::DeathBubbleHit);
+        ASSERT_EQ(flow.checkEnd(lostCheck()).kind, FinishKind::DeathBubble);
+        flow.setMovesLeft(c.moves);
+        EXPECT_EQ(flow.openEndPopup(), c.popup);
+        EXPECT_EQ(flow.finishKind(), c.kind);
+        EXPECT_EQ(flow.currentStep(), c.step);
+    }
+}
+
+// From the moment every cat is freed the win is owed to the player, until its
+// result is stored; it is stored once.
+TEST(LevelFlow, AWinIsOwedFromTheBannerUntilItIsStored) {
+    struct Case {
+        GameStep step;
+        bool owed;
+    } cases[] = {
+        {GameStep::Play, false},     {GameStep::WinBanner, true},
+        {GameStep::FinalDrop, true}, {GameStep::DropWait, true},
+        {GameStep::Bonus, true},     {GameStep::OutOfMoves, false},
+        {GameStep::Declined, false}, {GameStep::DeathBubbleHit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toInt(c.step));
+        EXPECT_EQ(flowAt(c.step).owesWin(), c.owed);
+    }
+    LevelFlow flow = flowAt(GameStep::Bonus);
+    EndCheck check;
+    check.boardEmpty = check.bonusOver = true;
+    ASSERT_EQ(flow.checkEnd(check).kind, FinishKind::Won);
+    EXPECT_TRUE(flow.owesWin()) << "decided, its popup not yet open";
+    flow.winStored();
+    EXPECT_FALSE(flow.owesWin());
+    flow.beginLevel();
+    flow.enterStep(GameStep::WinBanner);
+    EXPECT_TRUE(flow.owesWin()) << "a new level owes its own win";
 }
 
 TEST(LevelFlow, ContinueOffersGoBackToPlayOrOnToTheLosePopup) {

@@ -26,6 +26,9 @@ const char* const kTutorials = R"(<TutorialList>
   <Tutorial GuideID="16" Level="13" Type="2" dismissMethod="0" tutorialAppear="0" fillHorz="true"/>
   <Tutorial GuideID="17" Level="13" Type="1" dismissMethod="12" tutorialAppear="1" direction="3"
             d_xloc="0.767" d_yloc="0.3125"/>
+  <Tutorial GuideID="14" Level="7" Type="1" dismissMethod="12" tutorialAppear="0" direction="4"
+            d_xloc="0.233" d_yloc="0.4125"/>
+  <Tutorial GuideID="18" Level="7" Type="1" dismissMethod="1" tutorialAppear="6"/>
 </TutorialList>)";
 
 TutorialData record(int id, int type, int dismiss, TutorialAppear appear) {
@@ -410,3 +413,50 @@ TEST_F(GuideStepTest, TheAimLineStepLeavesOnlyTheAimLineTouchable) {
 }
 
 }  // namespace
+
+// The skill lessons of levels 7 and 13 ask for a lantern tap; closed by the
+// back key instead, they leave the level in play, the lantern still usable.
+TEST_F(GuideStepTest, ASkillStepClosedByTheBackKeyGoesOnToPlay) {
+    struct Case {
+        const char* what;
+        int level;
+        bool afterFirstShot;
+        int guideId;
+        Skill_Color skill;
+        int skillBubble;
+    } cases[] = {
+        {"level 7, after ready-go", 7, false, 14, SKILL_RED, BUBBLE_BOMB},
+        {"level 13, after the first shot", 13, true, 17, SKILL_BLUE, BUBBLE_ROW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level level = withCat({fullRow(2), fullRow(3)});
+        level.fills[c.skill] = 1.f;
+        start(level);
+        layer->guideSteps().load(stage.config->getLevelTutorialData(c.level));
+        if (c.afterFirstShot) {
+            for (int i = 0; i < 900 && layer->gameStep() != GameStep::Play; ++i) frame();
+            frame(26);
+            releaseAimedOff(10.f);
+            for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
+        }
+        for (int i = 0; i < 900 && !guide(); ++i) frame();
+        ASSERT_NE(guide(), nullptr);
+        ASSERT_EQ(guide()->getData().GuideID, c.guideId);
+        frame(kIntroFrames);
+        gb::InputEntry::backKey();
+        frame(8);
+        EXPECT_EQ(guide(), nullptr);
+        EXPECT_EQ(layer->gameStep(), GameStep::Play);
+
+        layer->fillSkill(c.skill, 100.f, 0.f);
+        layer->tapSkill(c.skill, 2);
+        EXPECT_EQ(layer->cannon().gun()->state, c.skillBubble) << "the lantern takes its tap";
+        const int shots = layer->m_shotsFired;
+        frame(2);
+        releaseAimedOff(10.f);
+        EXPECT_EQ(layer->m_shotsFired, shots + 1) << "and shots fire";
+        stage.close();
+        stage.open();
+    }
+}

@@ -9,6 +9,7 @@
 #include "level/LittleCat.h"
 #include "common/PopupTags.h"
 #include "screens/finish/GameFinishLayer.h"
+#include "screens/popups/kbPauseLayer.h"
 #include "common/wmAutoFitControl.h"
 #include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
@@ -25,6 +26,8 @@ namespace {
 // The controller without its configuration: the level's own is the current one.
 struct TestControl : kbMainControl {
     TestControl() { fitScreen(); }
+    // The level the popups call back, as the controller's own scene builder sets it.
+    void playing(kbGameLayer* level) { m_gameLayer = level; }
 };
 
 // Colours 1 and 2 taking turns: no shot straight up finds a group of three.
@@ -435,3 +438,106 @@ INSTANTIATE_TEST_SUITE_P(LevelEnd, WinStoredTest, ::testing::Values("", "star0",
                              const std::string key = info.param;
                              return key.empty() ? std::string("Saved") : "Refused_" + key;
                          });
+
+// A death bubble whose burst drops the bubble the last cat hangs on: the shot
+// at (100, 660) bursts the death bubble in the top row, and the cat's bubble
+// below it falls. With `moreBubbles` a few bubbles stay on the board.
+LevelTest::Level deathBubbleOverTheLastCat(bool moreBubbles) {
+    LevelTest::Level level;
+    std::vector<int> top(LevelTest::kColumns, 0);
+    top[1] = 20;
+    if (moreBubbles)
+        for (int c = 6; c < LevelTest::kColumns; ++c) top[c] = c % 2 + 3;
+    level.rows = {top, {52}};
+    level.moves = 20;
+    level.forcedFirst = level.forcedSecond = 1;
+    return level;
+}
+
+TEST_F(LevelEndTest, ADeathBubbleWhoseFallFreesTheLastCatWinsTheLevelAndOffersNoRevive) {
+    for (bool moreBubbles : {false, true}) {
+        SCOPED_TRACE(moreBubbles ? "bubbles left on the board" : "the board emptied");
+        play(deathBubbleOverTheLastCat(moreBubbles));
+        ASSERT_EQ(layer->cats().hanging().size(), 1u);
+        ASSERT_TRUE(GlobalData::getSingleton().addGold(500));
+        const int gold = GlobalData::getSingleton().getGlod();
+        layer->aimLine().setShootTarget({100.f, 660.f});
+        ASSERT_TRUE(layer->shoot());
+        const int frames = framesUntil([&] { return view() == "win" || view() == "dead"; }, 1800);
+        EXPECT_GT(frames, 0) << "stuck in step " << toInt(layer->gameStep());
+        EXPECT_EQ(view(), "win");
+        EXPECT_EQ(layer->finishKind(), FinishKind::Won);
+        EXPECT_TRUE(layer->cats().hanging().empty());
+        EXPECT_EQ(stage.config->getMaxLevel(), 1) << "the win is stored";
+        EXPECT_GE(GlobalData::getSingleton().getGlod(), gold) << "nothing charged";
+        stage.close();
+        stage.open();
+    }
+}
+
+TEST_F(LevelEndTest, ADeathBubbleOnTheLastMoveOffersMoreMovesSinceARevivePlaysNone) {
+    std::vector<int> row = rowWithCat();
+    row[5] = row[6] = 20;
+    play(levelOf(row, 20));
+    ASSERT_TRUE(GlobalData::getSingleton().addGold(2000));
+    layer->setMovesLeft(1);
+    fireUp();
+    ASSERT_GT(framesUntil([&] { return !view().empty(); }), 0);
+    EXPECT_EQ(layer->movesLeft(), 0);
+    EXPECT_EQ(view(), "goOn");
+    EXPECT_EQ(layer->finishKind(), FinishKind::OutOfMoves);
+
+    popup()->addBubbleGoOnCallback(nullptr, 2);
+    EXPECT_EQ(layer->movesLeft(), 8);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play);
+    frame(120);
+    EXPECT_EQ(layer->gameStep(), GameStep::Play) << "the moves bought are played";
+    EXPECT_EQ(view(), "");
+}
+
+// Leaving by the pause popup during the win's show keeps the win.
+TEST_F(LevelEndTest, LeavingDuringTheWinsShowStoresTheWin) {
+    struct Case {
+        const char* what;
+        GameStep leaveAt;
+        bool restart;
+    } cases[] = {
+        {"to the map during the banner", GameStep::WinBanner, false},
+        {"to the map during the drop", GameStep::DropWait, false},
+        {"by restart during the bonus", GameStep::Bonus, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play(levelOf(alternatingRow(), 5));
+        ASSERT_GT(framesUntil([&] { return layer->gameStep() == c.leaveAt; }), 0);
+        const int score = layer->m_score;
+        control.playing(layer);
+        layer->pause(nullptr, 2);
+        frame(60);
+        gb::Scene* scene = director->getRunningScene();
+        auto* pause = dynamic_cast<kbPauseLayer*>(scene->getChildByTag(kPauseLayerTag));
+        ASSERT_NE(pause, nullptr);
+        if (c.restart)
+            pause->restartCallback(nullptr, 2);
+        else
+            pause->menuCallback(nullptr, 2);
+        EXPECT_EQ(stage.config->getMaxLevel(), 1) << "the next level opens";
+        EXPECT_EQ(stage.config->getLevelData(0)->score, score);
+        frame(3);
+        stage.close();
+        stage.open();
+    }
+}
+
+TEST_F(LevelEndTest, LeavingALevelStillInPlayStoresNothing) {
+    play(levelOf(rowWithCat(), 5));
+    control.playing(layer);
+    layer->pause(nullptr, 2);
+    frame(60);
+    auto* pause =
+        dynamic_cast<kbPauseLayer*>(director->getRunningScene()->getChildByTag(kPauseLayerTag));
+    ASSERT_NE(pause, nullptr);
+    pause->menuCallback(nullptr, 2);
+    EXPECT_EQ(stage.config->getMaxLevel(), 0);
+    frame(3);
+}

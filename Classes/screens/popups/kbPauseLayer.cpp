@@ -71,6 +71,7 @@ void kbPauseLayer::restartCallback(gb::Ref*, int event) {
     Navigator* nav = Navigator::active();
     removeNow();
     if (!nav) return;
+    if (LevelCalls level = nav->runningLevelCalls(); level.beforeLeaving) level.beforeLeaving();
     GameConfig* config = nav->currentConfig();
     const int level = config ? config->getCurrentLevel() : 0;
     nav->openMap();
@@ -82,5 +83,7 @@ void kbPauseLayer::menuCallback(gb::Ref*, int event) {
     wmGameSound::getInst()->playEffect(kClickSound);
     Navigator* nav = Navigator::active();
     removeNow();
-    if (nav) nav->openMap();
+    if (!nav) return;
+    if (LevelCalls level = nav->runningLevelCalls(); level.beforeLeaving) level.beforeLeaving();
+    nav->openMap();
 }
