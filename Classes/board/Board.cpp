@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/base/Log.h"
 
@@ -23,8 +24,6 @@ int lineOfDirection(int direction) {
 
 // A cell that never landed a shot: the half cell past the board's right edge.
 constexpr float kRightEdgeX = 480.f;
-// Higher than any cell, so a shot that hit the ceiling takes the top free row.
-constexpr float kCeilingLine = 660.f;
 constexpr float kFarAway = 1000.f;
 
 }  // namespace
@@ -229,18 +228,20 @@ bool Board::holdsCode(int code) const {
 
 int Board::snapKeyFor(const BubbleCell& shot) const {
     float best = kFarAway;
-    float ceilingLine = kCeilingLine;
+    // A shot that hit the ceiling takes the highest row with a free cell,
+    // wherever the board's top row stands on this screen and scroll.
+    float ceilingLine = -std::numeric_limits<float>::infinity();
     int result = -1;
     for (int key = 0; key < heldCells(); ++key) {
         const BubbleCell* c = cell(key);
         if (!c || c->state != 0) continue;
         const gb::Vec2 home = c->m_staticPosition;
+        if (home.x == kRightEdgeX) continue;
         if (shot.m_hitCeiling) {
-            // Keys run top to bottom, so only the highest free row qualifies.
+            // Keys run top to bottom: the first free cell names the row.
             if (home.y < ceilingLine) continue;
             ceilingLine = home.y;
         }
-        if (home.x == kRightEdgeX) continue;
         const float d = home.distance(shot.m_position);
         if (d < best) {
             best = d;

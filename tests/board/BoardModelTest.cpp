@@ -202,3 +202,33 @@ TEST_F(BoardModelTest, ALandedShotSnapsIntoTheNearestFreeCell) {
     for (int k = 0; k < board.heldCells(); ++k) setCode(k, 4);
     EXPECT_EQ(board.snapKeyFor(shot), -1);
 }
+
+// A shot that reached the ceiling takes a free cell of the highest row that
+// has one, on every screen height and however far the board has scrolled:
+// the top row stands at the screen's height less 99 before any scroll.
+TEST_F(BoardModelTest, AShotAtTheCeilingTakesTheTopRowOnEveryScreen) {
+    struct Case {
+        float screenHeight;
+        float scrolled;  // how far the board has risen
+        int fullRows;    // rows above the gap's row that are full
+    } cases[] = {
+        {800.f, 0.f, 0},  {640.f, 0.f, 0},   {600.f, 0.f, 0},
+        {1040.f, 0.f, 0}, {640.f, 300.f, 0}, {800.f, 0.f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screenHeight << " scrolled " << c.scrolled
+                                        << " full rows " << c.fullRows);
+        const float top = c.screenHeight - 75.f;
+        ASSERT_TRUE(board.setSize(gb::Rect{{0.f, 200.f}, {480.f, top - 200.f}}, 40.f, kColumns, 6));
+        board.takeAllCells();
+        board.setLineCount(6);
+        std::vector<std::vector<int>> rows(3, std::vector<int>(kColumns, 2));
+        rows[c.fullRows][5] = 0;
+        board.fillFromGrid(rows, 6);
+        for (int k = 0; k < board.heldCells(); ++k) cell(k)->m_staticPosition.y += c.scrolled;
+        BubbleCell shot;
+        shot.m_hitCeiling = true;
+        shot.m_position = gb::Vec2{cell(key(0, 5))->m_staticPosition.x + 6.f, top - 17.f};
+        EXPECT_EQ(board.snapKeyFor(shot), key(c.fullRows, 5));
+    }
+}
