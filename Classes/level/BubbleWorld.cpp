@@ -17,6 +17,7 @@ BubbleWorld::~BubbleWorld() {
 
 void BubbleWorld::resetEdges(float screenHeight) {
     while (b2Fixture* f = m_wallBody->GetFixtureList()) m_wallBody->DestroyFixture(f);
+    m_floorFixture = nullptr;
     if (m_ceilingFixture) {
         m_ceilingBody->DestroyFixture(m_ceilingFixture);
         m_ceilingFixture = nullptr;
@@ -43,7 +44,7 @@ void BubbleWorld::resetEdges(float screenHeight) {
         return body->CreateFixture(&fd);
     };
     addEdge(m_wallBody, 3);  // left wall
-    addEdge(m_wallBody, 2);  // floor
+    m_floorFixture = addEdge(m_wallBody, 2);
     addEdge(m_wallBody, 1);  // right wall
     m_ceilingFixture = addEdge(m_ceilingBody, 0);
 }

@@ -23,6 +23,8 @@ class BubbleWorld {
     b2Body* ceilingBody() const { return m_ceilingBody; }
     b2Body* wallBody() const { return m_wallBody; }
     b2Fixture* ceilingFixture() const { return m_ceilingFixture; }
+    // The floor runs through the cannon: every shot starts on it.
+    b2Fixture* floorFixture() const { return m_floorFixture; }
 
     // Rebuilds the four edges for a screen of this height (points) and puts
     // the ceiling body back at the origin.
@@ -35,6 +37,7 @@ class BubbleWorld {
     b2Body* m_ceilingBody = nullptr;
     b2Body* m_wallBody = nullptr;
     b2Fixture* m_ceilingFixture = nullptr;
+    b2Fixture* m_floorFixture = nullptr;
 };
 
 // The world of the newest level layer, where new bodies are made. Bodies and

@@ -65,6 +65,7 @@ void GameLayer::hookUpContacts() {
     hooks.shotHitCeiling = [this](bubble* shot) { addMoveEndBubble(shot, shot); };
     hooks.ceilingFixture = [this] { return getCeilingFixture(); };
     hooks.wallBody = [this] { return getWallBody(); };
+    hooks.floorFixture = [this] { return m_physics ? m_physics->floorFixture() : nullptr; };
     m_contactListener->init(std::move(hooks));
 }
 

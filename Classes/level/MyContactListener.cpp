@@ -36,6 +36,8 @@ void MyContactListener::checkIsDeadLine(bubble* b, b2Fixture* fixture) {
         playGameEffect("res/music/last_bouns.ogg");
         if (m_hooks.shotHitCeiling) m_hooks.shotHitCeiling(b);
     } else if (m_hooks.wallBody && fixture->GetBody() == m_hooks.wallBody()) {
+        // A shot starts on the floor's edge; only the side walls bounce it.
+        if (m_hooks.floorFixture && fixture == m_hooks.floorFixture()) return;
         playGameEffect("res/music/last_bouns.ogg");
     }
 }

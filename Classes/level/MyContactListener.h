@@ -19,6 +19,8 @@ class MyContactListener : public b2ContactListener {
         std::function<void(bubble* shot)> shotHitCeiling;
         std::function<b2Fixture*()> ceilingFixture;
         std::function<b2Body*()> wallBody;
+        // The floor's edge, which a shot touches as it leaves the cannon.
+        std::function<b2Fixture*()> floorFixture;
     };
 
     ~MyContactListener() override = default;

@@ -205,3 +205,31 @@ TEST_F(LevelTest, ASuperBubbleBurstsItsWayOutOfTheScreen) {
     EXPECT_EQ(layer->m_comboCount, 2);
     EXPECT_FALSE(layer->m_superPending);
 }
+
+// The bounce sound plays where a side wall turns the shot, not as it leaves
+// the cannon on the floor's edge.
+TEST_F(LevelTest, TheBounceSoundPlaysOnlyAtASideWall) {
+    struct Case {
+        const char* what;
+        gb::Vec2 target;
+        int bounces;
+    } cases[] = {{"straight up into the row", {240.f, 700.f}, 0},
+                 {"off the left wall", {0.f, 300.f}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play({{fullRow(2), fullRow(3)}});
+        gb::LogCapture::take();
+        layer->aimLine().setShootTarget(c.target);
+        ASSERT_TRUE(layer->shoot());
+        frame();
+        const auto first = gb::LogCapture::take();
+        EXPECT_EQ(std::count(first.begin(), first.end(), "play effect res/music/last_bouns.ogg"),
+                  0);
+        for (int i = 0; i < 120 && layer->m_isShooting; ++i) frame();
+        const auto flight = gb::LogCapture::take();
+        EXPECT_EQ(std::count(flight.begin(), flight.end(), "play effect res/music/last_bouns.ogg"),
+                  c.bounces);
+        TearDown();
+        SetUp();
+    }
+}
