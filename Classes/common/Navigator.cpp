@@ -11,3 +11,7 @@ Navigator* Navigator::active() {
 void Navigator::setActive(Navigator* navigator) {
     s_active = navigator;
 }
+
+void Navigator::sayPurchaseRefused(PayRefusal why) {
+    if (s_active && s_active->tellPayRefusal) s_active->tellPayRefusal(why);
+}

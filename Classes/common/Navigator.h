@@ -12,6 +12,7 @@ namespace gb {
 class Scene;
 }
 class GameConfig;
+enum class PayRefusal;
 class wmAutoFitControl;
 struct TutorialData;
 
@@ -40,6 +41,8 @@ struct Navigator {
     // The controller's navigator while one is the controller, else null.
     static Navigator* active();
     static void setActive(Navigator* navigator);
+    // Tells the player why a purchase was refused, through the active navigator.
+    static void sayPurchaseRefused(PayRefusal why);
 
     // What the controller holds; each may give null.
     std::function<GameConfig*()> currentConfig;
@@ -65,6 +68,8 @@ struct Navigator {
     // False when no popup could be added.
     std::function<bool(const LevelEndRequest&)> openLevelEnd;
     std::function<void()> forgetNeighbours;
+    // A purchase was refused: tell the player why, over any screen.
+    std::function<void(PayRefusal why)> tellPayRefusal;
 
     // A guide of the level's own steps closing: whether the level moves its step on
     // after it (not while the level itself waits), and doing that once it has gone.

@@ -13,9 +13,11 @@
 #include "guide/GuideLayer.h"
 #include "level/GameLayer.h"
 #include "profile/GameConfig.h"
+#include "profile/Wallet.h"
 #include "screens/finish/GameFinishLayer.h"
 #include "screens/map/kbStartScene.h"
 #include "screens/popups/NewPropOwnedLayer.h"
+#include "screens/popups/PayNotice.h"
 #include "screens/popups/SettingLayer.h"
 #include "screens/popups/kbLoadingLayer.h"
 #include "screens/popups/kbPauseLayer.h"
@@ -61,6 +63,7 @@ void kbMainControl::fillNavigator() {
     n.closeLevelEnd = [this] { removeFinishLayer(); };
     n.openLevelEnd = [this](const LevelEndRequest& request) { return showLevelEnd(request); };
     n.forgetNeighbours = [this] { clearAroundPlayers(); };
+    n.tellPayRefusal = [](PayRefusal why) { PayNotice::show(why); };
     // A guide closing while the level plays leaves the step alone.
     n.levelMovesOnAfterGuide = [] {
         GameLayer* level = GameLayer::getInstance();

@@ -5,6 +5,7 @@
 
 #include "level/BubbleEffects.h"
 #include "level/GameLayer.h"
+#include "common/Navigator.h"
 #include "level/PropBar.h"
 #include "profile/GlobalData.h"
 #include "profile/PropTable.h"
@@ -43,7 +44,10 @@ void GameLayer::useProp(int kind, int touchEvent) {
         const PayResult paid =
             profile.wallet().pay(Item::prop(kind, m_propBar->rules().specialType()),
                                  [&] { profile.addPropNumber(prop.countKey, 1); });
-        if (paid) useProp(kind, kReleased);
+        if (paid)
+            useProp(kind, kReleased);
+        else
+            Navigator::sayPurchaseRefused(paid.reason());
         return;
     }
     applyProp(kind);

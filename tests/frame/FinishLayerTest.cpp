@@ -29,6 +29,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UITextWidget.h"
 #include "engine/ui/Widget.h"
+#include "screens/popups/PayNotice.h"
 
 namespace {
 // The controller's configuration from the shipped asset tree, without the
@@ -320,8 +321,16 @@ TEST_F(FinishLayerTest, AContinueThePlayerCannotPayForLeavesAllAsItWas) {
         int price = view == FinishView::GoOn ? 800 : 200;
         setGold(price - 1);
         openContinue(view);
+        takeAudioCalls();
         tap("Button_dead_revive");
         seconds(0.5f);
+        EXPECT_EQ(PayNotice::shownText(), "Not enough gold!");
+        const auto audio = takeAudioCalls();
+        EXPECT_EQ(std::count_if(audio.begin(), audio.end(),
+                                [](const std::string& call) {
+                                    return call.find(PayNotice::kSound) != std::string::npos;
+                                }),
+                  1);
         EXPECT_TRUE(popupShown());
         EXPECT_FALSE(popup->isClosing());
         EXPECT_EQ(gold(), price - 1);

@@ -8,6 +8,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/UIPageView.h"
 #include "engine/ui/UITextWidget.h"
+#include "screens/popups/PayNotice.h"
 
 namespace {
 struct ShopPages : ShopTest {
@@ -65,13 +66,14 @@ TEST_F(ShopPages, BuyingASuitNeedsTheGoldAndAnOwnedAnimal) {
         bool bought;
         int goldAfter;
         const char* statistics;  // the purchase event, or "" for none
+        const char* notice;      // what the refusal says, or "" for nothing
     };
     const Case cases[] = {
-        {ANIMAL_CAT, true, 1500, 2, false, 1500, ""},
-        {ANIMAL_CAT, true, 6000, 2, true, 0, "suit_buy=3"},
-        {ANIMAL_CAT, false, 9000, 2, false, 9000, ""},
-        {ANIMAL_LION, true, 0, 1, true, 0, "suit_buy=2"},  // the first suit is given
-        {ANIMAL_PENGUIN, true, 5000, 1, false, 5000, ""},  // earned in play, only tried on
+        {ANIMAL_CAT, true, 1500, 2, false, 1500, "", "Not enough gold!"},
+        {ANIMAL_CAT, true, 6000, 2, true, 0, "suit_buy=3", ""},
+        {ANIMAL_CAT, false, 9000, 2, false, 9000, "", ""},
+        {ANIMAL_LION, true, 0, 1, true, 0, "suit_buy=2", ""},  // the first suit is given
+        {ANIMAL_PENGUIN, true, 5000, 1, false, 5000, "", ""},  // earned in play, only tried on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.animal * 10 + c.suit);
@@ -98,6 +100,7 @@ TEST_F(ShopPages, BuyingASuitNeedsTheGoldAndAnOwnedAnimal) {
         std::vector<std::string> expected;
         if (*c.statistics) expected.push_back(c.statistics);
         EXPECT_EQ(takeStatistics(), expected);
+        EXPECT_EQ(PayNotice::shownText(), c.notice);
         // Bought or not, the tapped suit is what the page shows.
         EXPECT_EQ(shop->getPreviewSuit(), c.suit);
         EXPECT_TRUE(w().attributeBg->isVisible());
@@ -106,8 +109,9 @@ TEST_F(ShopPages, BuyingASuitNeedsTheGoldAndAnOwnedAnimal) {
         EXPECT_EQ(w().goldBg[1]->isVisible(),
                   c.animalOwned && !GlobalData::getAnimalOwn(c.animal, SUIT_SECOND));
         shop->playRemoveAnim();
-        seconds(0.2f);
+        seconds(2.5f);
         ASSERT_FALSE(shopIsUp());
+        EXPECT_EQ(PayNotice::shownText(), "") << "the notice fades by itself";
     }
 }
 
@@ -203,6 +207,7 @@ TEST_F(ShopPages, AStartWithoutThePowerForItClosesTheShopAndChargesNothing) {
     EXPECT_EQ(profile().getPower(), 2);
     EXPECT_EQ(control.levelScenes, 0);
     EXPECT_TRUE(takeStatistics().empty());
+    EXPECT_EQ(PayNotice::shownText(), "Not enough energy!");
 }
 
 TEST_F(ShopPages, BackWaitsForGuidesAndTheOpeningBounce) {

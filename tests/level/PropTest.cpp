@@ -13,6 +13,8 @@
 #include "engine/ui/UIImageView.h"
 #include "engine/ui/UITextWidget.h"
 #include "engine/ui/Widget.h"
+#include "screens/popups/PayNotice.h"
+#include "common/Navigator.h"
 
 namespace {
 
@@ -41,13 +43,18 @@ class PropTest : public LevelTest {
         GlobalData::resetSingletonForTesting();
         profile().loadUserData();
         gb::HostCall::takeRecorded();
+        // The controller's way of telling a refused purchase.
+        refusals.tellPayRefusal = [](PayRefusal why) { PayNotice::show(why); };
+        Navigator::setActive(&refusals);
     }
     void TearDown() override {
+        Navigator::setActive(nullptr);
         LevelTest::TearDown();
         GlobalData::resetSingletonForTesting();
     }
 
     static GlobalData& profile() { return GlobalData::getSingleton(); }
+    Navigator refusals;
     // The store outlives a case of a table; the gold is set, not added.
     static void setGold(int gold) { profile().addGold(gold - profile().getGlod()); }
     static void unlockAll() {
@@ -98,6 +105,7 @@ TEST_F(PropTest, TheAimLineIsBoughtAndUsedWithEnoughGoldOnly) {
         EXPECT_EQ(button->isTouchEnabled(), !c.bounces) << "used for the rest of the level";
         EXPECT_EQ(button->getChildByTag(1002) == nullptr, c.bounces);
         EXPECT_EQ(takeEvents(), c.events);
+        EXPECT_EQ(PayNotice::shownText(), c.bounces ? "" : "Not enough gold!");
         TearDown();
         SetUp();
     }

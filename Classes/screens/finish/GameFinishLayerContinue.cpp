@@ -1,6 +1,7 @@
 // The continue offers: the 10-second countdown and what their buttons cost.
 #include "screens/finish/FinishViewKit.h"
 #include "profile/GlobalData.h"
+#include "common/Navigator.h"
 #include "profile/PriceTable.h"
 #include "screens/finish/GameFinishLayer.h"
 #include "engine/base/Log.h"
@@ -34,7 +35,11 @@ void GameFinishLayer::payForContinue(int event, const Item& offer,
                                      const std::function<void()>& deliver) {
     if (!acceptTap(event, kClickSound)) return;
     // Too little gold: the offer stays up and the countdown runs on.
-    if (!GlobalData::getSingleton().wallet().pay(offer)) return;
+    const PayResult paid = GlobalData::getSingleton().wallet().pay(offer);
+    if (!paid) {
+        Navigator::sayPurchaseRefused(paid.reason());
+        return;
+    }
     m_goldPaid = PriceTable::priceOf(offer).amount;
     deliver();
 }

@@ -100,9 +100,11 @@ void ShoopLayer::flyPowerToStart() {
 }
 
 void ShoopLayer::starGame() {
-    if (!GlobalData::getSingleton().wallet().pay(Item::levelStart(startLevel()))) {
+    const PayResult paid = GlobalData::getSingleton().wallet().pay(Item::levelStart(startLevel()));
+    if (!paid) {
         // The map opens this page only with the power for a start.
         gb::log("starGame: too little power to start level %d", startLevel() + 1);
+        Navigator::sayPurchaseRefused(paid.reason());
         playRemoveAnim();
         return;
     }

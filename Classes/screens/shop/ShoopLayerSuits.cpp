@@ -1,5 +1,6 @@
 // Trying on, wearing, taking off and buying the suits of the animal on display.
 #include "profile/GlobalData.h"
+#include "common/Navigator.h"
 #include "screens/shop/ShoopLayer.h"
 #include "screens/shop/ShopTexts.h"
 #include "common/wmGameSound.h"
@@ -61,6 +62,9 @@ void ShoopLayer::buySuit() {
         profile.setSelectedAnimal(kind, suit);
         profile.setSelectedSuitForAnimal(kind, suit);
     });
-    if (!paid) return;
+    if (!paid) {
+        Navigator::sayPurchaseRefused(paid.reason());
+        return;
+    }
     setSuitCuttrenPageInfo(m_animal);
 }

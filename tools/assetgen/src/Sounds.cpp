@@ -160,6 +160,13 @@ void addSounds(Generator& gen) {
              addTone(p, 0, 0.5, 600, 300, 0.5, Wave::Triangle, 0.02, 0.2, 7, 0.03);
              return p;
          }},
+        {"res/music/ogg/Refused.ogg",  // a purchase refused: two low buzzes
+         [] {
+             Pcm p;
+             addTone(p, 0, 0.12, 220, 200, 0.45, Wave::Square, 0.005, 0.04);
+             addTone(p, 0.16, 0.2, 180, 150, 0.45, Wave::Square, 0.005, 0.08);
+             return p;
+         }},
         {"res/music/ogg/Penguin_Miss3.ogg",
          [] {
              Pcm p;
