@@ -45,6 +45,7 @@
 #include "level/BoardScroll.h"
 #include "level/LevelFlow.h"
 #include "level/WinShow.h"
+#include "level/LevelIntro.h"
 #include "level/BoardBubbles.h"
 #include "level/BoardView.h"
 #include "level/bubble.h"
@@ -187,8 +188,8 @@ class GameLayer : public kbGameLayer {
     float m_lowestBubbleY = 8000.f;
     int m_introSpeed = 1;
     gb::Sprite* m_topLine = nullptr;
-    std::vector<gb::Vec2> m_uiPositions;
-    std::vector<gb::Node*> m_uiNodes;
+    // The HUD's slide-in and ready-go (readOldUIPosition, hideUI, showUI, playReadyGo).
+    LevelIntro m_intro;
     bool m_updateScheduled = false;
     gb::Widget* m_uiRoot = nullptr;
     gb::Node* m_gunPoint = nullptr;

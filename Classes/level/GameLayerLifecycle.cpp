@@ -1,5 +1,6 @@
 // The level layer's life: the art it loads, the HUD it builds, the start of a
 // level, the slide-in of the HUD, ready-go, pause and resume.
+#include <algorithm>
 #include <cstdlib>
 
 #include "level/BubbleSprites.h"
@@ -262,59 +263,38 @@ void GameLayer::onExit() {
 }
 
 void GameLayer::readOldUIPosition() {
-    m_uiNodes.clear();
-    m_uiPositions.assign(20, gb::Vec2{});
-    gb::Node* nodes[8] = {findWidget("Button_red_lantern"),
-                          findWidget("Button_green_lantern"),
-                          findWidget("Button_yellow_lantern"),
-                          findWidget("Button_blue_lantern"),
-                          findWidget("Image_youxizhongxiakuang"),
-                          m_swapButton,
-                          m_seat,
-                          m_movesLabel};
-    for (int i = 0; i < 8; ++i) {
-        m_uiNodes.push_back(nodes[i]);
-        if (nodes[i]) m_uiPositions[i] = nodes[i]->getPosition();
-    }
-    m_uiPositions[8] = getGunPosition() + gb::Vec2{0.f, 30.f};
-    if (gb::Widget* top = findWidget("Image_youxizhongshangkuang"))
-        m_uiPositions[9] = top->getPosition();
+    LevelIntro::Parts parts;
+    gb::Node* slides[8] = {findWidget("Button_red_lantern"),
+                           findWidget("Button_green_lantern"),
+                           findWidget("Button_yellow_lantern"),
+                           findWidget("Button_blue_lantern"),
+                           findWidget("Image_youxizhongxiakuang"),
+                           m_swapButton,
+                           m_seat,
+                           m_movesLabel};
+    std::copy(std::begin(slides), std::end(slides), parts.slides);
+    parts.topPanel = findWidget("Image_youxizhongshangkuang");
+    parts.animalHome = getGunPosition() + gb::Vec2{0.f, 30.f};
+    m_intro.setHooks({
+        [this] { showBubble(); },
+        [this](bool visible) { m_cannon.setBubblesVisible(visible); },
+        [this](int kind) { return findWidget(propInfo(kind).icon); },
+        [this](int kind) { return isPropOffered(kind); },
+        [this] { playCatAnim("idle"); },
+        [this] {
+            toNextGameState();
+            playBgMusic();
+        },
+    });
+    m_intro.rememberHomes(parts);
 }
 
 void GameLayer::hideUI() {
-    const float dx[4] = {-200.f, -200.f, 200.f, 200.f};
-    for (int i = 0; i < 8; ++i) {
-        gb::Node* node = m_uiNodes.size() > static_cast<size_t>(i) ? m_uiNodes[i] : nullptr;
-        if (!node) continue;
-        const gb::Vec2 home = m_uiPositions[i];
-        node->setPosition(i < 4 ? home + gb::Vec2{dx[i], 0.f} : home - gb::Vec2{0.f, 200.f});
-    }
-    if (gb::Widget* top = findWidget("Image_youxizhongshangkuang"))
-        top->setPosition(m_uiPositions[9] + gb::Vec2{0.f, 80.f});
-    for (int kind = 0; kind < kPropKinds; ++kind) {
-        if (gb::Widget* icon = findWidget(propInfo(kind).icon)) {
-            icon->setVisible(false);
-            icon->setScale(0.1f);
-        }
-    }
-    m_cannon.setBubblesVisible(false);
+    m_intro.hideHud();
 }
 
 void GameLayer::showUI(float t) {
-    for (size_t i = 0; i < m_uiNodes.size(); ++i)
-        if (m_uiNodes[i]) m_uiNodes[i]->runAction(gb::MoveTo::create(t, m_uiPositions[i]));
-    if (gb::Widget* top = findWidget("Image_youxizhongshangkuang"))
-        top->runAction(gb::MoveTo::create(t, m_uiPositions[9]));
-    for (int kind = 0; kind < kPropKinds; ++kind) {
-        gb::Widget* icon = findWidget(propInfo(kind).icon);
-        if (icon && isPropOffered(kind)) kbUtil::scacleAndRotation(icon, t);
-    }
-    if (gb::Node* animal = getChildByTag(kAnimalTag)) {
-        animal->runAction(gb::MoveTo::create(t, m_uiPositions[8]));
-        playCatAnim("idle");
-    }
-    runAction(gb::Sequence::create(gb::DelayTime::create(t + 0.2f),
-                                   gb::CallFunc::create([this] { showBubble(); }), nullptr));
+    m_intro.slideHudIn(this, getChildByTag(kAnimalTag), t);
 }
 
 void GameLayer::showBubble() {
@@ -322,41 +302,15 @@ void GameLayer::showBubble() {
 }
 
 float GameLayer::playReady() {
-    gb::Sprite* ready = createFrameSprite("ready.png");
-    ready->setPosition(VisibleRect::center());
-    ready->setScale(0.1f);
-    ready->setVisible(false);
-    addChild(ready, 10);
-    ready->runAction(gb::Sequence::create(
-        gb::DelayTime::create(0.3f), gb::Show::create(), gb::FadeIn::create(0.4f),
-        gb::DelayTime::create(0.5f), gb::FadeOut::create(0.5f), gb::RemoveSelf::create(), nullptr));
-    ready->runAction(gb::Sequence::create(
-        gb::DelayTime::create(0.3f), gb::ScaleTo::create(0.4f, 1.f),
-        gb::CallFunc::create([] { playGameEffect("res/music/ogg/Ready2.ogg"); }),
-        gb::DelayTime::create(0.5f), gb::ScaleTo::create(0.5f, 0.8f), nullptr));
-    return 0.3f + 0.4f + 0.5f + 0.5f;
+    return m_intro.playReady(this);
 }
 
 void GameLayer::playGo() {
-    playGameEffect("res/music/ogg/Go2.ogg");
-    gb::Armature* go = gb::Armature::create("go");
-    if (!go) return;
-    go->setPosition(VisibleRect::center());
-    addChild(go, 10);
-    go->getAnimation()->play("go");
-    go->runAction(
-        gb::Sequence::create(gb::DelayTime::create(2.1f), gb::RemoveSelf::create(), nullptr));
+    m_intro.playGo(this);
 }
 
 void GameLayer::playReadyGo() {
-    const float length = playReady();
-    runAction(gb::Sequence::create(gb::DelayTime::create(length), gb::DelayTime::create(0.35f),
-                                   gb::CallFunc::create([this] { playGo(); }),
-                                   gb::DelayTime::create(2.1f), gb::CallFunc::create([this] {
-                                       toNextGameState();
-                                       playBgMusic();
-                                   }),
-                                   nullptr));
+    m_intro.playReadyGo(this);
 }
 
 void GameLayer::playBgMusic() {

@@ -46,7 +46,7 @@ TEST_F(ShippedArtLevelTest, TwoCatsOfOneBatchCountTwiceWithOneSound) {
     gb::Widget* top = layer->findWidget("Image_youxizhongshangkuang");
     gb::Widget* image = layer->findWidget("Image_yinjiudechongwu");
     ASSERT_TRUE(top && image);
-    top->setPosition(layer->m_uiPositions[9]);
+    top->setPosition(layer->m_intro.topPanelHome());
     EXPECT_TRUE(image->hitTest(layer->m_uiLayer->convertToWorldSpace(layer->cats().iconTarget())));
 }
 
