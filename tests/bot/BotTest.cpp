@@ -28,14 +28,17 @@ struct Game {
 // By (player, level, seed).
 using Games = std::map<std::tuple<std::string, int, int>, Game>;
 
-int runBot(const std::string& report) {
+// Runs the bot on the test's two levels with these options after them.
+int runBot(std::vector<std::string> options) {
+    std::vector<std::string> words = {kBot, "--assets", kLevels, "--levels", "1-2"};
+    words.insert(words.end(), options.begin(), options.end());
     const pid_t child = fork();
     if (child == 0) {
         if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
-        const char* args[] = {kBot.c_str(), "--assets", kLevels.c_str(), "--levels", "1-2",
-                              "--seeds",    "3",        "--jobs",        "6",        "--player",
-                              "both",       "--report", report.c_str(),  nullptr};
-        execv(kBot.c_str(), const_cast<char* const*>(args));
+        std::vector<char*> args;
+        for (std::string& w : words) args.push_back(&w[0]);
+        args.push_back(nullptr);
+        execv(kBot.c_str(), args.data());
         _exit(127);
     }
     int status = 0;
@@ -61,10 +64,23 @@ void readGames(const std::string& file, Games& games) {
 
 Games play(const TempDir& report) {
     Games games;
-    EXPECT_EQ(runBot(report.path()), 0);
+    EXPECT_EQ(
+        runBot({"--seeds", "3", "--jobs", "6", "--player", "both", "--report", report.path()}), 0);
     for (const char* player : {"greedy", "careful"})
         readGames(report / (std::string("games-") + player + ".tsv"), games);
     return games;
+}
+
+// The PNG's width and height from its header; 0 x 0 when it is not one.
+std::pair<int, int> pngSize(const std::string& file) {
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!png || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+    auto word = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {word(16), word(20)};
 }
 
 TEST(Bot, WinsTheEasyLevelAndReplaysItsMovesFromTheSeed) {
@@ -91,10 +107,14 @@ TEST(Bot, WinsTheEasyLevelAndReplaysItsMovesFromTheSeed) {
         EXPECT_NE(text.find(heading), std::string::npos) << heading;
     EXPECT_NE(text.find("| 1 | 3 | 100 | 15 |"), std::string::npos) << text;
     EXPECT_NE(text.find("| 2 | 3 |"), std::string::npos) << text;
-    std::ifstream png(first / "levels.png", std::ios::binary);
-    char magic[4] = {};
-    png.read(magic, 4);
-    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_NE(pngSize(first / "levels.png").first, 0);
+}
+
+TEST(Bot, DrawsTheLevelSheetOneScreenALevel) {
+    TempDir work;
+    ASSERT_EQ(runBot({"--jobs", "2", "--sheet", work / "sheet.png"}), 0);
+    // Two screens of 480 x 800 at a third, side by side, each under its number.
+    EXPECT_EQ(pngSize(work / "sheet.png"), std::make_pair(8 + 2 * (160 + 8), 8 + 267 + 22 + 8));
 }
 
 }  // namespace
