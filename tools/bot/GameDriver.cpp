@@ -29,6 +29,12 @@ constexpr long kGuideRetryFrames = 30;
 // The cannon takes a new shot 168 ms after the last.
 constexpr long kFramesBetweenShots = 12;
 constexpr long kMostFramesForSwap = 30;
+// A shot is aimed at a board at rest: its top line still for a few frames
+// and no bubble swinging further than this from its home; after the longest
+// wait it is aimed all the same.
+constexpr long kStillFrames = 3;
+constexpr float kSwingAtRest = 0.25f;
+constexpr long kMostFramesToRest = 90;
 // Guide steps closed by what they ask for (a swap, a skill, a prop, a shot).
 constexpr int kFirstActionDismiss = 11;
 constexpr int kSwapDismiss = 11;
@@ -103,6 +109,9 @@ class Game {
     int m_expectedKey = -1;
     std::vector<bool> m_marksBefore;
     bool m_awaitingLanding = false;
+    float m_lastTop = 0.f;
+    long m_stillFrames = 0;
+    long m_waitedForRest = 0;
 };
 
 bool Game::handleGuide(const LevelView& view) {
@@ -259,12 +268,19 @@ GameResult Game::play() {
             m_result.score = LevelProbe::look().score;
             break;
         }
+        m_stillFrames = view.boardTop == m_lastTop ? m_stillFrames + 1 : 0;
+        m_lastTop = view.boardTop;
         if (handleGuide(view)) continue;
         if (view.step == LevelProbe::kStepPlay && !view.shooting && !view.finished &&
             !view.paused && view.gun > 0 && view.flying == 0 &&
             m_frames - m_lastShotFrame >= kFramesBetweenShots) {
-            takeTurn(view);
-            continue;
+            const bool atRest =
+                m_stillFrames >= kStillFrames && view.farthestFromHome <= kSwingAtRest;
+            if (atRest || ++m_waitedForRest > kMostFramesToRest) {
+                m_waitedForRest = 0;
+                takeTurn(view);
+                continue;
+            }
         }
         frame();
     }

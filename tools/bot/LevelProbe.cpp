@@ -2,6 +2,9 @@
 
 #include "BoardCopy.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/SkillTable.h"
 #include "engine/director/Director.h"
 #include "engine/menu/MenuItem.h"
@@ -50,6 +53,13 @@ LevelView look() {
     view.flying = static_cast<int>(game["flying"].size());
     view.hangingCats = static_cast<int>(game["cats"]["hanging"].size());
     view.lineBounce = game["lineBounce"].asBool();
+    const Json::Value& board = game["board"];
+    view.boardTop = board["top"].asFloat();
+    for (const Json::Value& cell : board["cells"]) {
+        const float dx = cell["x"].asFloat() - cell["homeX"].asFloat();
+        const float dy = cell["y"].asFloat() - cell["homeY"].asFloat();
+        view.farthestFromHome = std::max(view.farthestFromHome, std::sqrt(dx * dx + dy * dy));
+    }
     const Json::Value& guide = sections["guide"];
     view.guideId = guide.isObject() ? guide["id"].asInt() : 0;
     for (int c = 0; c < kSkillCount; ++c) {

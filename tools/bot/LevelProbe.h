@@ -40,6 +40,10 @@ struct LevelView {
     gb::Vec2 toTouch;
     bool lineBounce = false;
     float radius = 0.f;  // the configured bubble radius
+    // How the board moves: the y of its top line, and the farthest any
+    // bubble is from its home (bubbles swing on their springs after a hit).
+    float boardTop = 0.f;
+    float farthestFromHome = 0.f;
 };
 
 // The guide popup on show, as the dump tells it.
