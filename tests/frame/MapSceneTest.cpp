@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/Widget.h"
 
@@ -342,4 +343,34 @@ TEST_F(MapSceneTest, ATallScreenShowsMoreOfTheMapWithTheTopBarOnTop) {
     for (const Json::Value& button : dump["buttons"])
         newestInView |= button["level"].asInt() == 59 && button["y"].asFloat() < 880.0f;
     EXPECT_TRUE(newestInView);
+}
+
+TEST_F(MapSceneTest, TheSoundSwitchesShowTheStoredStateAndFlipWithATap) {
+    struct Case {
+        int musicOff, effectsOff;
+    };
+    for (Case c : {Case{1, 0}, Case{0, 1}, Case{1, 1}, Case{0, 0}}) {
+        store().setInt("bgSound", c.musicOff);
+        store().setInt("effectSound", c.effectsOff);
+        showMap(3);
+        for (auto [name, off] :
+             {std::pair{"bgSoundBtn", c.musicOff}, std::pair{"effectSoundBtn", c.effectsOff}}) {
+            auto* button = dynamic_cast<gb::UIButton*>(findWidget(name));
+            ASSERT_NE(button, nullptr) << name;
+            gb::Node* offLook = button->getLookNode(gb::UIButton::Look::Disabled);
+            gb::Node* onLook = button->getLookNode(gb::UIButton::Look::Normal);
+            ASSERT_NE(offLook, nullptr) << name;
+            auto* offSprite = dynamic_cast<gb::Sprite*>(offLook);
+            auto* onSprite = dynamic_cast<gb::Sprite*>(onLook);
+            ASSERT_TRUE(offSprite && onSprite) << name;
+            EXPECT_NE(offSprite->getSpriteFrame(), onSprite->getSpriteFrame())
+                << name << ": off must not look like on";
+            EXPECT_EQ(offLook->isVisible(), off == 1) << name;
+            EXPECT_EQ(onLook->isVisible(), off == 0) << name;
+            tapWidget(name);
+            EXPECT_EQ(offLook->isVisible(), off == 0) << name << " after a tap";
+        }
+        EXPECT_EQ(store().getInt("bgSound", -1), 1 - c.musicOff);
+        EXPECT_EQ(store().getInt("effectSound", -1), 1 - c.effectsOff);
+    }
 }

@@ -289,6 +289,8 @@ void addScreens(Generator& gen) {
         iconButtonImage("map_settings.png", 60, kBlue, Icon::Gear),
         iconButtonImage("map_music.png", 44, kGreen, Icon::Music),
         iconButtonImage("map_sound.png", 44, kGreen, Icon::Sound),
+        switchOffImage("map_music_off.png", 44, Icon::Music),
+        switchOffImage("map_sound_off.png", 44, Icon::Sound),
     };
     gen.sheet("MainMapLayer/MainMapLayer0.plist", map, "MainMapLayer/");
     // Neighbouring levels stand 70 points apart in height, more than a button is
@@ -373,8 +375,10 @@ void addScreens(Generator& gen) {
                             .add(topBar)
                             .add(button("Button_shangdiananniu", "map_shop.png", 44, 48))
                             .add(button("Button_custom", "map_settings.png", 442, 42))
-                            .add(button("bgSoundBtn", "map_music.png", 450, 104))
-                            .add(button("effectSoundBtn", "map_sound.png", 450, 156))));
+                            .add(button("bgSoundBtn", "map_music.png", 450, 104)
+                                     .frame("disabled", "map_music_off.png"))
+                            .add(button("effectSoundBtn", "map_sound.png", 450, 156)
+                                     .frame("disabled", "map_sound_off.png"))));
     // The backdrop under the map: the meadow the map's path starts on, so that a screen
     // taller than the map shows no seam.
     gen.text("startLayer/startLayer.json",
