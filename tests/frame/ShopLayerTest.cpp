@@ -332,3 +332,26 @@ TEST_F(ShopTest, TryingOnTheFirstSuitClosesTheSuitGuideAndTheBonusPictureFollows
     EXPECT_EQ(control.getGuideLayer(), nullptr);
     EXPECT_TRUE(shopIsUp()) << "the back key went to the guide";
 }
+
+// The tab of the suits page brings back the animal the player plays, in the
+// suit it wears: from another animal's page or from a suit being tried on.
+TEST_F(ShopPages, TheSuitsTabShowsThePlayersOwnAnimalAndSuit) {
+    open(SHOP_VIEW_SUIT);
+    ASSERT_NE(w().suitTab, nullptr);
+    ASSERT_TRUE(w().suitTab->isVisible());
+    tap(w().suitButton[1]);  // no gold: tried on only
+    ASSERT_EQ(shop->getPreviewSuit(), SUIT_SECOND);
+    tap(w().suitTab);
+    seconds(0.5f);
+    EXPECT_EQ(shop->getPreviewSuit(), SUIT_PLAIN);
+    EXPECT_EQ(shop->getView(), SHOP_VIEW_SUIT);
+
+    turn(w().right);
+    turn(w().right);
+    ASSERT_EQ(shop->getAnimal(), ANIMAL_CAT);
+    tap(w().suitTab);
+    seconds(0.5f);
+    EXPECT_EQ(shop->getAnimal(), ANIMAL_PENGUIN);
+    EXPECT_EQ(w().animals->getCurPageIndex(), ANIMAL_PENGUIN);
+    EXPECT_EQ(gb::StateDump::collectSections()["shop"]["page"].asInt(), ANIMAL_PENGUIN);
+}

@@ -172,6 +172,7 @@ void ShoopLayer::hookButtons() {
     for (gb::Widget* suit : w.suitButton) kbUtil::jellyAction(suit, 0.5f, 0.86f, 0.92f);
     onRelease(w.suitButton[0], &ShoopLayer::suit1Callback);
     onRelease(w.suitButton[1], &ShoopLayer::suit2Callback);
+    onRelease(w.suitTab, &ShoopLayer::suitTabCallback);
 }
 
 void ShoopLayer::showPreLevelPage() {

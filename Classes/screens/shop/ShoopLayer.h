@@ -58,6 +58,8 @@ class ShoopLayer : public gb::LayerColor {
     // Suits.
     void suit1Callback(gb::Ref* sender, int event);
     void suit2Callback(gb::Ref* sender, int event);
+    // The suits tab: back to the animal the player plays, in the suit it wears.
+    void suitTabCallback(gb::Ref* sender, int event);
     void handleSuitClick(int animal);
     void buySuit();
 

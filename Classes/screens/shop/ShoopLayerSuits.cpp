@@ -5,6 +5,7 @@
 #include "screens/shop/ShopTexts.h"
 #include "common/wmGameSound.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/ui/UIPageView.h"
 #include "engine/ui/Widget.h"
 
 void ShoopLayer::suit1Callback(gb::Ref*, int event) {
@@ -21,6 +22,15 @@ void ShoopLayer::suit2Callback(gb::Ref*, int event) {
     wmGameSound::getInst()->playEffect(ShopTexts::kClickSound);
     m_previewSuit = SUIT_SECOND;
     handleSuitClick(m_animal);
+}
+
+void ShoopLayer::suitTabCallback(gb::Ref*, int event) {
+    if (!isRelease(event) || m_view != SHOP_VIEW_SUIT) return;
+    wmGameSound::getInst()->playEffect(ShopTexts::kClickSound);
+    m_previewSuit = SUIT_PLAIN;
+    m_animal = GlobalData::getSingleton().getSelectedAnimal();
+    if (m_widgets.animals) m_widgets.animals->scrollToPage(m_animal);
+    setSuitCuttrenPageInfo(m_animal);
 }
 
 void ShoopLayer::buyCallback(gb::Ref*, int event) {
