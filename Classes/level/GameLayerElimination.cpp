@@ -6,6 +6,7 @@
 
 #include "level/BubbleEffects.h"
 #include "level/GameLayer.h"
+#include "level/SpecialDecorations.h"
 #include "level/bubble.h"
 
 bool GameLayer::getSixRoundBubble(int key, std::vector<int>& list, int reference, int filter,
@@ -200,4 +201,12 @@ void GameLayer::specialChange(int kind) {
 
 void GameLayer::changeSpecialBubble(int filter) {
     m_boardView.showBlanked(m_turn.blankSpecialsOfKind(filter));
+}
+
+void GameLayer::addBubbleParticle(bubble* b) {
+    decorateSpecialBubble(b);
+}
+
+void GameLayer::removeParticle(gb::Node* node, int tag) {
+    if (node) node->removeChildByTag(tag, true);
 }

@@ -12,6 +12,7 @@
 #include "profile/GlobalData.h"
 #include "profile/LevelData.h"
 #include "level/LittleCat.h"
+#include "level/LevelStage.h"
 #include "profile/TutorialData.h"
 #include "common/VisibleRect.h"
 #include "level/bubble.h"
@@ -175,34 +176,14 @@ void GameLayer::buildLevelLayer() {
     for (const char* name : {"Image_red", "Image_yellow", "Image_blue", "Image_pruple"})
         if (gb::Widget* image = findWidget(name)) kbUtil::jellyAction(image, 0.5f, 0.9f, 0.96f);
 
-    m_topLine = createFrameSprite("topLine.png");
-    m_topLine->setAnchorPoint(gb::Vec2{0.f, 0.f});
-    m_topLine->setPosition(0.f, 720.f);
-    addChild(m_topLine, -5);
-
-    m_gunPoint = gb::Node::create();
-    m_gunPoint->setPosition(getGunPosition());
-    m_gunPoint->setVisible(false);
-    addChild(m_gunPoint);
-    m_nextPoint = gb::Node::create();
-    m_nextPoint->setPosition(getNextBubblePosition());
-    m_nextPoint->setVisible(false);
-    addChild(m_nextPoint);
-    m_swapButton =
-        gb::MenuItemSprite::create(createFrameSprite("swap.png"), createFrameSprite("swap.png"),
-                                   [this](gb::Ref* sender) { swap(sender); });
-    m_swapButton->setPosition(126.f, 130.f);
-    gb::Menu* swapMenu = gb::Menu::create(m_swapButton, nullptr);
-    swapMenu->setPosition(0.f, 0.f);
-    addChild(swapMenu, -12);
-    m_seat = createFrameSprite("seat.png");
-    m_seat->setPosition(125.f, 70.f);
-    addChild(m_seat, -10);
-    m_movesLabel = gb::LabelBMFont::create("0", "last_bubble_font.fnt");
-    if (m_movesLabel) {
-        m_movesLabel->setPosition(124.f, 150.f);
-        addChild(m_movesLabel, -10);
-    }
+    const CannonCorner corner = buildCannonCorner(this, getGunPosition(), getNextBubblePosition(),
+                                                  [this](gb::Ref* sender) { swap(sender); });
+    m_topLine = corner.topLine;
+    m_gunPoint = corner.gunPoint;
+    m_nextPoint = corner.nextPoint;
+    m_swapButton = corner.swapButton;
+    m_seat = corner.seat;
+    m_movesLabel = corner.movesLabel;
 
     const gb::Rect visible = VisibleRect::getVisibleRect();
     if (gb::Widget* top = findWidget("Image_youxizhongshangkuang")) {
@@ -218,29 +199,9 @@ void GameLayer::buildLevelLayer() {
     gb::ArmatureDataManager::getInstance()->addArmatureFile("pet_012/pet_012.ExportJson");
     readOldUIPosition();
 
-    if (gb::ParticleSystem* stars = gb::ParticleSystem::create("res/flying_stars2.plist"))
-        addChild(stars);
-    if (gb::ParticleSystem* petal = gb::ParticleSystem::create("res/petal.plist")) {
-        petal->setScale(0.35f);
-        petal->setPosition(80.f, 150.f);
-        addChild(petal);
-    }
-    gb::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/red_explode_anis.plist");
-    std::vector<gb::SpriteFrame*> explode;
-    for (int i = 1; i <= 26; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "red_explode_%02d.png", i);
-        if (gb::SpriteFrame* frame =
-                gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
-            explode.push_back(frame);
-    }
-    m_redExplodeAnimation = gb::Animation::createWithSpriteFrames(explode, 0.055f);
-    m_redExplodeAnimation->retain();
-    m_bubbleBatch = gb::SpriteBatchNode::create("res/bubbles.png", 29);
-    if (m_bubbleBatch) {
-        m_bubbleBatch->setPosition(0.f, 0.f);
-        addChild(m_bubbleBatch, 1);
-    }
+    const StageDecor decor = buildStageDecor(this);
+    m_redExplodeAnimation = decor.bombBlast;
+    m_bubbleBatch = decor.bubbleBatch;
     m_combo.attach(this, kbAutoFitBgLayer::getScreenBgSpriteN("bg_combo.jpg"));
 }
 

@@ -1,8 +1,8 @@
-// The decorations of the special bubbles: skeletal animations on their
-// sprites and, while they are not resting on the board, particle trails.
+#include "level/SpecialDecorations.h"
+
+#include "board/BubbleCodes.h"
 #include "level/BubbleEffects.h"
 #include "level/NodeTags.h"
-#include "level/GameLayer.h"
 #include "level/bubble.h"
 #include "engine/animation/Armature.h"
 #include "engine/sprites/Sprite.h"
@@ -43,7 +43,7 @@ class Decorator {
 
 }  // namespace
 
-void GameLayer::addBubbleParticle(bubble* b) {
+void decorateSpecialBubble(bubble* b) {
     if (!b || !b->m_sprite) return;
     Decorator decorate(b);
     switch (b->state) {
@@ -74,8 +74,4 @@ void GameLayer::addBubbleParticle(bubble* b) {
         default:
             break;
     }
-}
-
-void GameLayer::removeParticle(gb::Node* node, int tag) {
-    if (node) node->removeChildByTag(tag, true);
 }
