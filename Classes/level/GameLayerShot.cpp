@@ -49,6 +49,28 @@ gb::Vec2 unit(gb::Vec2 v) {
 }
 
 constexpr float kShotImpulse = 200.f;  // N s along the shot's direction
+// A shot flies this much smaller than the bubbles it meets.
+constexpr float kShotShrink = 3.f;
+
+// The bubble without a body that a shot at `at` touches, or -1.
+int bodilessCellTouched(const Board& board, gb::Vec2 at) {
+    const float contact = board.cellWidth() - kShotShrink;
+    for (int key = 0; key < board.heldCells(); ++key) {
+        const bubble* c = asBubble(board.cell(key));
+        // Water lets a shot through.
+        if (c->state <= 0 || c->state == BUBBLE_WATER || c->m_body) continue;
+        if (c->m_position.distance(at) < contact) return key;
+    }
+    return -1;
+}
+
+// Within the board's width and below its ceiling, half a cell over the top row.
+bool isBelowBoardTop(const Board& board, gb::Vec2 at) {
+    if (board.heldCells() == 0) return false;
+    const gb::Rect& area = board.area();
+    const float ceiling = board.cellHome(0).y + board.cellWidth() / 2;
+    return at.x >= area.getMinX() && at.x <= area.getMaxX() && at.y >= 0.f && at.y <= ceiling;
+}
 
 }  // namespace
 
@@ -137,10 +159,22 @@ void GameLayer::updateBubble(float) {
         burstAndDrop(delay, false, pop);
     }
 
-    // 2. Shots that left the screen are resolved without landing.
+    // 2. Cells above the screen carry no body, so the world never reports a
+    // shot touching them: it touches them here, at the distance it would.
+    const std::vector<bubble*> flying(m_flyingBubbles.begin(), m_flyingBubbles.end());
+    for (bubble* shot : flying) {
+        if (shot->state == BUBBLE_SUPER) continue;
+        const int key = bodilessCellTouched(m_board, shot->m_position);
+        if (key >= 0) addMoveEndBubble(shot, bubbleAt(key));
+    }
+
+    // Shots that left the screen are resolved without landing. Only a super
+    // bubble can: a normal shot above the screen still flies among the
+    // board's rows, up to the ceiling at worst.
     for (auto it = m_flyingBubbles.begin(); it != m_flyingBubbles.end();) {
         bubble* shot = *it;
-        if (isBubbleInScreen(shot->m_position)) {
+        if (isBubbleInScreen(shot->m_position) ||
+            (shot->state != BUBBLE_SUPER && isBelowBoardTop(m_board, shot->m_position))) {
             m_comboKept = false;
             ++it;
             continue;

@@ -233,3 +233,49 @@ TEST_F(LevelTest, TheBounceSoundPlaysOnlyAtASideWall) {
         SetUp();
     }
 }
+
+// On a tall board the rows above the screen carry no bodies. A shot through a
+// gap still lands: on the first bubble above the screen in its way, or at the
+// ceiling in the top row, never lost off the top of the screen.
+TEST_F(LevelTest, AShotAboveTheScreenStillLands) {
+    struct Case {
+        const char* what;
+        int blockRow;  // -1: the gap runs to the top
+        int landingRow;
+    } cases[] = {{"up the gap to the ceiling", -1, 0}, {"onto a bubble above the screen", 3, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A wide gap about x 240 from bottom to top: the unshifted rows lack
+        // their cells from 180 to 300, the shifted ones from 200 to 280 (the
+        // bubbles beside a gap lean into it on their springs).
+        Level level;
+        for (int row = 0; row < 22; ++row) {
+            std::vector<int> cells = fullRow(2);
+            for (int column = 4; column <= (row % 2 == 0 ? 7 : 6); ++column) cells[column] = 0;
+            if (row == c.blockRow) cells[5] = 3;
+            if (row == 21) cells[0] = 51;  // a cat keeps the level going
+            level.rows.push_back(cells);
+        }
+        start(level);
+        for (int i = 0; i < 600 && layer->gameStep() != GameStep::Play; ++i) frame();
+        ASSERT_EQ(layer->gameStep(), GameStep::Play);
+        ASSERT_GT(layer->getStaticPosition(key(4, 5)).y, 800.f) << "rows above the screen";
+        ASSERT_EQ(cell(key(3, 5))->m_body, nullptr);
+        layer->aimLine().setShootTarget({240.f, 700.f});
+        bubble* shot = layer->cannon().gun();
+        ASSERT_TRUE(layer->shoot());
+        const auto flying = [&] {
+            const auto& list = layer->m_flyingBubbles;
+            return std::find(list.begin(), list.end(), shot) != list.end();
+        };
+        for (int i = 0; i < 120 && flying(); ++i) frame();
+        // A shot lost off the screen is gone: it is looked for, not read.
+        int landed = -1;
+        for (auto [k, b] : layer->boardBubbles())
+            if (b == shot) landed = k;
+        ASSERT_GE(landed, 0) << "the shot is on the board";
+        EXPECT_EQ(landed / kColumns, c.landingRow);
+        TearDown();
+        SetUp();
+    }
+}
