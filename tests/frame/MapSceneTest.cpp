@@ -374,3 +374,23 @@ TEST_F(MapSceneTest, TheSoundSwitchesShowTheStoredStateAndFlipWithATap) {
         EXPECT_EQ(store().getInt("effectSound", -1), 1 - c.effectsOff);
     }
 }
+
+// A guide closing frees the map only when nothing else holds it: the shop or
+// the new-prop popup still open keeps it busy.
+TEST_F(MapSceneTest, AGuideClosingOverAPopupLeavesTheMapBusy) {
+    showMap(1);  // the first level's start guide comes with the shop
+    ASSERT_TRUE(tapLevel(1));
+    frames(40);
+    ASSERT_NE(shop(), nullptr);
+    ASSERT_NE(scene()->getChildByTag(kGuideLayerTag), nullptr);
+    closeGuide();
+    EXPECT_TRUE(map->dumpState()["busy"].asBool()) << "the shop is still open";
+    closeShop();
+    EXPECT_FALSE(map->dumpState()["busy"].asBool());
+
+    showMap(3, 20, true);  // the new prop of level 4 comes after the walk
+    frames(30 + 11 * 21 + 80 + 30);
+    ASSERT_NE(scene()->getChildByTag(kNewPropOwnedLayerTag), nullptr);
+    gb::NotificationCenter::getInstance()->postNotification("DidRemoveGuideLayerNotification");
+    EXPECT_TRUE(map->dumpState()["busy"].asBool()) << "the new-prop popup is still open";
+}

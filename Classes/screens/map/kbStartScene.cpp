@@ -6,6 +6,8 @@
 #include "screens/map/MapTouch.h"
 #include "screens/popups/kbLoadingLayer.h"
 #include "common/Navigator.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
 #include "common/wmGameSound.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/director/Director.h"
@@ -70,9 +72,14 @@ bool kbStartScene::init() {
     instance = this;
     auto* center = gb::NotificationCenter::getInstance();
     for (const char* name :
-         {"DidRemoveGuideLayerNotification", "DidSuitUnlockLayerRemovedNotification",
-          "DidShopViewRemoveNotification"})
+         {"DidSuitUnlockLayerRemovedNotification", "DidShopViewRemoveNotification"})
         center->addObserver(this, name, [this](gb::Ref*) { setShowMissionCanUse(); });
+    // A guide over the shop or the new-prop popup closes with the popup still
+    // holding the map; that popup's own closing frees it.
+    center->addObserver(this, "DidRemoveGuideLayerNotification", [this](gb::Ref*) {
+        if (!runningSceneChild(kShoopLayerTag) && !runningSceneChild(kNewPropOwnedLayerTag))
+            setShowMissionCanUse();
+    });
     center->addObserver(this, "DidPropOwnedLayerRemovedNotification",
                         [this](gb::Ref*) { m_unlock.afterNewPropPopup(); });
     center->addObserver(this, "DidRemoveGiftGuideNotification",
