@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "profile/AnimalUnlock.h"
 #include "profile/GlobalData.h"
 #include "services/kbGameJaveCallbackInterface.h"
 #include "common/wmGameSound.h"
@@ -11,9 +12,6 @@
 #include "engine/storage/SettingsStore.h"
 
 namespace {
-const int kLionAdCount = 9;
-const int kCatAdCount = 19;
-
 void giveAnimal(ANIMAL_KINDS animal) {
     GlobalData::setAnimalOwn(animal, true, SUIT_KINDS(0));
     GlobalData& profile = GlobalData::getSingleton();
@@ -49,10 +47,10 @@ void HostCallbackHandler::adShown(const std::string& rewardId) {
         gb::log("ADShownCallback: no reward for \"%s\"", rewardId.c_str());
 
     auto& store = gb::SettingsStore::instance();
-    int shown = store.getInt("SHOWN_AD_TIMES", 0);
-    if (shown == kLionAdCount) giveAnimal(ANIMAL_KINDS(1));
-    if (shown == kCatAdCount) giveAnimal(ANIMAL_KINDS(2));
-    store.setInt("SHOWN_AD_TIMES", shown + 1);
+    int shown = store.getInt(AnimalUnlock::kShownAdsKey, 0);
+    if (shown == AnimalUnlock::kLionAdMark) giveAnimal(ANIMAL_LION);
+    if (shown == AnimalUnlock::kCatAdMark) giveAnimal(ANIMAL_CAT);
+    store.setInt(AnimalUnlock::kShownAdsKey, shown + 1);
     store.flush();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/UIPageView.h"
 #include "engine/ui/UITextWidget.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/labels/LabelTTF.h"
 #include "screens/popups/PayNotice.h"
 
 namespace {
@@ -231,19 +233,31 @@ TEST_F(ShopPages, BackWaitsForGuidesAndTheOpeningBounce) {
     EXPECT_EQ(shopClosedPosts, 1);
 }
 
-TEST_F(ShopPages, StartDoesNothingOnTheCatsPageWhileSheIsNotOwned) {
+// A page of an animal not owned shows it locked and says how to free it;
+// Start plays the level with the animal the player has.
+TEST_F(ShopPages, AnUnownedAnimalsPageIsLockedAndStartPlaysWithTheOwnedOne) {
+    gb::SettingsStore::instance().setInt("SHOWN_AD_TIMES", 4);
     open(SHOP_VIEW_PRELEVEL, 0);
-    turn(w().right);
-    turn(w().right);
-    ASSERT_EQ(shop->getAnimal(), ANIMAL_CAT);
+    ASSERT_NE(shop->lockNote(), nullptr);
+    EXPECT_FALSE(shop->lockNote()->isVisible()) << "the penguin is owned";
+    struct Page {
+        ANIMAL_KINDS animal;
+        const char* note;
+    };
+    for (Page page : {Page{ANIMAL_LION, "Locked: watch 6 more videos to free the lion"},
+                      Page{ANIMAL_CAT, "Locked: watch 16 more videos to free the cat"}}) {
+        turn(w().right);
+        ASSERT_EQ(shop->getAnimal(), page.animal);
+        EXPECT_TRUE(shop->lockNote()->isVisible());
+        EXPECT_EQ(shop->lockNote()->getString(), page.note);
+        EXPECT_TRUE(shop->isPageLocked());
+    }
     EXPECT_TRUE(w().start->isVisible());
     EXPECT_FALSE(w().goldBg[1]->isVisible());
     tap(w().start);
     seconds(3.0f);
-    EXPECT_FALSE(shop->isBusy());
-    EXPECT_EQ(shop->getFlyingPower(), nullptr);
-    EXPECT_EQ(profile().getPower(), 20);
-    EXPECT_EQ(control.levelScenes, 0);
+    EXPECT_EQ(control.levelScenes, 1);
+    EXPECT_EQ(profile().getPower(), 17);
     EXPECT_EQ(profile().getSelectedAnimal(), ANIMAL_PENGUIN);
 }
 

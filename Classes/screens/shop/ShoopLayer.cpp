@@ -125,6 +125,7 @@ void ShoopLayer::showShop(ShopViewType view) {
 
 void ShoopLayer::loadLayout() {
     m_widgetGroup->clear();
+    m_lockNote = nullptr;
     gb::Widget* layout = gb::UILayoutReader::load(ShopWidgets::kLayoutFile);
     m_widgets.bind(layout);
     if (!layout) return;

@@ -16,6 +16,7 @@
 
 namespace gb {
 class Node;
+class LabelTTF;
 class UILayer;
 }  // namespace gb
 
@@ -54,6 +55,10 @@ class ShoopLayer : public gb::LayerColor {
     void showSuitAttribute(int suit);
     void showSuitArmature(int suit);
     void turnPage(int delta);
+    void showLockNote(int animal, bool owned);
+    // The animal on display is not owned.
+    bool isPageLocked() const;
+    const gb::LabelTTF* lockNote() const { return m_lockNote; }
 
     // Suits.
     void suit1Callback(gb::Ref* sender, int event);
@@ -101,6 +106,7 @@ class ShoopLayer : public gb::LayerColor {
     gb::Node* m_flyingPower = nullptr;
     ShopWidgets m_widgets;
     gb::Node* m_previewArmature = nullptr;
+    gb::LabelTTF* m_lockNote = nullptr;
     bool m_busy = false;
     int m_animal = 0;
     int m_previewSuit = 0;

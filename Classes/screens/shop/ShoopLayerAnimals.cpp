@@ -1,12 +1,15 @@
 // The shop's animal pages: one page per animal with its animation, the page
 // turns, and what the page of the animal on display shows (prices, arrows,
 // worn marks, bonuses and the suit preview).
+#include "profile/AnimalUnlock.h"
 #include "profile/GlobalData.h"
 #include "profile/PriceTable.h"
 #include "screens/shop/ShoopLayer.h"
 #include "screens/shop/ShopTexts.h"
 #include "common/wmGameSound.h"
 #include "engine/animation/Armature.h"
+#include "engine/labels/LabelTTF.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/UIImageView.h"
 #include "engine/ui/UIPageView.h"
 #include "engine/ui/UITextWidget.h"
@@ -97,6 +100,7 @@ void ShoopLayer::setSuitCuttrenPageInfo(int animal) {
     loadShopImage(w.suitImage[0], ShopTexts::withNumber("suit_%d_0.png", animal).c_str());
     loadShopImage(w.suitImage[1], ShopTexts::withNumber("suit_%d_1.png", animal).c_str());
     loadShopImage(w.introduction, ShopTexts::withNumber("chongwujieshao%d.png", animal).c_str());
+    showLockNote(animal, owned);
 
     setShown(w.goldBg[0], false);
     setShown(w.goldBg[1], owned && !GlobalData::getAnimalOwn(kind, SUIT_SECOND));
@@ -111,6 +115,34 @@ void ShoopLayer::setSuitCuttrenPageInfo(int animal) {
     int shownSuit = m_previewSuit != 0 ? m_previewSuit : worn;
     showSuitAttribute(shownSuit);
     showSuitArmature(shownSuit);
+}
+
+// On the page of an animal not owned, its introduction gives way to a note
+// that it is locked and how it is freed; Start plays on with the animal the
+// player has.
+void ShoopLayer::showLockNote(int animalIndex, bool owned) {
+    const ANIMAL_KINDS animal = animalKind(animalIndex);
+    const ShopWidgets& w = m_widgets;
+    setShown(w.introduction, owned);
+    if (!m_lockNote && w.introduction && w.introduction->getParent()) {
+        m_lockNote = gb::LabelTTF::create("", "DejaVu Sans", 17);
+        m_lockNote->setColor(gb::Color3B(120, 40, 30));
+        m_lockNote->setPosition(w.introduction->getPosition());
+        w.introduction->getParent()->addChild(m_lockNote, 1);
+    }
+    if (!m_lockNote) return;
+    m_lockNote->setVisible(!owned);
+    if (owned) return;
+    const int shown = gb::SettingsStore::instance().getInt(AnimalUnlock::kShownAdsKey, 0);
+    const int videos = AnimalUnlock::videosToFree(animal, shown);
+    const char* name = animal == ANIMAL_LION ? "the lion" : "the cat";
+    m_lockNote->setString(
+        videos > 0 ? ShopTexts::withNumber("Locked: watch %d more videos to free ", videos) + name
+                   : std::string("Locked"));
+}
+
+bool ShoopLayer::isPageLocked() const {
+    return !GlobalData::getAnimalOwn(animalKind(m_animal), SUIT_PLAIN);
 }
 
 void ShoopLayer::showSuitAttribute(int suit) {

@@ -52,13 +52,14 @@ void ShoopLayer::starMissionCallback(gb::Ref*, int event) {
     if (!isRelease(event)) return;
     wmGameSound::getInst()->playEffect(ShopTexts::kClickSound);
     auto animal = static_cast<ANIMAL_KINDS>(m_animal);
-    if (!GlobalData::getAnimalOwn(animal, SUIT_PLAIN)) return;
     if (m_busy) return;
     m_busy = true;
     gb::NotificationCenter::getInstance()->postNotification("DidClickStarButton");
 
+    // The level is played by the selected animal, which a locked page leaves as it was.
     if (m_previewSuit != SUIT_PLAIN &&
-        !GlobalData::getAnimalOwn(animal, static_cast<SUIT_KINDS>(m_previewSuit))) {
+        (isPageLocked() ||
+         !GlobalData::getAnimalOwn(animal, static_cast<SUIT_KINDS>(m_previewSuit)))) {
         m_previewSuit = SUIT_PLAIN;
         setSuitCuttrenPageInfo(m_animal);
     }
