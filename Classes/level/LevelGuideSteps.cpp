@@ -98,7 +98,20 @@ void LevelGuideSteps::afterReadyGo() {
         m_hooks.setStep(GameStep::Play);
         return;
     }
+    if (seenBefore(record)) {
+        m_hooks.setStep(GameStep::Play);
+        return;
+    }
+    showRecord(record);
+}
+
+bool LevelGuideSteps::seenBefore(const TutorialData& record) const {
+    return record.showsOnce && m_hooks.wasShown(record.GuideID);
+}
+
+void LevelGuideSteps::showRecord(const TutorialData& record) {
     m_hooks.show(record);
+    if (record.showsOnce) m_hooks.markShown(record.GuideID);
 }
 
 void LevelGuideSteps::afterFirstShot(GameStep current) {
@@ -108,8 +121,10 @@ void LevelGuideSteps::afterFirstShot(GameStep current) {
     if (current != GameStep::Play) return;
     const int i = indexOf(TUTORIAL_APPEAR_AFTER_FIRST_SHOT);
     if (i == -1) return;
-    m_hooks.setStep(GameStep::GuideAfterFirstShot);
     const TutorialData record = m_records[i];
+    // The step seen on an earlier visit leaves the game in play.
+    if (seenBefore(record)) return;
+    m_hooks.setStep(GameStep::GuideAfterFirstShot);
     if (record.GuideID == kAnimalPowerGuide) {
         if (!m_hooks.penguinChosen()) {
             m_hooks.setStep(GameStep::Play);
@@ -117,5 +132,5 @@ void LevelGuideSteps::afterFirstShot(GameStep current) {
         }
         m_hooks.fillAnimalPower();
     }
-    m_hooks.show(record);
+    showRecord(record);
 }

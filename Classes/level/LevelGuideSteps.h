@@ -60,6 +60,10 @@ class LevelGuideSteps {
     void afterFirstShot(GameStep current);
 
   private:
+    // A record that shows once and has shown.
+    bool seenBefore(const TutorialData& record) const;
+    void showRecord(const TutorialData& record);
+
     GuideStepHooks m_hooks;
     std::vector<TutorialData> m_records;
     bool m_readyGoDone = false;

@@ -174,3 +174,51 @@ TEST(LevelGuideStepsTest, PropStepsAndTheForcedShot) {
         EXPECT_EQ(LevelGuideSteps::isAimOffVertical(gun, aim), std::fabs(degrees) > 3.f) << degrees;
     }
 }
+
+// A step whose record says it shows once is marked shown as it shows, and a
+// later visit plays on without it; other steps show on every visit.
+TEST(LevelGuideStepsTest, StepsThatShowOnceShowOnce) {
+    auto once = [](TutorialData t) {
+        t.showsOnce = true;
+        return t;
+    };
+    const struct {
+        const char* what;
+        TutorialData record;
+        bool shownBefore;
+        Calls calls;
+    } cases[] = {
+        {"after ready-go, first visit",
+         once(step(8, TUTORIAL_APPEAR_AFTER_READY_GO)),
+         false,
+         {"show 8", "mark 8"}},
+        {"after ready-go, seen before",
+         once(step(8, TUTORIAL_APPEAR_AFTER_READY_GO)),
+         true,
+         {"step 5"}},
+        {"after ready-go, not once", step(8, TUTORIAL_APPEAR_AFTER_READY_GO), true, {"show 8"}},
+        {"after the first shot, first visit",
+         once(step(17, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)),
+         false,
+         {"step 3", "show 17", "mark 17"}},
+        {"after the first shot, seen before",
+         once(step(17, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)),
+         true,
+         {}},
+        {"the animal power, seen before",
+         once(step(50, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)),
+         true,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder recorder;
+        recorder.shownBefore = c.shownBefore;
+        LevelGuideSteps steps;
+        steps.attach(recorder.hooks());
+        steps.load({c.record});
+        steps.afterReadyGo();
+        steps.afterFirstShot(GameStep::Play);
+        EXPECT_EQ(recorder.calls, c.calls);
+    }
+}
