@@ -7,6 +7,12 @@ namespace AimGeometry {
 
 namespace {
 
+// The shot flies a little smaller than the bubbles it meets.
+constexpr float kShotShrink = 3.f;
+// What the world's slop adds to the floor's push at launch.
+constexpr float kFloorSlop = 0.09f;
+constexpr int kMostFrames = 400;
+
 float length(gb::Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
@@ -37,8 +43,11 @@ float segmentDistance(gb::Vec2 a, gb::Vec2 b, gb::Vec2 p) {
     return length(p - (a + gb::Vec2{d.x * t, d.y * t}));
 }
 
-bool bubbleOnSegment(const AimBoard& board, gb::Vec2 a, gb::Vec2 b) {
-    const float r = board.radius;
+namespace {
+
+// A bubble of `cells` lies nearer than r to the segment a-b.
+bool cellNearSegment(const AimBoard& board, const std::vector<std::pair<int, gb::Vec2>>& cells,
+                     gb::Vec2 a, gb::Vec2 b, float r) {
     // Every dot of three lines asks this of the whole board each frame: a cell
     // outside the segment's box grown by r cannot be nearer than r.
     const float minX = std::min(a.x, b.x) - r, maxX = std::max(a.x, b.x) + r;
@@ -53,14 +62,20 @@ bool bubbleOnSegment(const AimBoard& board, gb::Vec2 a, gb::Vec2 b) {
     const int firstKey = firstRow * board.columns;
     const int endKey = std::min(lastRow + 1, board.rows) * board.columns;
     auto it = std::lower_bound(
-        board.bubbles.begin(), board.bubbles.end(), firstKey,
+        cells.begin(), cells.end(), firstKey,
         [](const std::pair<int, gb::Vec2>& cell, int key) { return cell.first < key; });
-    for (; it != board.bubbles.end() && it->first < endKey; ++it) {
+    for (; it != cells.end() && it->first < endKey; ++it) {
         const gb::Vec2 p = it->second;
         if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
         if (segmentDistance(a, b, p) < r) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool bubbleOnSegment(const AimBoard& board, gb::Vec2 a, gb::Vec2 b) {
+    return cellNearSegment(board, board.bubbles, a, b, board.radius);
 }
 
 gb::Vec2 stepFrom(const gb::Rect& inner, gb::Vec2 p, gb::Vec2& step, bool bounce) {
@@ -87,19 +102,93 @@ gb::Vec2 turnedAim(gb::Vec2 aim, float radians, float lowestY) {
     return unit(side);
 }
 
-std::vector<gb::Vec2> tracePoints(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction,
-                                  float phase, bool bounce, int maxDots) {
-    std::vector<gb::Vec2> points;
-    gb::Vec2 step{direction.x * kDotStep, direction.y * kDotStep};
-    gb::Vec2 p = start + gb::Vec2{step.x * phase, step.y * phase};
-    bool ended = false;
-    while (static_cast<int>(points.size()) < maxDots) {
-        if (ended || bubbleOnSegment(board, start, p)) break;
-        points.push_back(p);
-        start = p;
-        p = stepFrom(board.inner, p, step, bounce);
-        if (length(p - start) < 0.1f) ended = true;
+float shotStepPerFrame(float radius) {
+    // The shot's impulse over its mass, capped at the world's most per step.
+    constexpr float kImpulse = 200.f, kDensity = 0.65f, kMostMetresPerStep = 2.f;
+    constexpr float kMetresPerPoint = 0.05f, kStepsPerSecond = 60.f, kPi = 3.14159265f;
+    const float r = (radius - kShotShrink) * kMetresPerPoint;
+    const float mass = kDensity * kPi * r * r;
+    if (mass <= 0.f) return 0.f;
+    const float metres = std::min(kImpulse / mass / kStepsPerSecond, kMostMetresPerStep);
+    return metres / kMetresPerPoint;
+}
+
+AimPath flightPath(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction, bool bounce,
+                   bool stopsAtWater) {
+    AimPath path;
+    path.corners.push_back(start);
+    gb::Vec2 step{direction.x * board.stepPerFrame, direction.y * board.stepPerFrame};
+    gb::Vec2 p = start;
+    if (board.stepPerFrame <= 0.f || step.y <= 0.f) {
+        path.stop = p;
+        return path;
     }
+    // The shot leaves the cannon on the floor's edge: the world pushes it out
+    // of the floor in its first step, by the overlap and the world's slop.
+    const float overlap = board.floor - (p.y + step.y);
+    if (overlap > 0.f) {
+        p.y += overlap + kFloorSlop;
+        path.corners.push_back(p);
+    }
+    const auto touches = [&](gb::Vec2 q) {
+        return cellNearSegment(board, board.bubbles, q, q, board.contact) ||
+               (stopsAtWater && cellNearSegment(board, board.water, q, q, board.contact));
+    };
+    path.stop = p;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        gb::Vec2 q = p + step;
+        const float wall = q.x < board.leftWall    ? board.leftWall
+                           : q.x > board.rightWall ? board.rightWall
+                                                   : q.x;
+        if (wall != q.x) {
+            const float t = step.x != 0.f ? (wall - p.x) / step.x : 0.f;
+            const gb::Vec2 turn{wall, std::min(p.y + step.y * t, board.ceiling)};
+            path.metWall = true;
+            if (!bounce) {
+                path.stop = turn;
+                path.hitCeiling = turn.y >= board.ceiling;
+                break;
+            }
+            path.corners.push_back(turn);
+            path.bounces += 1;
+            q.x = 2.f * wall - q.x;
+            step.x = -step.x;
+        }
+        if (q.y >= board.ceiling) {
+            // The world turns it back down at the ceiling; it lands where the
+            // step ends along the row.
+            path.stop = gb::Vec2{q.x, board.ceiling};
+            path.hitCeiling = true;
+            break;
+        }
+        if (touches(q)) {
+            path.stop = q;
+            break;
+        }
+        p = q;
+        path.stop = p;
+    }
+    path.corners.push_back(path.stop);
+    return path;
+}
+
+std::vector<gb::Vec2> tracePoints(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction,
+                                  float phase, bool bounce, int maxDots, bool stopsAtWater) {
+    const AimPath path = flightPath(board, start, direction, bounce, stopsAtWater);
+    std::vector<gb::Vec2> points;
+    // Dots every step along the corners, shifted by the phase; the stop last.
+    float along = kDotStep * phase;
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        const gb::Vec2 a = path.corners[i - 1], b = path.corners[i];
+        const float l = length(b - a);
+        while (along < l && static_cast<int>(points.size()) < maxDots) {
+            const float t = along / l;
+            points.push_back(a + gb::Vec2{(b.x - a.x) * t, (b.y - a.y) * t});
+            along += kDotStep;
+        }
+        along -= l;
+    }
+    if (static_cast<int>(points.size()) < maxDots) points.push_back(path.stop);
     return points;
 }
 

@@ -23,6 +23,29 @@ struct AimBoard {
     float rowHeight = 0.f;
     int columns = 0;
     int rows = 0;
+
+    // The flight's measures, where a shot's centre turns or stops: the side
+    // walls less the shot's radius, the ceiling half a cell over the top
+    // row's homes less the shot's radius, and the centre distance at which a
+    // shot touches a bubble. Water bubbles are listed apart: shots pass them.
+    float leftWall = 0.f;
+    float rightWall = 0.f;
+    float ceiling = 0.f;
+    float floor = 0.f;
+    float contact = 0.f;
+    float stepPerFrame = 0.f;
+    std::vector<std::pair<int, gb::Vec2>> water;
+};
+
+// Where a shot fired along a line stops, frame by frame as the world moves it.
+struct AimPath {
+    // From the cannon through every turn at a wall to where it stops.
+    std::vector<gb::Vec2> corners;
+    gb::Vec2 stop;
+    bool hitCeiling = false;
+    // It reached a side wall: without the prop the line ends there.
+    bool metWall = false;
+    int bounces = 0;
 };
 
 namespace AimGeometry {
@@ -44,10 +67,19 @@ gb::Vec2 stepFrom(const gb::Rect& inner, gb::Vec2 p, gb::Vec2& step, bool bounce
 // The aim vector turned by `radians`, its y kept at `lowestY` at least, unit length.
 gb::Vec2 turnedAim(gb::Vec2 aim, float radians, float lowestY);
 gb::Vec2 unit(gb::Vec2 v);
+// The distance a shot of a bubble of `radius` flies in one world step.
+float shotStepPerFrame(float radius);
+// The shot's path along the unit `direction` from `start`: it leaves the
+// floor's edge, is mirrored at the side walls with `bounce` (ends at the
+// first one without), and stops at the first frame it touches a bubble
+// (water too with `stopsAtWater`) or when it reaches the ceiling.
+AimPath flightPath(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction, bool bounce,
+                   bool stopsAtWater = false);
 // Where the dots of one line go: from `start` along the unit `direction`,
-// shifted by `phase` of a step, ending at the first bubble in the way, at
-// the top, or at a wall without `bounce`; at most `maxDots` points.
+// shifted by `phase` of a step, along the shot's path; the last dot is where
+// the shot stops, when the line reaches it within `maxDots` points.
 std::vector<gb::Vec2> tracePoints(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction,
-                                  float phase, bool bounce, int maxDots = kDotsPerLine);
+                                  float phase, bool bounce, int maxDots = kDotsPerLine,
+                                  bool stopsAtWater = false);
 
 }  // namespace AimGeometry

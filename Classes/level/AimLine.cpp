@@ -11,9 +11,9 @@ namespace {
 constexpr float kDotScale = 0.22f;
 
 void layDots(const AimBoard& board, std::vector<gb::Sprite*>& dots, gb::Vec2 start,
-             gb::Vec2 direction, float phase, bool bounce) {
+             gb::Vec2 direction, float phase, bool bounce, bool stopsAtWater) {
     const std::vector<gb::Vec2> points = AimGeometry::tracePoints(
-        board, start, direction, phase, bounce, static_cast<int>(dots.size()));
+        board, start, direction, phase, bounce, static_cast<int>(dots.size()), stopsAtWater);
     for (size_t i = 0; i < points.size(); ++i) {
         dots[i]->setPosition(points[i]);
         dots[i]->setScale(kDotScale);
@@ -101,13 +101,15 @@ gb::Vec2 AimLine::sideAim(gb::Vec2 aim, float radians, gb::Vec2 gun) const {
 }
 
 void AimLine::layLines(const AimBoard& board, gb::Vec2 gun, int gunCode) {
-    const bool bounce = m_bounce && gunCode != BUBBLE_SUPER;
+    // A super bubble flies through everything: its line shows the first it meets.
+    const bool super = gunCode == BUBBLE_SUPER;
+    const bool bounce = m_bounce && !super;
     const gb::Vec2 aim = m_aimPoint - gun;
-    layDots(board, m_dots, gun, AimGeometry::unit(aim), m_phase, bounce);
+    layDots(board, m_dots, gun, AimGeometry::unit(aim), m_phase, bounce, super);
     if (gunCode != BUBBLE_WHIRLWIND) return;
     const float turn = AimGeometry::kSideTurnRadians;
-    layDots(board, m_rightDots, gun, sideAim(aim, -turn, gun), m_phase, bounce);
-    layDots(board, m_leftDots, gun, sideAim(aim, turn, gun), m_phase, bounce);
+    layDots(board, m_rightDots, gun, sideAim(aim, -turn, gun), m_phase, bounce, false);
+    layDots(board, m_leftDots, gun, sideAim(aim, turn, gun), m_phase, bounce, false);
 }
 
 void AimLine::rebuildDots(gb::Node* parent, int gunCode) {

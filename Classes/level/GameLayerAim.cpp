@@ -103,8 +103,22 @@ AimBoard GameLayer::aimBoard() const {
     board.rows = m_board.rows();
     for (int key = 0; key < m_board.heldCells(); ++key) {
         const BubbleCell* cell = m_board.cell(key);
-        if (cell->state > 0) board.bubbles.emplace_back(key, cell->m_position);
+        if (cell->state == BUBBLE_WATER)
+            board.water.emplace_back(key, cell->m_position);
+        else if (cell->state > 0)
+            board.bubbles.emplace_back(key, cell->m_position);
     }
+    // The world's measures: the shot flies a radius 3 points smaller than a
+    // bubble's between the walls at x 0 and the board's width, above the
+    // floor through the cannon and below the ceiling half a cell over the top row.
+    const float radius = m_board.cellWidth() / 2;
+    const float shotRadius = radius - 3.f;
+    board.leftWall = board.inner.getMinX() - radius + shotRadius;
+    board.rightWall = board.inner.getMaxX() + radius - shotRadius;
+    board.ceiling = board.topHome + radius - shotRadius;
+    board.floor = getGunPosition().y + shotRadius;
+    board.contact = radius + shotRadius;
+    board.stepPerFrame = AimGeometry::shotStepPerFrame(radius);
     return board;
 }
 

@@ -18,6 +18,14 @@ AimBoard openBoard() {
     board.rowHeight = 35.f;
     board.columns = 10;
     board.rows = 17;
+    // A shot of radius 17 between walls at 40 and 440 and below the ceiling
+    // at 800, touching bubbles at 37; the floor runs through the cannon.
+    board.leftWall = 57.f;
+    board.rightWall = 423.f;
+    board.ceiling = 783.f;
+    board.floor = 105.f + 17.f;
+    board.contact = 37.f;
+    board.stepPerFrame = AimGeometry::shotStepPerFrame(20.f);
     return board;
 }
 
@@ -81,16 +89,26 @@ TEST(AimGeometryTest, TheLineStopsAtTheFirstBubbleInItsWay) {
     const gb::Vec2 gun{240.f, 105.f};
     const auto open = AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false);
     ASSERT_FALSE(open.empty());
-    EXPECT_LE(open.back().y, 780.f);
-    EXPECT_GT(open.back().y, 750.f) << "up to the top line";
-    // A bubble in row 5 (home 780 - 5 * 35 = 605) right above the cannon.
+    EXPECT_FLOAT_EQ(open.back().y, 783.f) << "up to the ceiling";
+    // A bubble in row 5 (home 780 - 5 * 35 = 605) right above the cannon: the
+    // line ends at the first frame of the flight that touches it.
     board.bubbles = {{5 * 10 + 4, {240.f, 605.f}}};
     const auto blocked = AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false);
     ASSERT_FALSE(blocked.empty());
-    EXPECT_LE(blocked.back().y, 605.f - 20.f);
-    EXPECT_GT(blocked.back().y, 605.f - 20.f - 30.f);
-    // A bubble beside the line but farther than its radius does not stop it.
+    EXPECT_GT(blocked.back().y, 605.f - 37.f);
+    EXPECT_LE(blocked.back().y, 605.f - 37.f + board.stepPerFrame);
+    // Water is flown through, by all but a super bubble's line.
+    board.water = board.bubbles;
+    board.bubbles.clear();
+    EXPECT_EQ(AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false).back(), open.back());
+    EXPECT_EQ(AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false, 50, true).back(),
+              blocked.back());
+    board.water.clear();
+    // A bubble at 21 from the line is touched (the old line passed it); one
+    // farther than the contact distance does not stop it.
     board.bubbles = {{5 * 10 + 4, {240.f + 21.f, 605.f}}};
+    EXPECT_LT(AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false).size(), open.size());
+    board.bubbles = {{5 * 10 + 4, {240.f + 38.f, 605.f}}};
     EXPECT_EQ(AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false).size(), open.size());
 }
 

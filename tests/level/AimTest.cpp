@@ -82,29 +82,27 @@ TEST_F(LevelTest, TheAimLineEndsAtTheWallOrBouncesWithTheProp) {
         const bool tall = std::string(c.what).find("tall") != std::string::npos;
         if (tall) {
             for (auto [k, b] : layer->boardBubbles()) b->state = 0;
-            Board& board = layer->board();
-            gb::Rect tallArea = board.area();
-            tallArea.size.height += 2000.f;
-            board.setSize(tallArea, board.cellWidth(), board.columns(), board.rows());
+            layer->moveBoardBy(2000.f);
         }
         layer->ccTouchesBegan(c.aim);
         layer->drawLine(0.f);
         const std::vector<gb::Vec2> dots = dotPositions(layer->aimLine().mainDots());
-        const gb::Rect inner = layer->getInnerBoardRect();
+        // The flight's walls and ceiling, a shot's radius (17) inside the edges.
+        const AimBoard flight = layer->aimBoard();
         ASSERT_FALSE(dots.empty());
         EXPECT_EQ(layer->aimLine().mainDots().size(), 50u);
         EXPECT_LE(dots.size(), 50u);
         bool turned = false;
         for (size_t i = 0; i < dots.size(); ++i) {
-            EXPECT_GE(dots[i].x, inner.getMinX() - 1e-3f);
-            EXPECT_LE(dots[i].x, inner.getMaxX() + 1e-3f);
-            EXPECT_LE(dots[i].y, inner.getMaxY() + 1e-3f);
+            EXPECT_GE(dots[i].x, flight.leftWall - 1e-3f);
+            EXPECT_LE(dots[i].x, flight.rightWall + 1e-3f);
+            EXPECT_LE(dots[i].y, flight.ceiling + 1e-3f);
             if (i >= 2 && (dots[i].x - dots[i - 1].x) * (dots[i - 1].x - dots[i - 2].x) < 0)
                 turned = true;
         }
         EXPECT_EQ(turned, c.bounce);
         if (!c.bounce) {
-            EXPECT_LT(dots.back().x - inner.getMinX(), 30.f);
+            EXPECT_FLOAT_EQ(dots.back().x, flight.leftWall) << "it ends on the wall";
         }
         if (tall) {
             EXPECT_EQ(dots.size(), 50u);
@@ -112,7 +110,8 @@ TEST_F(LevelTest, TheAimLineEndsAtTheWallOrBouncesWithTheProp) {
     }
 }
 
-// The line stops before the first bubble in its way.
+// The line stops where the shot first touches a bubble: at the first frame of
+// its flight nearer than the contact distance, 2 x 20 - 3.
 TEST_F(LevelTest, TheAimLineStopsAtABubble) {
     Level level;
     level.rows.assign(8, {});
@@ -123,8 +122,8 @@ TEST_F(LevelTest, TheAimLineStopsAtABubble) {
     const std::vector<gb::Vec2> dots = dotPositions(layer->aimLine().mainDots());
     ASSERT_FALSE(dots.empty());
     const float lowestRow = cell(key(7, 6))->m_position.y;
-    EXPECT_LT(dots.back().y, lowestRow - 20.f + 1e-3f);
-    EXPECT_GT(dots.back().y, lowestRow - 20.f - 30.f);
+    EXPECT_GT(dots.back().y, lowestRow - 37.f);
+    EXPECT_LE(dots.back().y, lowestRow - 37.f + layer->aimBoard().stepPerFrame + 1e-3f);
 }
 
 // The line flows: every dot moves by the same part of a step.
