@@ -1,5 +1,7 @@
 #include "guide/GuideViews.h"
 
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
 #include "common/SpriteNames.h"
 #include "profile/TutorialData.h"
 
@@ -103,10 +105,17 @@ void GuideViews::buildArrow(const TutorialData& data) {
     // unloaded, so a guide on the map or in the shop finds the image file.
     m_arrow = SpriteNames::sprite(kArrowFrame);
     if (!m_arrow) return;
-    const gb::Size win = gb::Director::getInstance()->getWinSize();
-    const gb::Vec2 origin = gb::Director::getInstance()->getVisibleOrigin();
-    m_arrowSpot =
-        gb::Vec2(origin.x + data.d_xloc * win.width, origin.y + screenHeight() * data.d_yloc);
+    gb::Director* director = gb::Director::getInstance();
+    const gb::Size win = director->getWinSize();
+    const gb::Vec2 origin = director->getVisibleOrigin();
+    // The record's spot is a fraction of the design screen. What an arrow points
+    // at keeps its distance from the bottom on any height (the map's levels, the
+    // cannon, the prop buttons), except in the shop, whose page stands centred.
+    const float designHeight = director->getDesignResolutionSize().height;
+    const float centring =
+        runningSceneChild(kShoopLayerTag) ? (screenHeight() - designHeight) / 2 : 0.f;
+    m_arrowSpot = gb::Vec2(origin.x + data.d_xloc * win.width,
+                           origin.y + centring + designHeight * data.d_yloc);
     m_arrow->setPosition(m_arrowSpot);
     m_popup.addChild(m_arrow);
     if (gb::Armature* glow = gb::Armature::create("guide_arrow")) {

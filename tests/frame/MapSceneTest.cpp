@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "profile/GameConfig.h"
+#include "guide/GuideLayer.h"
 #include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
 #include "common/PopupTags.h"
@@ -393,4 +394,29 @@ TEST_F(MapSceneTest, AGuideClosingOverAPopupLeavesTheMapBusy) {
     ASSERT_NE(scene()->getChildByTag(kNewPropOwnedLayerTag), nullptr);
     gb::NotificationCenter::getInstance()->postNotification("DidRemoveGuideLayerNotification");
     EXPECT_TRUE(map->dumpState()["busy"].asBool()) << "the new-prop popup is still open";
+}
+
+// The welcome arrow stands as far above the first level on a tall screen as
+// on the design screen: the level keeps its place above the bottom.
+TEST_F(MapSceneTest, TheWelcomeArrowPointsAtTheFirstLevelOnEveryHeight) {
+    float designGap = 0;
+    for (int height : {800, 640, 1040}) {
+        SCOPED_TRACE(height);
+        director->setFrameSize(480, height);
+        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
+        store().setBool("GUIDE_0", false);
+        showMap(0);
+        ASSERT_NE(control.getGuideLayer(), nullptr);
+        float buttonY = -1;
+        const Json::Value dump = map->dumpState();
+        for (const Json::Value& button : dump["buttons"])
+            if (button["level"].asInt() == 0) buttonY = button["y"].asFloat();
+        ASSERT_GE(buttonY, 0);
+        const float gap =
+            control.getGuideLayer()->getArrowSpot().y - director->getVisibleOrigin().y - buttonY;
+        if (height == 800) designGap = gap;
+        EXPECT_NEAR(gap, designGap, 2.0f);
+        control.getGuideLayer()->removeFromParent();
+        frames(1);
+    }
 }
