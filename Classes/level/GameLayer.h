@@ -494,6 +494,8 @@ class GameLayer : public kbGameLayer {
     void useAnimalSkill();
 
   private:
+    // The level of the running scene (getInstance), set while one exists.
+    static GameLayer* s_instance;
     // What the HUD's rules see of the level now.
     HudMoment hudMoment() const;
     // The code at a key; 0 for an empty cell or a key off the board.

@@ -83,7 +83,7 @@ void LevelGuideSteps::afterReadyGo() {
         // A locked button takes no tap, so its step could only be closed by
         // the back key; it waits, unseen, for a visit with the prop unlocked
         // (a profile whose new-prop popup never closed reaches here so).
-        if (m_hooks.wasShown(record.GuideID) || !m_hooks.isPropUnlocked(kind)) {
+        if (m_hooks.wasShown(record.GuideID) || !m_hooks.propUnlocked(kind)) {
             m_hooks.setStep(GameStep::Play);
             return;
         }

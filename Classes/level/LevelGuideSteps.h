@@ -16,7 +16,7 @@ struct GuideStepHooks {
     std::function<void(const TutorialData&)> show;
     std::function<bool(int guideId)> wasShown;
     std::function<void(int guideId)> markShown;
-    std::function<bool(int propKind)> isPropUnlocked;
+    std::function<bool(int propKind)> propUnlocked;
     // One of the prop for a player who owns none.
     std::function<void(int propKind)> giveFreeProp;
     // Fills the skills the record names.

@@ -34,7 +34,7 @@ struct Recorder {
         };
         h.wasShown = [this](int) { return shownBefore; };
         h.markShown = [this](int id) { calls.push_back("mark " + std::to_string(id)); };
-        h.isPropUnlocked = [this](int) { return unlocked; };
+        h.propUnlocked = [this](int) { return unlocked; };
         h.giveFreeProp = [this](int kind) { calls.push_back("prop " + std::to_string(kind)); };
         h.fillSkills = [this](const TutorialData& r) {
             calls.push_back("fill " + std::to_string(r.GuideID));

@@ -1,0 +1,671 @@
+// The level layer: its construction and its wiring to the physics world and the
+// board's view, the start of a level, the frame, the touches and the course of
+// its end. Member definitions of GameLayer live in three files whose calls run
+// one way: this file calls GameLayerPlay.cpp and GameLayerParts.cpp, and
+// GameLayerPlay.cpp calls only GameLayerParts.cpp, whose members hand their
+// work to the level's collaborators and call no other member of the level.
+
+#include "common/Navigator.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
+#include "common/ShakeAction.h"
+#include "common/VisibleRect.h"
+#include "common/kbAutoFitBgLayer.h"
+#include "common/kbUtil.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/labels/LabelBMFont.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Animation.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteBatchNode.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/Widget.h"
+#include "level/BubbleEffects.h"
+#include "level/BubbleSprites.h"
+#include "level/BubbleWorld.h"
+#include "level/GameLayer.h"
+#include "level/LevelStage.h"
+#include "level/LittleCat.h"
+#include "level/MyContactListener.h"
+#include "level/NodeTags.h"
+#include "level/PropBar.h"
+#include "level/SkillHud.h"
+#include "level/SpecialDecorations.h"
+#include "level/StarRating.h"
+#include "level/bubble.h"
+#include "profile/GameConfig.h"
+#include "profile/GlobalData.h"
+#include "profile/LevelData.h"
+#include "profile/PriceTable.h"
+#include "profile/PropTable.h"
+#include "profile/TutorialData.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The first touch of an event in layer points. The aim works with a whole y,
+// as the game has always read its touches.
+gb::Vec2 layerPoint(const GameLayer* layer, const std::vector<gb::Touch*>& touches) {
+    gb::Vec2 p = layer->convertToNodeSpace(touches.front()->getLocation());
+    p.y = std::fabs(std::trunc(p.y));
+    return p;
+}
+
+constexpr float kBannerDelay = 1.f;
+
+constexpr float kBonusGravity = -20.f;
+
+constexpr float kMaxFrameSeconds = 0.1f;
+
+constexpr float kIconPopInterval = 1.6f;
+
+// A shot flies this much smaller than the bubbles it meets.
+constexpr float kShotShrink = 3.f;
+
+// The bubble without a body that a shot at `at` touches, or -1.
+int bodilessCellTouched(const Board& board, gb::Vec2 at) {
+    const float contact = board.cellWidth() - kShotShrink;
+    for (int key = 0; key < board.heldCells(); ++key) {
+        const bubble* c = asBubble(board.cell(key));
+        // Water lets a shot through.
+        if (c->state <= 0 || c->state == BUBBLE_WATER || c->m_body) continue;
+        if (c->m_position.distance(at) < contact) return key;
+    }
+    return -1;
+}
+
+// Within the board's width and below its ceiling, half a cell over the top row.
+bool isBelowBoardTop(const Board& board, gb::Vec2 at) {
+    if (board.heldCells() == 0) return false;
+    const gb::Rect& area = board.area();
+    const float ceiling = board.cellHome(0).y + board.cellWidth() / 2;
+    return at.x >= area.getMinX() && at.x <= area.getMaxX() && at.y >= 0.f && at.y <= ceiling;
+}
+
+}  // namespace
+
+void GameLayer::onTouchesBegan(const std::vector<gb::Touch*>& touches) {
+    if (!touches.empty()) ccTouchesBegan(layerPoint(this, touches));
+}
+
+void GameLayer::onTouchesMoved(const std::vector<gb::Touch*>& touches) {
+    if (!touches.empty()) ccTouchesMoved(layerPoint(this, touches));
+}
+
+void GameLayer::onTouchesEnded(const std::vector<gb::Touch*>& touches) {
+    if (!touches.empty()) ccTouchesEnded(layerPoint(this, touches));
+}
+
+void GameLayer::ccTouchesEnded(gb::Vec2 point) {
+    if (gameStep() == GameStep::Intro) m_introSpeed = 5;
+    if (!m_aim.touchEnded(point, m_isPaused || m_isShooting)) return;
+    takeGun(point, true);
+    if (!m_aim.acceptShotAt(kbUtil::millisecondNow())) return;
+    adjustGunEnd();
+}
+
+void GameLayer::adjustGunEnd() {
+    hideLine();
+    if (m_isFinished || gameStep() != GameStep::Play) return;
+    if (isForcedShotHeld()) return;
+    playCatAnim("toss");
+    shoot();
+}
+
+void GameLayer::updateLittleCats(float dt) {
+    m_cats.followBubbles(dt, [this](int key, gb::Vec2& at) {
+        const BubbleCell* cell = m_board.cell(key);
+        if (!cell || cell->state <= 0) return false;
+        at = cell->m_position;
+        return true;
+    });
+    advanceWinOnceCatsFreed();
+    // From the final drop on, the freed cats celebrate the win.
+    if (gameStep() == GameStep::DropWait || gameStep() == GameStep::Bonus) m_cats.celebrate();
+    updateSaveCats(dt);
+}
+
+void GameLayer::doEraseBubble(float delay, bool recolour, bool popSound) {
+    playBatch(delay, recolour, popSound, false);
+}
+
+void GameLayer::burstAndDrop(float delay, bool recolour, bool popSound) {
+    playBatch(delay, recolour, popSound, true);
+}
+
+void GameLayer::checkLevelEnd(float dt) {
+    EndCheck check;
+    check.boardEmpty = getBubblesNumber(FILTER_ANY) < 1;
+    // The win's bonus plays while the board is empty.
+    check.bonusOver = check.boardEmpty && updateEraseLastBubble(dt);
+    check.lost = m_deadLineState == DeadLineState::Lost;
+    check.finishing = m_isFinished;
+    const LevelEnd end = m_flow.checkEnd(check);
+    if (!end.decided()) return;
+    if (end.animalLoses) playCatAnim("lose");
+    scheduleFinish(end);
+    if (end.kind != FinishKind::Won) return;
+    retain();  // the texture may arrive after the layer is gone
+    gb::TextureCache::getInstance()->addImageAsync("shengliUi/shengliUi0.png",
+                                                   [this](gb::Texture2D*) {
+                                                       loadFinishWinData();
+                                                       release();
+                                                   });
+}
+
+void GameLayer::scheduleFinish(const LevelEnd& end) {
+    m_isFinished = true;
+    scheduleOnce([this](float dt) { finishLevel(dt); }, end.delay, "finishLevel");
+    setTouchEnabled(false);
+}
+
+void GameLayer::advanceWinOnceCatsFreed() {
+    switch (m_flow.catsChecked(!m_cats.hanging().empty(), m_isShooting)) {
+        case WinCue::Banner:
+            scheduleOnce([this](float) { showRainbow(); }, kBannerDelay, "showRainbow");
+            break;
+        case WinCue::FinalDrop:
+            finalDrop();
+            break;
+        case WinCue::None:
+            break;
+    }
+}
+
+void GameLayer::showRainbow() {
+    gb::AudioEngine::getInstance()->stopBackgroundMusic();
+    m_winShow.showFinishBanner([this] { toNextGameState(); });
+}
+
+bool GameLayer::updateEraseLastBubble(float dt) {
+    if (gameStep() == GameStep::DropWait) {
+        if (!m_flow.dropWaitOver(dt)) return false;
+        eraseLastBubble();
+        m_flow.bonusStarted();
+        m_winShow.launchBonus();
+        showRainbow2();
+        m_bonusMarker = 0;
+        return false;
+    }
+    if (gameStep() != GameStep::Bonus) return false;
+    return m_winShow.updateBonus(dt);
+}
+
+void GameLayer::eraseLastBubble() {
+    if (b2World* world = getWorld()) world->SetGravity(b2Vec2(0.f, kBonusGravity));
+    // The bubble in the cannon is the first move left; without it there is no bonus.
+    if (!m_cannon.gun()) return;
+    m_winShow.addBonusShot(m_cannon.releaseGun());
+    if (m_cannon.next()) {
+        m_cannon.next()->setBubbleToStaticPosition();
+        m_cannon.next()->update(0.f);
+        m_winShow.addBonusShot(m_cannon.releaseNext());
+    }
+    m_winShow.addBonusForMoves(movesLeft());
+}
+
+void GameLayer::addedBubbleGoOn() {
+    setMovesLeft(LevelFlow::kContinueMoves);
+    showLastBubble(LevelFlow::kContinueMoves);
+    goOnPlaying();
+}
+
+void GameLayer::revive() {
+    goOnPlaying();
+}
+
+void GameLayer::closeGoOn() {
+    const LevelEnd end = m_flow.offerDeclined();
+    playCatAnim("lose");
+    scheduleFinish(end);
+}
+
+void GameLayer::hitDead() {
+    closeGoOn();
+}
+
+void GameLayer::buildLevelLayer() {
+    attachCannon();
+    attachGuideSteps();
+    m_propKind = 0;
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    m_introSpeed = 1;
+
+    m_uiRoot = gb::UILayoutReader::load("currentMissionInfoBar/currentMissionInfoBar.ExportJson");
+    if (m_uiRoot && m_uiLayer) static_cast<gb::UILayer*>(m_uiLayer)->addWidget(m_uiRoot);
+    m_hud.attach(this, m_uiRoot);
+    m_cats.attach(this, m_uiLayer, m_uiRoot);
+    if (!m_uiRoot) gb::log("GameLayer: the HUD layout is missing, the level plays without it");
+    if (gb::Widget* pauseButton = findWidget("pause_button"))
+        pauseButton->addTouchEventListener(
+            [this](gb::Ref* sender, int event) { pause(sender, event); });
+    buildPropButtons();
+
+    buildSkillHud();
+
+    for (const char* name : {"Image_red", "Image_yellow", "Image_blue", "Image_pruple"})
+        if (gb::Widget* image = findWidget(name)) kbUtil::jellyAction(image, 0.5f, 0.9f, 0.96f);
+
+    const CannonCorner corner = buildCannonCorner(this, getGunPosition(), getNextBubblePosition(),
+                                                  [this](gb::Ref* sender) { swap(sender); });
+    m_topLine = corner.topLine;
+    m_gunPoint = corner.gunPoint;
+    m_nextPoint = corner.nextPoint;
+    m_swapButton = corner.swapButton;
+    m_seat = corner.seat;
+    m_movesLabel = corner.movesLabel;
+
+    const gb::Rect visible = VisibleRect::getVisibleRect();
+    if (gb::Widget* top = findWidget("Image_youxizhongshangkuang")) {
+        top->setPosition(top->getPositionX(), visible.getMaxY() - top->getContentSize().height / 2);
+        // Where the icon is drawn, in the HUD layer the freed cats' icons fly
+        // in: layout children are placed from their parent's corner.
+        gb::Widget* icon = findWidget("Image_yinjiudechongwu");
+        if (icon && icon->getParent() && m_uiLayer)
+            m_cats.setIconTarget(m_uiLayer->convertToNodeSpace(
+                icon->getParent()->convertToWorldSpace(icon->getPosition())));
+    }
+
+    gb::ArmatureDataManager::getInstance()->addArmatureFile("pet_012/pet_012.ExportJson");
+    readOldUIPosition();
+
+    const StageDecor decor = buildStageDecor(this);
+    m_redExplodeAnimation = decor.bombBlast;
+    m_bubbleBatch = decor.bubbleBatch;
+    m_combo.attach(this, kbAutoFitBgLayer::getScreenBgSpriteN("bg_combo.jpg"));
+}
+
+void GameLayer::readOldUIPosition() {
+    LevelIntro::Parts parts;
+    gb::Node* slides[8] = {findWidget("Button_red_lantern"),
+                           findWidget("Button_green_lantern"),
+                           findWidget("Button_yellow_lantern"),
+                           findWidget("Button_blue_lantern"),
+                           findWidget("Image_youxizhongxiakuang"),
+                           m_swapButton,
+                           m_seat,
+                           m_movesLabel};
+    std::copy(std::begin(slides), std::end(slides), parts.slides);
+    parts.topPanel = findWidget("Image_youxizhongshangkuang");
+    parts.animalHome = getGunPosition() + gb::Vec2{0.f, 30.f};
+    m_intro.setHooks({
+        [this] { showBubble(); },
+        [this](bool visible) { m_cannon.setBubblesVisible(visible); },
+        [this](int kind) { return findWidget(propInfo(kind).icon); },
+        [this](int kind) { return isPropOffered(kind); },
+        [this] { playCatAnim("idle"); },
+        [this] {
+            toNextGameState();
+            playBgMusic();
+        },
+    });
+    m_intro.rememberHomes(parts);
+}
+
+void GameLayer::startGame() {
+    kbGameLayer::startGame();
+    gb::AudioEngine::getInstance()->stopBackgroundMusic();
+
+    m_aim.resetForLevel();
+    m_windCount = 0;
+    for (int tag : kPropEffectTags) removeChildByTag(tag);
+    if (b2World* world = getWorld()) world->SetGravity(b2Vec2(0.f, 0.f));
+    for (bubble* b : m_flyingBubbles) deleteBubble(std::unique_ptr<bubble>(b));
+    m_flyingBubbles.clear();
+    clearChosenSkills();
+
+    m_screenHeight = gb::Director::getInstance()->getVisibleSize().height;
+    loadCat(getGunPosition());
+    showAnimalSkillPhoto();
+    if (auto* animal = dynamic_cast<gb::Armature*>(getChildByTag(kAnimalTag)))
+        if (gb::Bone* bone = animal->getBone("bubble")) bone->setOpacity(255);
+
+    GameConfig* config = GameConfig::getInst();
+    m_levelIndex = config ? config->getCurrentLevel() : 0;
+    static const char* const kBackgrounds[] = {"game_bg0.jpg", "game_bg1.jpg", "game_bg2.jpg"};
+    if (gb::Sprite* bg =
+            kbAutoFitBgLayer::getScreenBgSpriteN(kBackgrounds[(m_levelIndex % 30) / 10]))
+        addChild(bg, -100);
+    m_guide.load(config ? config->getLevelTutorialData(m_levelIndex + 1)
+                        : std::vector<TutorialData>{});
+    m_levelData = config ? config->getLevelData(m_levelIndex, 0) : nullptr;
+    if (!m_levelData) gb::log("startGame: no level %d, the board stays empty", m_levelIndex + 1);
+    showThisLevelProp();
+    setMovesLeft(m_levelData ? m_levelData->targetbubble : 0);
+    m_score = 0;
+    m_shotsFired = 0;
+    m_introSpeed = 1;
+    readScoreFactor();
+    m_cannon.resetForLevel();
+    resetSkills();
+
+    showLevelScores();
+    showLastBubble(movesLeft());
+
+    m_isPaused = false;
+    m_isShooting = false;
+    m_turnEndScheduled = false;
+    m_isFinished = false;
+    m_comboCount = 0;
+    m_flow.beginLevel();
+    resetGuideSteps();
+    m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;
+    m_bonusMarker = -1;
+    resetLevelCounters();
+
+    const float top = m_screenHeight - 75.f;
+    const float radius = config ? config->getBubbleRadius() : 0.f;
+    initializeBubbleMap(gb::Rect{{0.f, 200.f}, {480.f, m_screenHeight - 275.f}}, 2.f * radius);
+    m_topLine->setPosition(0.f, top);
+    resetWord();
+    clearMap();
+    m_board.setLineCount(m_board.rows());
+    initBubbleStateMap(m_board.rows());
+
+    showSavedCats();
+    setRandomColourCycles();
+
+    m_cannon.dropBubbles();
+    reloadGun();
+    loadNewBubble();
+
+    gb::Node::resume();
+    scheduleUpdate();
+    m_updateScheduled = true;
+    m_isPaused = false;
+    setTouchEnabled(true);
+    showSwapTittle();
+    playCatAnim("idle");
+    hideUI();
+}
+
+void GameLayer::update(float dt) {
+    if (toInt(gameStep()) != m_lastLoggedStep) {
+        m_lastLoggedStep = toInt(gameStep());
+        gb::log("m_gameStep = %d", m_lastLoggedStep);
+    }
+    dt = std::min(dt, kMaxFrameSeconds);
+    m_deadLineState = checkDeadLine();
+    if (gameStep() == GameStep::Intro) {
+        if (moveUpBubbleMap(dt)) {
+            m_flow.introScrolled();
+            playReadyGo();
+            showUI(0.5f);
+        }
+    } else {
+        if (gameStep() == GameStep::GuideAfterReadyGo) guideAfterReadyGo();
+        moveDownBubbleMap(dt, m_deadLineState);
+    }
+    stepWorld();
+    drawLine(dt);
+    updateReloadBubble(dt);
+    updateAllBubble(dt);
+    updateBubble(dt);
+    updateEnergyBar(dt);
+    updateLittleCats(dt);
+    showGoldNum();
+    checkLevelEnd(dt);
+    updatePropNumber();
+    updatePropTouchable();
+    updateSkillButtonLight();
+    showAnimalFillParticle(dt);
+}
+
+void GameLayer::updateAllBubble(float dt) {
+    for (bubble* b : m_flyingBubbles) b->update(dt);
+    for (const auto& cell : m_board.cells()) asBubble(cell.get())->update(dt);
+}
+
+GameLayer::GameLayer() {
+    // The board's own empty cells are bubbles too, so the level can draw them.
+    m_board.setCellMaker([] { return std::make_unique<bubble>(); });
+    hookUpBoardView();
+    loadResources();
+}
+
+bool GameLayer::init() {
+    // A second world would orphan every body and spring of the first.
+    if (m_physics) {
+        gb::log("GameLayer::init: already initialised");
+        return true;
+    }
+    if (!kbGameLayer::init()) return false;
+    m_physics = std::make_unique<BubbleWorld>();
+    m_contactListener = std::make_unique<MyContactListener>();
+    hookUpContacts();
+    m_physics->world()->SetContactListener(m_contactListener.get());
+    buildLevelLayer();
+    s_instance = this;
+    hookUpBubbles();
+    return true;
+}
+
+void GameLayer::hookUpContacts() {
+    MyContactListener::Hooks hooks;
+    hooks.isShooting = [this] { return m_isShooting; };
+    hooks.shotTouched = [this](bubble* boardBubble, bubble* shot) {
+        throughBubble(boardBubble, shot);
+        addMoveEndBubble(shot, boardBubble);
+    };
+    hooks.shotHitCeiling = [this](bubble* shot) { addMoveEndBubble(shot, shot); };
+    hooks.ceilingFixture = [this] { return getCeilingFixture(); };
+    hooks.wallBody = [this] { return getWallBody(); };
+    hooks.floorFixture = [this] { return m_physics ? m_physics->floorFixture() : nullptr; };
+    m_contactListener->init(std::move(hooks));
+}
+
+void GameLayer::hookUpBoardView() {
+    BoardView::Hooks hooks;
+    hooks.catFreed = [this](int key, float delay) { removeCatByMapKey(key, delay); };
+    hooks.pointsShown = [this](int points, gb::Vec2 at, float delay) {
+        addScore(points, at, delay, 0);
+    };
+    hooks.catHangsOn = [this](bubble* b) { addHangingCat(b); };
+    hooks.specialDrawn = [this](bubble* b) { addBubbleParticle(b); };
+    m_boardView.setHooks(std::move(hooks));
+}
+
+void GameLayer::hookUpBubbles() {
+    BubbleHooks& hooks = bubble::hooks();
+    hooks.burstStarted = [this](bubble& b, int kind) { followUpBurst(b, kind); };
+    hooks.whirlwindBursts = [this] {
+        const bool first = m_windCount == 0;
+        m_windCount += 1;
+        return first;
+    };
+    hooks.fallLanded = [this](int points, gb::Vec2 at) { addScore(points, at, 0.f, 1); };
+    hooks.boardIsQuiet = [this] { return m_bonusMarker >= 0; };
+    hooks.rowHeight = [this] { return m_board.rowHeight(); };
+    hooks.bombBlast = [this] { return m_redExplodeAnimation; };
+}
+
+void GameLayer::buildPropButtons() {
+    PropBarHooks hooks;
+    using Handler = void (GameLayer::*)(gb::Ref*, int);
+    static const Handler kHandlers[kPropKinds] = {
+        &GameLayer::useLineCallback, &GameLayer::useSuperBubbleCallback,
+        &GameLayer::useSixColorCallback, &GameLayer::useSpecialCallback};
+    hooks.buttonTouched = [this](int kind, gb::Ref* sender, int event) {
+        (this->*kHandlers[kind])(sender, event);
+    };
+    hooks.takeEffect = [this](int kind) { takePropEffect(kind); };
+    hooks.gunSprite = [this]() -> gb::Sprite* {
+        return m_cannon.gun() ? m_cannon.gun()->m_sprite : nullptr;
+    };
+    m_propBar = std::make_unique<PropBar>([this](const char* name) { return findWidget(name); },
+                                          std::move(hooks));
+    for (int kind : {PROP_KIND_LINE, PROP_KIND_SUPER, PROP_KIND_SIX})
+        m_propBar->showPrice(kind, PriceTable::propGold(kind, 0));
+    schedule([this](float) { popTools(); }, kIconPopInterval, "popTools");
+    m_propBar->buildButtons();
+}
+
+void GameLayer::useLineCallback(gb::Ref*, int touchEvent) {
+    useProp(PROP_KIND_LINE, touchEvent);
+}
+
+void GameLayer::useSuperBubbleCallback(gb::Ref*, int touchEvent) {
+    useProp(PROP_KIND_SUPER, touchEvent);
+}
+
+void GameLayer::useSixColorCallback(gb::Ref*, int touchEvent) {
+    useProp(PROP_KIND_SIX, touchEvent);
+}
+
+void GameLayer::useSpecialCallback(gb::Ref*, int touchEvent) {
+    useProp(PROP_KIND_SPECIAL, touchEvent);
+}
+
+void GameLayer::addScore(int points, gb::Vec2 position, float delay, int style) {
+    const int added = scoredPoints(points);
+    m_hud.floatPoints(added, position, delay, style, m_board.cellWidth());
+    m_score += added;
+    refreshStarBar();
+}
+
+void GameLayer::updateBubble(float) {
+    // 1. A super bubble bursts what it passes as it goes.
+    if (m_superShot && !m_eraseList.empty()) {
+        m_superPending = true;
+        m_eraseStagger = 0.f;
+        m_turn.prepareSuperPass(m_eraseList);
+        const float delay = countEraseDeley(m_eraseList);
+        m_removedColourCount = m_removedSpecialCount = m_removedCatCount = 0;
+        m_removedOtherCount = 1;
+        m_turnScore = 0;
+        const bool pop = !m_superPopPlayed;
+        m_superPopPlayed = true;
+        burstAndDrop(delay, false, pop);
+    }
+
+    // 2. Cells above the screen carry no body, so the world never reports a
+    // shot touching them: it touches them here, at the distance it would.
+    const std::vector<bubble*> flying(m_flyingBubbles.begin(), m_flyingBubbles.end());
+    for (bubble* shot : flying) {
+        if (shot->state == BUBBLE_SUPER) continue;
+        const int key = bodilessCellTouched(m_board, shot->m_position);
+        if (key >= 0) addMoveEndBubble(shot, bubbleAt(key));
+    }
+
+    // Shots that left the screen are resolved without landing. Only a super
+    // bubble can: a normal shot above the screen still flies among the
+    // board's rows, up to the ceiling at worst.
+    for (auto it = m_flyingBubbles.begin(); it != m_flyingBubbles.end();) {
+        bubble* shot = *it;
+        if (isBubbleInScreen(shot->m_position) ||
+            (shot->state != BUBBLE_SUPER && isBelowBoardTop(m_board, shot->m_position))) {
+            m_comboKept = false;
+            ++it;
+            continue;
+        }
+        if (shot->state == BUBBLE_SUPER && m_superPending) {
+            m_comboKept = true;
+            m_comboCount += 1;
+            showCombo(0);
+            m_superPending = false;
+        }
+        deleteBubble(std::unique_ptr<bubble>(shot));
+        it = m_flyingBubbles.erase(it);
+        gb::log("outScreen m_shootNum = %d", m_shootNum);
+        m_shootNum -= 1;
+    }
+
+    // 3. Shots that touched something take their cell and are matched.
+    while (!m_landedBubbles.empty()) {
+        bubble* shot = m_landedBubbles.front();
+        m_landedBubbles.pop_front();
+        const int key = setBubbleToMap(shot);
+        if (key != -1) {
+            // What a pass-through shot crossed on its way counts no more.
+            m_eraseList.clear();
+            if (m_turn.collectLanding(key, m_turnEraseList)) {
+                m_eraseStagger = TurnRules::kBurstStagger;
+                if (shot->m_filterType != FILTER_SAME_COLOUR) shakeScene();
+            }
+        } else {
+            // A full board has no cell for it: it bursts where it is rather
+            // than staying behind with a live body.
+            gb::log("moveEnd: no free cell, the shot bursts");
+            if (shot->m_sprite) shot->m_sprite->setLocalZOrder(10);
+            shot->playEraseAnim(0.f, false);
+            shot->m_sprite = nullptr;  // its burst animation removes it
+            deleteBubble(std::unique_ptr<bubble>(shot));
+        }
+        gb::log("moveEnd m_shootNum = %d", m_shootNum);
+        m_shootNum -= 1;
+    }
+
+    // 4. When every shot is resolved the turn's keys burst together.
+    if (m_shootNum != 0 || !m_isShooting || m_turnEndScheduled) return;
+    m_turnEndScheduled = true;
+    m_eraseList = m_turnEraseList;
+    m_turnEraseList.clear();
+    const size_t n = m_eraseList.size();
+    float delay = 0.f;
+    if (n == 0) {
+        if (!m_comboKept) m_comboCount = 0;
+    } else {
+        if (n > 1)
+            m_comboCount += 1;
+        else
+            m_comboCount = 0;
+        delay = countEraseDeley(m_eraseList);
+        m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;
+        m_turnScore = 0;
+        burstAndDrop(delay, needChnageColor(m_eraseList), false);
+    }
+    showCombo(0);
+    runAction(gb::Sequence::create(gb::DelayTime::create(delay),
+                                   gb::CallFunc::create([this] { endShoot(); }), nullptr));
+}
+
+void GameLayer::endShoot() {
+    m_isShooting = false;
+    m_turnEndScheduled = false;
+    if (!m_reloadedOnShoot) reloadGun();
+    changeRandomBubble();
+    resetShoot();
+    guideAfterFirstShoot();
+}
+
+void GameLayer::redTapCallback(gb::Ref*, int touchEvent) {
+    tapSkill(SKILL_RED, touchEvent);
+}
+
+void GameLayer::blueTapCallback(gb::Ref*, int touchEvent) {
+    tapSkill(SKILL_BLUE, touchEvent);
+}
+
+void GameLayer::greenTapCallback(gb::Ref*, int touchEvent) {
+    tapSkill(SKILL_GREEN, touchEvent);
+}
+
+void GameLayer::yellowTapCallback(gb::Ref*, int touchEvent) {
+    tapSkill(SKILL_YELLOW, touchEvent);
+}
+
+void GameLayer::showLevelScores() {
+    m_hud.hideStars();
+    setStarPosition();
+    refreshStarBar();
+    showGoldNum();
+}

@@ -1,0 +1,981 @@
+// What the level does within a turn and a step: a shot fired, flying and
+// landing, a batch of bursts and falls, the queue reloaded, the moves counted,
+// the props and lanterns used, the tutorial steps and the win's show. Called
+// from GameLayerFrame.cpp; calls only GameLayerParts.cpp (see GameLayerFrame.cpp).
+
+#include "common/Navigator.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
+#include "common/ShakeAction.h"
+#include "common/VisibleRect.h"
+#include "common/kbAutoFitBgLayer.h"
+#include "common/kbUtil.h"
+#include "common/wmGameSound.h"
+#include "engine/actions/Actions.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/labels/LabelBMFont.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Animation.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteBatchNode.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/Widget.h"
+#include "level/BubbleEffects.h"
+#include "level/BubbleSprites.h"
+#include "level/BubbleWorld.h"
+#include "level/GameLayer.h"
+#include "level/LevelStage.h"
+#include "level/LittleCat.h"
+#include "level/MyContactListener.h"
+#include "level/NodeTags.h"
+#include "level/PropBar.h"
+#include "level/SkillHud.h"
+#include "level/SpecialDecorations.h"
+#include "level/StarRating.h"
+#include "level/bubble.h"
+#include "profile/GameConfig.h"
+#include "profile/GlobalData.h"
+#include "profile/LevelData.h"
+#include "profile/PriceTable.h"
+#include "profile/PropTable.h"
+#include "profile/TutorialData.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kPi = 3.14159f;
+
+constexpr float kDropWaitExtra = 1.5f;
+
+constexpr int kWinTutorial = 4;
+
+constexpr int kLoseTutorial = 5;
+
+void openFinishPopup(LevelEndRequest request, GameLayer* level) {
+    request.level = level->popupCalls();
+    Navigator* nav = Navigator::active();
+    if (!nav || !nav->openLevelEnd(request))
+        gb::log("finishLevel: no level-end popup could be added");
+}
+
+constexpr int kFullAnimalPower = 100;
+
+constexpr float kGuideFillSeconds = 0.1f;
+
+void showGuide(const TutorialData& record) {
+    if (Navigator* nav = Navigator::active()) nav->openGuide(record);
+}
+
+const char* const kSheets[][2] = {
+    {"currentMissionInfoBar/currentMissionInfoBar0.png",
+     "currentMissionInfoBar/currentMissionInfoBar0.plist"},
+    {"res/bubbles.png", "res/bubbles.plist"},
+    {"res/spray.png", "res/spray.plist"},
+    {"game_ui.png", "game_ui.plist"},
+};
+
+// The first twelve are unloaded again with the layer.
+const char* const kArmatureFiles[] = {
+    "res/effect_skill/Lightning/Lightning.ExportJson",
+    "res/effect_bubble/Hit/Hit.ExportJson",
+    "res/effect_bubble/In_use/In_use.ExportJson",
+    "res/effect_minssion/slot/slot.ExportJson",
+    "res/blue.ExportJson",
+    "res/red.ExportJson",
+    "res/yellow.ExportJson",
+    "res/purple.ExportJson",
+    "res/effect_bubble/greenball/greenball.ExportJson",
+    "res/effect_bubble/redball/redball.ExportJson",
+    "res/effect_bubble/yellowball/yellowball.ExportJson",
+    "res/effect_minssion/go/go.ExportJson",
+    "lose/lose.ExportJson",
+    "qie/qie.ExportJson",
+    "res/effect_minssion/stars/stars.ExportJson",
+};
+
+constexpr int kUnloadedArmatureFiles = 12;
+
+const char* const kFrameListsRemoved[] = {
+    "currentMissionInfoBar/currentMissionInfoBar0.plist",
+    "shengliUi/shengliUi0.plist",
+    "hitDeadBubbleUI/beisiwangpaopaojizhongleUi0.plist",
+    "shibaituijianUi/shibaituijianUi0.plist",
+    "game_ui.plist",
+    "res/bubbles.plist",
+    "res/spray.plist",
+};
+
+const char* const kPreloadedEffects[] = {
+    "res/music/ogg/Click.ogg",
+    "res/music/ogg/collected.ogg",
+    "res/music/ogg/Last_Pang.ogg",
+    "res/music/ogg/Finish2_Echo.ogg",
+    "res/music/ogg/Go2.ogg",
+    "res/music/ogg/Ready2.ogg",
+    "res/music/ogg/lose.ogg",
+    "res/music/ogg/Penguin_Miss1.ogg",
+    "res/music/ogg/Penguin_Miss3.ogg",
+    "res/music/ogg/swap.ogg",
+    "res/music/ogg/Shot.ogg",
+    "res/music/ogg/EN09_Fever Echo.ogg",
+    "res/music/waterhit.ogg",
+    "res/music/stonehit.ogg",
+    "res/music/ogg/Blockdown.ogg",
+    "res/music/last_bouns.ogg",
+    "res/music/ogg/EN03_Great Echo UP.ogg",
+    "res/music/ogg/EN03_Perfect Echo UP.ogg",
+    "res/music/ogg/EN03_Wonderful Echo UP.ogg",
+    "res/music/ogg/EN03_Wow Echo UP.ogg",
+    "res/music/ogg/PopBurst.ogg",
+    "res/music/ballblast.mp3",
+    "res/music/ogg/StarBombSet.ogg",
+    "res/music/ogg/TwinkleBeam.ogg",
+    "res/music/ogg/skill_standby.ogg",
+    "res/music/ogg/skill_lion.ogg",
+    "res/music/ogg/skill_kitty.ogg",
+    "res/music/ogg/skill_penguin.ogg",
+    "res/music/ogg/skill_fall.ogg",
+};
+
+constexpr float kPointsPerMetre = 1.f / PIXEL_METER_RADIO;
+
+constexpr int kReleased = 2;
+
+gb::Vec2 unit(gb::Vec2 v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0.f ? gb::Vec2{v.x / length, v.y / length} : gb::Vec2{0.f, 1.f};
+}
+
+constexpr float kShotImpulse = 200.f;  // N s along the shot's direction
+
+}  // namespace
+
+void GameLayer::onTouchesCancelled(const std::vector<gb::Touch*>&) {
+    ccTouchesCancelled();
+}
+
+void GameLayer::ccTouchesBegan(gb::Vec2 point) {
+    if (m_aim.touchBegan(point, m_isPaused)) takeGun(point, false);
+}
+
+void GameLayer::ccTouchesMoved(gb::Vec2 point) {
+    if (m_aim.touchMoved(point, m_isPaused)) takeGun(point, false);
+}
+
+void GameLayer::takeGun(gb::Vec2, bool) {
+    setBubbleToShootPosition();
+}
+
+bool GameLayer::isBubbleInRect(gb::Vec2 p) const {
+    return AimGeometry::insideInner(getInnerBoardRect(), p);
+}
+
+AimBoard GameLayer::aimBoard() const {
+    AimBoard board;
+    board.inner = getInnerBoardRect();
+    board.radius = m_board.cellWidth() / 2;
+    board.hasCells = m_board.heldCells() > 0;
+    if (board.hasCells) board.topHome = m_board.cellHome(0).y;
+    board.rowHeight = m_board.rowHeight();
+    board.columns = m_board.columns();
+    board.rows = m_board.rows();
+    for (int key = 0; key < m_board.heldCells(); ++key) {
+        const BubbleCell* cell = m_board.cell(key);
+        if (cell->state == BUBBLE_WATER)
+            board.water.emplace_back(key, cell->m_position);
+        else if (cell->state > 0)
+            board.bubbles.emplace_back(key, cell->m_position);
+    }
+    // The world's measures: the shot flies a radius 3 points smaller than a
+    // bubble's between the walls at x 0 and the board's width, above the
+    // floor through the cannon and below the ceiling half a cell over the top row.
+    const float radius = m_board.cellWidth() / 2;
+    const float shotRadius = radius - 3.f;
+    board.leftWall = board.inner.getMinX() - radius + shotRadius;
+    board.rightWall = board.inner.getMaxX() + radius - shotRadius;
+    board.ceiling = board.topHome + radius - shotRadius;
+    board.floor = getGunPosition().y + shotRadius;
+    board.contact = radius + shotRadius;
+    board.stepPerFrame = AimGeometry::shotStepPerFrame(radius);
+    return board;
+}
+
+bool GameLayer::haveBubbleBetweenPoints(gb::Vec2 a, gb::Vec2 b) const {
+    return AimGeometry::bubbleOnSegment(aimBoard(), a, b);
+}
+
+gb::Vec2 GameLayer::getNextPoint(gb::Vec2 p, gb::Vec2& step, bool bounce) const {
+    return AimGeometry::stepFrom(getInnerBoardRect(), p, step, bounce);
+}
+
+void GameLayer::drawLine(float dt) {
+    const AimLine::LineFrame line = m_aim.advanceLine(
+        dt, kbUtil::millisecondNow(), gameStep() == GameStep::Play && !m_isShooting);
+    if (line == AimLine::LineFrame::Off) return;
+    if (line == AimLine::LineFrame::Lifted) {
+        if (!isAnimalTossing()) playCatAnim(m_comboCount <= 4 ? "idle" : "high");
+        return;
+    }
+    if (line == AimLine::LineFrame::Started) playCatAnim("aim");
+    const int code = m_cannon.gunCode();
+    const gb::Vec2 gun = getGunPosition();
+    m_aim.layLines(aimBoard(), gun, code);
+    const gb::Vec2 aim = m_aim.aimPoint();
+    if (code == BUBBLE_SUPER && m_cannon.gun()->m_sprite)
+        m_cannon.gun()->m_sprite->setRotation(
+            std::atan2(-(gun.y - aim.y), gun.x - aim.x) * 180.f / kPi - 90.f);
+}
+
+bool GameLayer::initBubbleStateMap(int rowsShown) {
+    const std::vector<std::vector<int>> noGrid;
+    const auto& grid = m_levelData ? m_levelData->targetGrids : noGrid;
+    for (auto& old : m_board.takeAllCells()) deleteBubble(asBubble(std::move(old)));
+    m_boardView.drawCells(m_board.fillFromGrid(grid, rowsShown));
+    return true;
+}
+
+int GameLayer::setBubbleToMap(bubble* shot) {
+    if (!shot) return -1;
+    const int result = m_board.snapKeyFor(*shot);
+    if (result == -1) return -1;
+    shot->m_staticPosition = m_board.cellHome(result);
+    deleteBubble(placeInCell(result, std::unique_ptr<bubble>(shot)));
+    shot->m_mapKey = result;
+    shot->m_phase = BubblePhase::OnBoard;
+    shot->addB2Body(false);
+    shot->addB2Joint(getCeilingBody());
+    return result;
+}
+
+bubble* GameLayer::getBubble(int code) {
+    bubble* b = makeQueueBubble(code, getGunPosition()).release();
+    if (code > 0) addBubbleParticle(b);
+    return b;
+}
+
+void GameLayer::clearMap() {
+    for (auto& cell : m_board.takeAllCells()) deleteBubble(asBubble(std::move(cell)));
+    for (bubble* b : m_flyingBubbles) deleteBubble(std::unique_ptr<bubble>(b));
+    m_flyingBubbles.clear();
+    // Shots that touched something are still owned by the layer until they land.
+    for (bubble* b : m_landedBubbles) deleteBubble(std::unique_ptr<bubble>(b));
+    m_landedBubbles.clear();
+    m_winShow.dropBonus();
+}
+
+void GameLayer::initChainBubbles() {
+    for (int key : m_board.chainKeys()) {
+        if (isLockCode(bubbleAt(key)->m_chainState)) initAChain(key);
+    }
+}
+
+void GameLayer::showCombo(int) {
+    if (m_comboCount > 0) m_combo.playPopSound(m_comboCount);
+    if (m_comboCount > 1) {
+        const int bonus = ComboView::bonusFor(m_comboCount, m_turnScore);
+        m_combo.showBanner(m_comboCount, bonus);
+        m_score += bonus;
+    }
+    if (m_comboCount < 4)
+        removeComboEffect();
+    else
+        addComboEffect();
+    m_turnScore = 0;
+}
+
+void GameLayer::startBatch(const std::vector<int>& keys, bool popSound) {
+    const size_t count = keys.size();
+    if (count >= 3) getSillEnergy();
+    getRemoveBubbleNum(m_removedColourCount, m_removedSpecialCount, m_removedCatCount,
+                       m_removedOtherCount);
+    if (m_superShot && popSound) playGameEffect("res/music/ogg/PopBurst.ogg");
+    if (count >= 2 && !isHaveSpeicalBubbleTriger(keys)) {
+        if (!m_superShot) playGameEffect("res/music/ogg/PopBurst.ogg");
+        addAnimalSkillPower(0);
+        playCatAnim("cheer");
+        littleCatAction(1);
+    }
+}
+
+void GameLayer::playBatch(float delay, bool recolour, bool popSound, bool withFalls) {
+    // A copy: the burst effects call back into the layer.
+    const std::vector<int> keys = m_eraseList;
+    startBatch(keys, popSound);
+    const BatchSetting setting = batchSetting(delay, recolour);
+    const TurnResult result =
+        withFalls ? m_turn.resolveBatch(keys, setting) : m_turn.burstBatch(keys, setting);
+    m_boardView.playBursts(result);
+    endBatch(result, keys.size());
+    if (!withFalls) return;
+    m_separateList.clear();
+    playFalls(result);
+}
+
+void GameLayer::followUpBurst(bubble& b, int kind) {
+    switch (kind) {
+        case FILTER_REDUCE_MOVES:
+            showReduceMoves(b.m_position, 0.25f);
+            break;
+        case FILTER_ADD_MOVES:
+            showAddMoves(b.m_position, 0.25f);
+            break;
+        case FILTER_ADD_ENERGY:
+            addEnergy(b.m_position, 0.25f, b.state);
+            break;
+        case FILTER_DRAIN:
+            emptyEnergy(b.m_position, 0.25f);
+            break;
+        case FILTER_DEATH:
+            dead(b.m_position, 0.5f);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameLayer::SeparateBubble(float delay) {
+    const std::vector<int> keys = m_separateList;
+    TurnResult result;
+    result.turnScore = m_turnScore;
+    m_turn.dropKeys(keys, delay, m_removedOtherCount != 0, result);
+    m_separateList.clear();
+    playFalls(result);
+}
+
+void GameLayer::specialChange(int kind) {
+    switch (kind) {
+        case 1:
+            changeSpecialBubble(FILTER_REDUCE_MOVES);
+            break;
+        case 2:
+            changeSpecialBubble(FILTER_DEATH);
+            break;
+        case 3:
+            changeSpecialBubble(FILTER_DRAIN);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameLayer::toNextGameState() {
+    m_flow.advance(stepTutorials());
+}
+
+StepTutorials GameLayer::stepTutorials() const {
+    StepTutorials tutorials;
+    tutorials.afterReadyGo = haveThisTutorial(TUTORIAL_APPEAR_AFTER_READY_GO) != -1;
+    const int i = haveThisTutorial(TUTORIAL_APPEAR_SKILL_TAP);
+    if (i != -1) tutorials.skillTapGuideId = m_guide.records()[i].GuideID;
+    tutorials.skillTapGuideShown = m_skillHud->meters().skillGuideShown();
+    return tutorials;
+}
+
+void GameLayer::loadFinishWinData() {
+    gb::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("shengliUi/shengliUi0.plist");
+}
+
+void GameLayer::loadFinishLseData() {
+    // Both sheets are added once both textures are in.
+    m_loseSheetsLoaded += 1;
+    if (m_loseSheetsLoaded < 2) return;
+    auto* frames = gb::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("hitDeadBubbleUI/beisiwangpaopaojizhongleUi0.plist");
+    frames->addSpriteFramesWithFile("shibaituijianUi/shibaituijianUi0.plist");
+}
+
+void GameLayer::finalDrop() {
+    m_separateList.clear();
+    getAllBublle(m_separateList);
+    const float wait = static_cast<float>(m_separateList.size()) * m_eraseStagger + kDropWaitExtra;
+    m_removedOtherCount = 0;
+    SeparateBubble(0.f);
+    playCatAnim("win");
+    m_flow.finalDropStarted(wait);
+}
+
+void GameLayer::finishLevel(float) {
+    removeComboEffect();
+    gb::AudioEngine::getInstance()->pauseBackgroundMusic();
+    m_isFinished = true;
+
+    LevelEndRequest request;
+    request.view = m_flow.openEndPopup();
+    const bool won = request.view == LevelEndRequest::View::Win;
+    if (request.view == LevelEndRequest::View::GoOn ||
+        request.view == LevelEndRequest::View::DeadBubbleHit) {
+        // A continue offer: the level may yet go on, so nothing is stored.
+        playGameEffect("res/music/ogg/Penguin_Miss1.ogg");
+    } else {
+        if (!won) {
+            playGameEffect("res/music/ogg/lose.ogg");
+            runAction(gb::Sequence::create(gb::DelayTime::create(2.f), gb::CallFunc::create([] {
+                                               playGameEffect("res/music/ogg/Penguin_Miss3.ogg");
+                                           }),
+                                           nullptr));
+        }
+        if (m_swapButton) m_swapButton->setEnabled(false);
+        const int stars = won ? recordWin() : 0;
+        request.tutorial = tutorialAt(won ? kWinTutorial : kLoseTutorial);
+        request.hasResult = true;
+        request.won = won;
+        request.levelIndex = m_levelIndex;
+        request.score = m_score;
+        request.stars = stars;
+        request.extra = won ? m_levelIndex : m_cats.savedCount();
+    }
+    openFinishPopup(request, this);
+    m_updateScheduled = false;
+    unscheduleUpdate();
+}
+
+int GameLayer::recordWin() {
+    const int stars = getFinalStar();
+    if (m_flow.owesWin()) {
+        if (GameConfig* config = GameConfig::getInst())
+            config->storeWin(m_levelIndex, m_score, stars);
+        m_flow.winStored();
+    }
+    return stars;
+}
+
+void GameLayer::leaveLevel() {
+    // A player who leaves during the win's show keeps the win, with the
+    // score it had reached.
+    if (m_flow.owesWin()) recordWin();
+}
+
+void GameLayer::goOnPlaying() {
+    m_flow.offerTaken();
+    playCatAnim(m_comboCount < 5 ? "idle" : "high");
+    changeRandomBubble();
+    reloadGun();
+    loadNewBubble();
+    scheduleUpdate();
+    m_updateScheduled = true;
+    m_isPaused = false;
+    m_isFinished = false;
+    setTouchEnabled(true);
+    if (wmGameSound::getInst()->isBgSoundOff() == 0)
+        gb::AudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+void GameLayer::attachGuideSteps() {
+    GuideStepHooks hooks;
+    hooks.setStep = [this](GameStep step) { setGameStep(step); };
+    hooks.show = showGuide;
+    hooks.wasShown = [](int id) { return GlobalData::getSingleton().isGuideShown(id); };
+    hooks.markShown = [](int id) { GlobalData::getSingleton().setGuideShown(id); };
+    hooks.propUnlocked = [this](int kind) { return isPropUnlocked(kind); };
+    hooks.giveFreeProp = [](int kind) {
+        GlobalData& profile = GlobalData::getSingleton();
+        const char* prop = propInfo(kind).countKey;
+        if (profile.getPropNumber(prop) <= 0) profile.addPropNumber(prop, 1);
+    };
+    hooks.fillSkills = [this](const TutorialData& record) { fillSkillForGuide(record); };
+    hooks.penguinChosen = [] {
+        return GlobalData::getSingleton().getSelectedAnimal() == ANIMAL_PENGUIN;
+    };
+    hooks.fillAnimalPower = [this] { addAnimalSkillPower(kFullAnimalPower); };
+    m_guide.attach(std::move(hooks));
+}
+
+void GameLayer::fillSkillForGuide(const TutorialData& record) {
+    const struct {
+        bool named;
+        Skill_Color colour;
+    } fills[] = {{record.fillBomb, SKILL_RED},
+                 {record.fillHorz, SKILL_BLUE},
+                 {record.fillSnake, SKILL_GREEN},
+                 {record.fillFirework, SKILL_YELLOW}};
+    for (const auto& f : fills)
+        if (f.named)
+            fillSkill(f.colour, m_skillHud->meters().fillPerBurst(f.colour), kGuideFillSeconds);
+}
+
+bool GameLayer::isPropGuideShowing(int kind) const {
+    return m_propBar->rules().isGuideShowingFor(kind, hudMoment());
+}
+
+void GameLayer::updateLineGuideTouch() {
+    m_propBar->refreshTouchOf(PROP_KIND_LINE, hudMoment());
+}
+
+void GameLayer::updateSuperBubbleGuideTouch() {
+    m_propBar->refreshTouchOf(PROP_KIND_SUPER, hudMoment());
+}
+
+void GameLayer::updateSixBubbleGuideTouch() {
+    m_propBar->refreshTouchOf(PROP_KIND_SIX, hudMoment());
+}
+
+void GameLayer::updateSpecailGuideTouch() {
+    m_propBar->refreshTouchOf(PROP_KIND_SPECIAL, hudMoment());
+}
+
+void GameLayer::loadResources() {
+    auto* textures = gb::TextureCache::getInstance();
+    auto* frames = gb::SpriteFrameCache::getInstance();
+    for (const auto& sheet : kSheets) {
+        textures->addImage(sheet[0]);
+        frames->addSpriteFramesWithFile(sheet[1]);
+    }
+    auto* armatures = gb::ArmatureDataManager::getInstance();
+    for (const char* file : kArmatureFiles) armatures->addArmatureFile(file);
+    for (const char* file : {"hitDeadBubbleUI/beisiwangpaopaojizhongleUi0.png",
+                             "shibaituijianUi/shibaituijianUi0.png"}) {
+        retain();  // the texture may arrive after the layer is gone
+        textures->addImageAsync(file, [this](gb::Texture2D*) {
+            loadFinishLseData();
+            release();
+        });
+    }
+    armatures->removeArmatureFile("res/effect_minssion/Selected/Selected.ExportJson");
+    gb::NotificationCenter::getInstance()->addObserver(this, "DidGuideViewLoadedNotification",
+                                                       [this](gb::Ref*) { setGuideLoaded(); });
+}
+
+void GameLayer::releaseResources() {
+    gb::NotificationCenter::getInstance()->removeAllObservers(this);
+    auto* frames = gb::SpriteFrameCache::getInstance();
+    for (const char* list : kFrameListsRemoved) frames->removeSpriteFramesFromFile(list);
+    auto* armatures = gb::ArmatureDataManager::getInstance();
+    for (int i = 0; i < kUnloadedArmatureFiles; ++i)
+        armatures->removeArmatureFile(kArmatureFiles[i]);
+    if (m_redExplodeAnimation) m_redExplodeAnimation->release();
+    m_redExplodeAnimation = nullptr;
+}
+
+void GameLayer::onEnter() {
+    kbGameLayer::onEnter();
+    auto* textures = gb::TextureCache::getInstance();
+    textures->addImage("font_score_yellow.png");
+    textures->addImage("font_score_small.png");
+    auto* audio = gb::AudioEngine::getInstance();
+    for (const char* file : kPreloadedEffects) audio->preloadEffect(file);
+}
+
+void GameLayer::onExit() {
+    auto* textures = gb::TextureCache::getInstance();
+    textures->removeTextureForKey("font_score_yellow.png");
+    textures->removeTextureForKey("font_score_small.png");
+    auto* audio = gb::AudioEngine::getInstance();
+    for (const char* file : kPreloadedEffects) audio->unloadEffect(file);
+    kbGameLayer::onExit();
+}
+
+void GameLayer::setRandomColourCycles() {
+    static const int kCycles[4][4] = {{1, 2, 3, 5}, {5, 3, 2, 1}, {2, 1, 5, 3}, {3, 2, 1, 5}};
+    for (const auto& cell : m_board.cells()) {
+        BubbleCell* b = cell.get();
+        if (b->state != BUBBLE_RANDOM_COLOUR) continue;
+        const double u = static_cast<double>(lrand48()) / 2147483648.0;
+        const int index = static_cast<int>(lrand48() % 4);
+        const int cycle = u <= 0.25 ? 0 : u <= 0.5 ? 1 : u <= 0.75 ? 2 : 3;
+        b->m_colourCycle.assign(std::begin(kCycles[cycle]), std::end(kCycles[cycle]));
+        b->m_colourIndex = index;
+        b->m_currentColour = b->m_colourCycle[index];
+    }
+    changeRandomBubble();
+}
+
+DeadLineState GameLayer::checkDeadLine() {
+    if (gameStep() == GameStep::Intro) return DeadLineState::InBand;
+    if (m_flow.isLost(!m_cats.hanging().empty())) return DeadLineState::Lost;
+    m_lowestBubbleY = 8000.f;
+    for (int key = m_board.heldCells() - 1; key >= 0; --key) {
+        if (m_board.codeOf(key) > 0) {
+            m_lowestBubbleY = m_board.cellHome(key).y - BoardScroll::kDeadLineY;
+            break;
+        }
+    }
+    return BoardScroll::standing(boardStand());
+}
+
+void GameLayer::moveBoardBy(float dy) {
+    if (b2Body* ceiling = getCeilingBody()) {
+        const b2Vec2 at = ceiling->GetPosition();
+        ceiling->SetTransform(b2Vec2(at.x, at.y + dy / kPointsPerMetre), ceiling->GetAngle());
+    }
+    if (m_topLine) m_topLine->setPositionY(m_topLine->getPositionY() + dy);
+    for (const auto& cell : m_board.cells()) {
+        bubble* b = asBubble(cell.get());
+        b->m_staticPosition.y += dy;
+        b->m_position.y += dy;
+        if (b->m_sprite) b->m_sprite->setPosition(b->m_position);
+    }
+}
+
+void GameLayer::hangVisibleCells() {
+    for (const auto& cell : m_board.cells()) {
+        bubble* b = asBubble(cell.get());
+        if (b->m_staticPosition.y < m_screenHeight) {
+            b->setB2BodyAwakeActive(true, true);
+            if (b->state > 0 && !b->m_body) {
+                b->m_position = b->m_staticPosition;
+                b->addB2Body(false);
+                b->addB2Joint(getCeilingBody());
+            }
+        } else {
+            b->removeB2Body();
+        }
+    }
+}
+
+bool GameLayer::moveUpBubbleMap(float dt) {
+    if (m_isFinished) return false;
+    const int gridRows = m_levelData ? m_levelData->totalLineNum : 0;
+    if (BoardScroll::startsInView(gridRows)) {
+        hangVisibleCells();
+        return true;
+    }
+    moveBoardBy(BoardScroll::introDistance(dt, m_introSpeed));
+    const b2Body* ceiling = getCeilingBody();
+    const float risenRows = ceiling && m_board.rowHeight() > 0
+                                ? ceiling->GetPosition().y / 0.05f / m_board.rowHeight()
+                                : 0.f;
+    if (!BoardScroll::introOver(risenRows, gridRows)) return false;
+    for (const auto& cell : m_board.cells()) {
+        bubble* b = asBubble(cell.get());
+        if (b->state <= 0 || b->m_body || b->m_staticPosition.y >= m_screenHeight) continue;
+        b->m_position = b->m_staticPosition;
+        b->addB2Body(false);
+        b->addB2Joint(getCeilingBody());
+    }
+    return true;
+}
+
+bool GameLayer::moveDownBubbleMap(float dt, DeadLineState state) {
+    if (m_isFinished) return false;
+    m_waitTimer += dt;
+    if (m_waitTimer < 0.f) return true;
+    m_waitTimer = 0.1f;
+    const float dy = BoardScroll::playDistance(state, dt, boardStand(), m_screenHeight,
+                                               m_aim.lowestAimY(), m_tripleShot && m_isShooting);
+    if (dy == 0.f) return true;
+    moveBoardBy(dy);
+    hangVisibleCells();
+    return true;
+}
+
+void GameLayer::addMoves() {
+    showLastBubble(movesLeft());
+}
+
+void GameLayer::reduceMoves() {
+    showLastBubble(movesLeft());
+}
+
+void GameLayer::warningLastBubble() {
+    const gb::Size window = gb::Director::getInstance()->getWinSize();
+    gb::Sprite* warning = createFrameSprite("only_10_bubbles.png");
+    warning->setAnchorPoint(gb::Vec2{0.f, 0.5f});
+    warning->setPosition(window.width, window.height * 0.5f);
+    addChild(warning, 10);
+    const float width = warning->getContentSize().width;
+    warning->runAction(gb::Sequence::create(
+        gb::MoveBy::create(0.5f, gb::Vec2{-width, 0.f}), gb::DelayTime::create(0.8f),
+        gb::MoveBy::create(0.5f, gb::Vec2{width, 0.f}), gb::RemoveSelf::create(), nullptr));
+}
+
+GameLayer::~GameLayer() {
+    releaseResources();
+    // Bubbles leave the world before it goes.
+    m_cannon.dropBubbles();
+    clearMap();
+    if (m_physics) m_physics->world()->SetContactListener(nullptr);
+    if (s_instance == this) {
+        s_instance = nullptr;
+        bubble::hooks() = BubbleHooks{};
+    }
+}
+
+void GameLayer::updatePropTouchable() {
+    const HudMoment moment = hudMoment();
+    // The animal's button follows the skills' rule in every step.
+    m_skillHud->refreshAnimalTouch(moment);
+    if (!isGuideStep(moment.step)) {
+        m_propBar->refreshTouch(moment);
+        return;
+    }
+    updateLineGuideTouch();
+    updateSuperBubbleGuideTouch();
+    updateSixBubbleGuideTouch();
+    updateSpecailGuideTouch();
+}
+
+void GameLayer::useProp(int kind, int touchEvent) {
+    if (touchEvent != kReleased) return;
+    // Any prop tap ends the wait for a tutorial popup, as a skill tap does.
+    m_guideLoaded = false;
+    const PropInfo& prop = propInfo(kind);
+    const int price = propPrice(kind);
+    // A level without a special type sells no special prop.
+    if (price <= 0) return;
+    GlobalData& profile = GlobalData::getSingleton();
+    if (!profile.addPropNumber(prop.countKey, -1)) {
+        playGameEffect("res/music/ogg/Click.ogg");
+        // Bought, the prop is used at once, as if it had been owned.
+        const PayResult paid =
+            profile.wallet().pay(Item::prop(kind, m_propBar->rules().specialType()),
+                                 [&] { profile.addPropNumber(prop.countKey, 1); });
+        if (paid)
+            useProp(kind, kReleased);
+        else
+            Navigator::sayPurchaseRefused(paid.reason());
+        return;
+    }
+    applyProp(kind);
+}
+
+void GameLayer::applyProp(int kind) {
+    m_propBar->putToUse(kind);
+    statisticsPropUse();
+}
+
+void GameLayer::takePropEffect(int kind) {
+    switch (kind) {
+        case PROP_KIND_LINE:
+            m_aim.setBounce(true);
+            break;
+        case PROP_KIND_SUPER:
+            setReloadBubble(BUBBLE_SUPER);
+            break;
+        case PROP_KIND_SIX:
+            setReloadBubble(BUBBLE_SIX_COLOUR);
+            break;
+        default:
+            specialChange(m_propBar->rules().specialType());
+            break;
+    }
+}
+
+void GameLayer::attachCannon() {
+    m_cannon.attach(this, CannonHooks{[this] { return getRandomShootBubble(); },
+                                      [this] { return getWallBody(); }});
+}
+
+int GameLayer::getRandomShootBubble() {
+    std::vector<int> inside, wholeBoard;
+    getBubbleTypeList(inside, FILTER_PLAIN_COLOUR, false);
+    if (inside.empty()) getBubbleTypeList(wholeBoard, FILTER_PLAIN_COLOUR, true);
+    return m_cannon.colourDraw().draw(std::move(inside), wholeBoard, m_cannon.gunCode(), lrand48);
+}
+
+void GameLayer::reloadGun() {
+    if (m_cannon.reload(movesLeft(), m_levelData ? m_levelData->forcedFirstBubble : 0))
+        loadShootLine();
+}
+
+void GameLayer::setReloadBubble(int code) {
+    if (code == 0) code = getSkillCombinationState();
+    m_cannon.replaceGun(code);
+    if (code > 0) addBubbleParticle(m_cannon.gun());
+    loadShootLine();
+}
+
+void GameLayer::swap(gb::Ref*) {
+    const bool stepAllows =
+        gameStep() == GameStep::Play ||
+        (gameStep() == GameStep::GuideAfterReadyGo && haveThisTutorial(8) != -1);
+    if (!stepAllows || !m_cannon.canSwapGun()) return;
+    wmGameSound::getInst()->playEffect("res/music/ogg/swap.ogg");
+    showSwapTittle();
+    if (!m_cannon.swapBubbles()) return;
+    loadShootLine();
+    gb::NotificationCenter::getInstance()->postNotification("DidSwapBubbleNotification");
+}
+
+bool GameLayer::throughBubble(bubble* boardBubble, bubble* shot) {
+    if (!boardBubble || !shot) return false;
+    if (!checkState(boardBubble->state, shot->state, FILTER_PASS_THROUGH, boardBubble->m_mapKey))
+        return false;
+    const int key = boardBubble->m_mapKey;
+    if (!m_board.geometry().isOnBoard(key)) return false;
+    boardBubble->m_eraseMark = 12;
+    m_eraseList.push_back(key);
+    if (!m_superShot) playGameEffect("res/music/waterhit.ogg");
+    return true;
+}
+
+void GameLayer::addMoveEndBubble(bubble* shot, bubble* other) {
+    auto it = std::find(m_flyingBubbles.begin(), m_flyingBubbles.end(), shot);
+    if (it == m_flyingBubbles.end() || !other) return;
+    if (checkState(other->state, shot->state, FILTER_PASS_THROUGH, other->m_mapKey)) return;
+    shot->m_phase = BubblePhase::OnBoard;
+    m_flyingBubbles.erase(it);
+    m_landedBubbles.push_back(shot);
+    shot->playHitEffect();
+    playGameEffect(other->state == BUBBLE_STONE ? "res/music/stonehit.ogg"
+                                                : "res/music/ogg/Blockdown.ogg");
+}
+
+bool GameLayer::shoot() {
+    if (!m_cannon.gun()) reloadGun();
+    if (!m_cannon.gun()) return false;
+    bubble* shot = m_cannon.releaseGun().release();  // the flying list owns it from here
+    const int code = shot->state;
+    while (shot->m_sprite && shot->m_sprite->getChildByTag(kPropParticleTag))
+        removeParticle(shot->m_sprite, kPropParticleTag);
+    if (code == BUBBLE_SUPER) restorePropButton(PROP_KIND_SUPER);
+    if (code == BUBBLE_SIX_COLOUR) restorePropButton(PROP_KIND_SIX);
+    if (code <= 7)
+        playGameEffect("res/music/ogg/Shot.ogg");
+    else if (code != BUBBLE_COLUMN)
+        playGameEffect("res/music/ogg/EN09_Fever Echo.ogg");
+
+    m_shootNum = 1;
+    const gb::Vec2 gun = getGunPosition();
+    const gb::Vec2 aim = m_aim.shootTarget() - gun;
+    shot->m_position = gun;
+    shot->m_direction = unit(aim);
+    if (shot->m_sprite) shot->m_sprite->setVisible(true);
+    m_superShot = false;
+    m_superPopPlayed = false;
+    shootIn(shot);
+    m_tripleShot = false;
+    m_windCount = 0;
+    if (code == BUBBLE_SUPER) {
+        m_superShot = true;
+        m_superPopPlayed = false;
+        m_superPending = false;
+    }
+    if (code == BUBBLE_WHIRLWIND) {
+        m_tripleShot = true;
+        m_shootNum = 3;
+        for (float turn : {-kSideTurnRadians, kSideTurnRadians}) {
+            bubble* side = getBubble(BUBBLE_WHIRLWIND);
+            side->m_direction = sideDirection(aim, turn);
+            shootIn(side);
+        }
+    }
+    m_reloadedOnShoot = movesLeft() >= 2;
+    if (m_reloadedOnShoot) reloadGun();
+    m_isShooting = true;
+    m_shotsFired += 1;
+    showLastBubble(movesLeft() - 1);
+    clearChosenSkills();
+    gb::NotificationCenter::getInstance()->postNotification("DidShootToArrowNotification");
+    return true;
+}
+
+void GameLayer::shootIn(bubble* b) {
+    b->m_isShot = true;
+    if (b->m_sprite) {
+        b->m_sprite->setLocalZOrder(-5);
+        b->m_sprite->runAction(gb::Sequence::create(gb::ScaleTo::create(0.06f, 0.6f),
+                                                    gb::ScaleTo::create(0.05f, 1.f), nullptr));
+    }
+    b->m_phase = BubblePhase::Flying;
+    b->removeB2Body();
+    b->addB2Body(false);
+    if (b->m_body) {
+        b->m_body->SetAngularVelocity(0.f);
+        b->m_body->SetLinearVelocity(b2Vec2(0.f, 0.f));
+        b->m_body->ApplyLinearImpulseToCenter(
+            b2Vec2(b->m_direction.x * kShotImpulse, b->m_direction.y * kShotImpulse), true);
+    }
+    m_flyingBubbles.push_back(b);
+}
+
+void GameLayer::resetShoot() {
+    if (m_cannon.gun() && !checkBubbleIsMapHave(m_cannon.gun()->state)) {
+        // Its colour left the board: it bursts in the cannon and another comes.
+        if (m_cannon.gun()->m_sprite) m_cannon.gun()->m_sprite->setLocalZOrder(10);
+        m_cannon.gun()->removeB2Body();
+        m_cannon.gun()->playEraseAnim(0.f, false);
+        m_cannon.gun()->m_sprite = nullptr;  // its burst animation removes it
+        m_cannon.dropGun();
+        reloadGun();
+    }
+    m_flow.spendMove();
+    loadNewBubble();
+    if (m_flow.warnsOfLastMoves()) warningLastBubble();
+}
+
+void GameLayer::shakeScene() {
+    if (gb::Scene* scene = gb::Director::getInstance()->getRunningScene())
+        scene->runAction(ShakeAction::create(0.2f, 3.3f, 0.1f));
+}
+
+void GameLayer::buildSkillHud() {
+    using Callback = void (GameLayer::*)(gb::Ref*, int);
+    static const Callback kTaps[kSkillCount] = {
+        &GameLayer::redTapCallback, &GameLayer::blueTapCallback, &GameLayer::greenTapCallback,
+        &GameLayer::yellowTapCallback};
+    SkillHudHooks hooks;
+    hooks.lanternTouched = [this](Skill_Color colour, gb::Ref* sender, int event) {
+        (this->*kTaps[colour])(sender, event);
+    };
+    hooks.animalTouched = [this](gb::Ref* sender, int event) {
+        useAnimalSkillCallback(sender, event);
+    };
+    hooks.loadChosenSkill = [this] { setReloadBubble(0); };
+    hooks.animalPowerLanded = [this] { useAnimalSkill(); };
+    m_skillHud = std::make_unique<SkillHud>([this](const char* name) { return findWidget(name); },
+                                            this, m_uiLayer, std::move(hooks));
+    m_skillHud->buildLanterns();
+}
+
+void GameLayer::fillRedSkill(float amount, float duration) {
+    fillSkill(SKILL_RED, amount, duration);
+}
+
+void GameLayer::fillBlueSkill(float amount, float duration) {
+    fillSkill(SKILL_BLUE, amount, duration);
+}
+
+void GameLayer::fillGreenSkill(float amount, float duration) {
+    fillSkill(SKILL_GREEN, amount, duration);
+}
+
+void GameLayer::fillYellowSkill(float amount, float duration) {
+    fillSkill(SKILL_YELLOW, amount, duration);
+}
+
+void GameLayer::tapSkill(Skill_Color colour, int touchEvent) {
+    if (touchEvent != kReleased) return;
+    const gb::Sprite* gunSprite = m_cannon.gun() ? m_cannon.gun()->m_sprite : nullptr;
+    if (!m_skillHud->tapLantern(colour, hudMoment(), gunSprite)) return;
+    m_guideLoaded = false;
+    useSillDone(colour);
+}
+
+void GameLayer::useSillDone(Skill_Color) {
+    gb::NotificationCenter::getInstance()->postNotification("DidSkillUsedNotification");
+    if (const TutorialData* record = m_skillHud->takeSkillGuide(m_guide.records(), gameStep()))
+        if (Navigator* nav = Navigator::active()) nav->openGuide(*record);
+}
+
+void GameLayer::useAnimalSkill() {
+    if (const int moves =
+            m_skillHud->landAnimalPower(GlobalData::getSingleton().getSelectedAnimal())) {
+        m_flow.gainMoves(moves);
+        showLastBubble(movesLeft());
+    }
+}
+
+int GameLayer::getCurrenStarPercentage(int score) {
+    m_hud.lightStars(getFinalStar());
+    return StarRating::barPercent(score, m_levelData ? m_levelData->level_star3 : 0);
+}
+
+void GameLayer::refreshStarBar() {
+    if (m_hud.hasStarBar()) m_hud.showBarPercent(getCurrenStarPercentage(m_score));
+}
