@@ -52,6 +52,9 @@ struct Navigator {
 
     // Scenes.
     std::function<void()> openMap;
+    // Back to a new map, which opens the level's pre-level page 0.2 s later
+    // (a restart or the next level).
+    std::function<void(int level)> openMapAtLevel;
     std::function<void()> openLevel;
     std::function<gb::Scene*()> buildMapScene;
 

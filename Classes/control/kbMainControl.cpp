@@ -51,6 +51,10 @@ void kbMainControl::fillNavigator() {
     n.screenFit = [this] { return m_autoFit.get(); };
     n.runningLevelCalls = [this] { return m_gameLayer ? m_gameLayer->popupCalls() : LevelCalls(); };
     n.openMap = [this] { toStartScene(); };
+    n.openMapAtLevel = [this](int level) {
+        toStartScene();
+        if (kbStartScene::instance) kbStartScene::instance->delayStarMission(level);
+    };
     n.openLevel = [this] { toGameScene(); };
     n.buildMapScene = [this] { return createStartScene(); };
     n.openGuide = [this](const TutorialData& data) { addGuideLayer(data); };

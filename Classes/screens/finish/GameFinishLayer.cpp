@@ -7,7 +7,6 @@
 #include "common/PopupTags.h"
 #include "profile/GameConfig.h"
 #include "common/Navigator.h"
-#include "screens/map/kbStartScene.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
@@ -39,9 +38,10 @@ int maxLevel() {
 void returnToMap(int levelToOpen = -1) {
     Navigator* nav = Navigator::active();
     if (!nav) return;
-    nav->openMap();
-    if (levelToOpen >= 0 && kbStartScene::instance)
-        kbStartScene::instance->delayStarMission(levelToOpen);
+    if (levelToOpen >= 0)
+        nav->openMapAtLevel(levelToOpen);
+    else
+        nav->openMap();
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "profile/GameConfig.h"
 #include "common/Navigator.h"
 #include "profile/GameConfig.h"
-#include "screens/map/kbStartScene.h"
 #include "common/kbUtil.h"
 #include "common/wmGameSound.h"
 #include "engine/audio/AudioEngine.h"
@@ -74,8 +73,7 @@ void kbPauseLayer::restartCallback(gb::Ref*, int event) {
     if (LevelCalls level = nav->runningLevelCalls(); level.beforeLeaving) level.beforeLeaving();
     GameConfig* config = nav->currentConfig();
     const int level = config ? config->getCurrentLevel() : 0;
-    nav->openMap();
-    if (kbStartScene::instance) kbStartScene::instance->delayStarMission(level);
+    nav->openMapAtLevel(level);
 }
 
 void kbPauseLayer::menuCallback(gb::Ref*, int event) {

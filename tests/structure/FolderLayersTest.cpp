@@ -1,8 +1,10 @@
-// The engine's folders are layers: a folder includes only folders below it, so
-// the include graph between folders has no circle. This reads the include
-// lines of the source tree, not the build, so a new circle fails here at once.
+// The folders of the engine and of the game are layers: a folder includes only
+// folders below it, so the include graph between folders has no circle. This
+// reads the include lines of the source tree, not the build, so a new circle
+// fails here at once.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -23,32 +25,64 @@ struct Edge {
 // folder -> included folder -> one file that does it
 using FolderGraph = std::map<std::string, std::map<std::string, Edge>>;
 
+// Engine headers are included as "engine/<folder>/File.h".
+const std::regex kEngineInclude(R"(^\s*#\s*include\s*"engine/([A-Za-z0-9_]+)/)");
+// Game headers are included by their path below Classes/: "level/GameLayer.h",
+// "screens/map/MapPath.h".
+const std::regex kGameInclude(
+    R"(^\s*#\s*include\s*"([A-Za-z0-9_]+(/[A-Za-z0-9_]+)*)/[A-Za-z0-9_]+\.h")");
+
+// `isFolder` tells which included paths are folders of the graph (an engine
+// include in a game file is not).
 void addIncludes(FolderGraph& graph, const std::string& folder, const std::string& file,
-                 std::istream& source) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"engine/([A-Za-z0-9_]+)/)");
+                 std::istream& source, const std::regex& include = kEngineInclude,
+                 const std::function<bool(const std::string&)>& isFolder = nullptr) {
     graph[folder];
     std::string line;
     std::smatch match;
     while (std::getline(source, line)) {
-        if (!std::regex_search(line, match, kInclude)) continue;
+        if (!std::regex_search(line, match, include)) continue;
         const std::string target = match[1];
-        if (target == folder) continue;
+        if (target == folder || (isFolder && !isFolder(target))) continue;
         graph[target];
         graph[folder].emplace(target, Edge{file});
     }
 }
 
-FolderGraph readFolders(const fs::path& engineDir) {
+bool isSource(const fs::path& file) {
+    const std::string ext = file.extension().string();
+    return ext == ".h" || ext == ".cpp" || ext == ".c";
+}
+
+// One folder of the engine per top folder: engine/render/gl/X.cpp is in render.
+FolderGraph readEngineFolders(const fs::path& engineDir) {
     FolderGraph graph;
     for (const auto& entry : fs::recursive_directory_iterator(engineDir)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".h" && ext != ".cpp" && ext != ".c") continue;
+        if (!entry.is_regular_file() || !isSource(entry.path())) continue;
         const fs::path relative = fs::relative(entry.path(), engineDir);
         if (relative.begin() == relative.end() || std::next(relative.begin()) == relative.end())
             continue;  // files at the top of engine/ belong to no folder
         std::ifstream in(entry.path());
         addIncludes(graph, relative.begin()->string(), relative.generic_string(), in);
+    }
+    return graph;
+}
+
+// Every folder of the game is a node, nested ones too: screens/map and
+// screens/shop are layers of their own.
+FolderGraph readGameFolders(const fs::path& gameDir) {
+    FolderGraph graph;
+    const auto isFolder = [&gameDir](const std::string& path) {
+        return path != "engine" && path.rfind("engine/", 0) != 0 &&
+               fs::is_directory(gameDir / path);
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(gameDir)) {
+        if (!entry.is_regular_file() || !isSource(entry.path())) continue;
+        const fs::path relative = fs::relative(entry.path(), gameDir);
+        const std::string folder = relative.parent_path().generic_string();
+        if (folder.empty()) continue;  // files at the top of Classes/ belong to no folder
+        std::ifstream in(entry.path());
+        addIncludes(graph, folder, relative.generic_string(), in, kGameInclude, isFolder);
     }
     return graph;
 }
@@ -135,11 +169,35 @@ std::string describe(const FolderGraph& graph, const Circle& circle) {
 }
 
 TEST(EngineFolders, IncludeEachOtherInNoCircle) {
-    const FolderGraph graph = readFolders(fs::path(GB_SOURCE_DIR) / "engine");
+    const FolderGraph graph = readEngineFolders(fs::path(GB_SOURCE_DIR) / "engine");
     ASSERT_GT(graph.size(), 5u) << "engine folders not found under " << GB_SOURCE_DIR;
     std::string report;
     for (const auto& circle : findCircles(graph)) report += describe(graph, circle);
     EXPECT_TRUE(report.empty()) << "engine folders include each other in a circle:\n" << report;
+}
+
+TEST(GameFolders, IncludeEachOtherInNoCircle) {
+    const FolderGraph graph = readGameFolders(fs::path(GB_SOURCE_DIR) / "Classes");
+    ASSERT_GT(graph.size(), 5u) << "game folders not found under " << GB_SOURCE_DIR;
+    ASSERT_TRUE(graph.count("screens/map")) << "nested folders are layers of their own";
+    std::string report;
+    for (const auto& circle : findCircles(graph)) report += describe(graph, circle);
+    EXPECT_TRUE(report.empty()) << "game folders include each other in a circle:\n" << report;
+}
+
+TEST(GameFolders, NestedFoldersAndEngineIncludesAreToldApart) {
+    const fs::path gameDir = fs::path(GB_SOURCE_DIR) / "Classes";
+    std::istringstream in(
+        "#include \"screens/map/MapPath.h\"\n#include \"engine/base/Log.h\"\n"
+        "#include \"level/NoSuchFolder/X.h\"\n#include \"board/BoardSearch.h\"\n");
+    FolderGraph graph;
+    addIncludes(graph, "screens/shop", "screens/shop/X.cpp", in, kGameInclude,
+                [&gameDir](const std::string& path) {
+                    return path.rfind("engine", 0) != 0 && fs::is_directory(gameDir / path);
+                });
+    EXPECT_EQ(graph.at("screens/shop").size(), 2u);
+    EXPECT_TRUE(graph.at("screens/shop").count("screens/map"));
+    EXPECT_TRUE(graph.at("screens/shop").count("board"));
 }
 
 TEST(EngineFolders, EveryCircleIsFoundAndNamed) {
