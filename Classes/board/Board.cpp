@@ -290,3 +290,17 @@ std::vector<int> Board::unlockAt(int key) {
     }
     return freed;
 }
+
+void Board::drawColourCycles() {
+    static const int kCycles[4][4] = {{1, 2, 3, 5}, {5, 3, 2, 1}, {2, 1, 5, 3}, {3, 2, 1, 5}};
+    for (const auto& cell : cells()) {
+        BubbleCell* b = cell.get();
+        if (b->state != BUBBLE_RANDOM_COLOUR) continue;
+        const double u = static_cast<double>(lrand48()) / 2147483648.0;
+        const int index = static_cast<int>(lrand48() % 4);
+        const int cycle = u <= 0.25 ? 0 : u <= 0.5 ? 1 : u <= 0.75 ? 2 : 3;
+        b->m_colourCycle.assign(std::begin(kCycles[cycle]), std::end(kCycles[cycle]));
+        b->m_colourIndex = index;
+        b->m_currentColour = b->m_colourCycle[index];
+    }
+}

@@ -87,6 +87,9 @@ class Board {
     int countMatching(int filter) const;
     // A key drawn from the game's random stream among those matching; -1 for none.
     int randomKeyMatching(int filter) const;
+    // Gives every random-colour bubble one of the four colour cycles and a
+    // place in it, both drawn, and shows that colour.
+    void drawColourCycles();
     // The distinct codes matching, in key order, of cells inside the inner
     // area (of every cell with `wholeBoard`).
     std::vector<int> codesMatching(int filter, bool wholeBoard) const;

@@ -1,9 +1,42 @@
 #include "level/AimGeometry.h"
 
+#include "board/Board.h"
+#include "board/BubbleCodes.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace AimGeometry {
+
+AimBoard snapshot(const Board& cells, float gunY) {
+    AimBoard board;
+    board.inner = cells.innerArea();
+    board.radius = cells.cellWidth() / 2;
+    board.hasCells = cells.heldCells() > 0;
+    if (board.hasCells) board.topHome = cells.cellHome(0).y;
+    board.rowHeight = cells.rowHeight();
+    board.columns = cells.columns();
+    board.rows = cells.rows();
+    for (int key = 0; key < cells.heldCells(); ++key) {
+        const BubbleCell* cell = cells.cell(key);
+        if (cell->state == BUBBLE_WATER)
+            board.water.emplace_back(key, cell->m_position);
+        else if (cell->state > 0)
+            board.bubbles.emplace_back(key, cell->m_position);
+    }
+    // The world's measures: the shot flies a radius 3 points smaller than a
+    // bubble's between the walls at x 0 and the board's width, above the
+    // floor through the cannon and below the ceiling half a cell over the top row.
+    const float radius = cells.cellWidth() / 2;
+    const float shotRadius = radius - 3.f;
+    board.leftWall = board.inner.getMinX() - radius + shotRadius;
+    board.rightWall = board.inner.getMaxX() + radius - shotRadius;
+    board.ceiling = board.topHome + radius - shotRadius;
+    board.floor = gunY + shotRadius;
+    board.contact = radius + shotRadius;
+    board.stepPerFrame = shotStepPerFrame(radius);
+    return board;
+}
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include "engine/base/Types.h"
 
+class Board;
+
 // What the aim line can run into, taken from the board once per frame.
 struct AimBoard {
     // The board rectangle shrunk by half a cell on every side: the line
@@ -49,6 +51,10 @@ struct AimPath {
 };
 
 namespace AimGeometry {
+
+// What the aim runs into on `board` now, with the flight's walls, ceiling and
+// floor for a cannon at height `gunY`.
+AimBoard snapshot(const Board& board, float gunY);
 
 constexpr int kDotsPerLine = 50;
 constexpr float kDotStep = 30.f;

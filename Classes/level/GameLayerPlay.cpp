@@ -36,6 +36,7 @@
 #include "level/BubbleSprites.h"
 #include "level/BubbleWorld.h"
 #include "level/GameLayer.h"
+#include "level/LevelResources.h"
 #include "level/LevelStage.h"
 #include "level/LittleCat.h"
 #include "level/MyContactListener.h"
@@ -82,77 +83,6 @@ void showGuide(const TutorialData& record) {
     if (Navigator* nav = Navigator::active()) nav->openGuide(record);
 }
 
-const char* const kSheets[][2] = {
-    {"currentMissionInfoBar/currentMissionInfoBar0.png",
-     "currentMissionInfoBar/currentMissionInfoBar0.plist"},
-    {"res/bubbles.png", "res/bubbles.plist"},
-    {"res/spray.png", "res/spray.plist"},
-    {"game_ui.png", "game_ui.plist"},
-};
-
-// The first twelve are unloaded again with the layer.
-const char* const kArmatureFiles[] = {
-    "res/effect_skill/Lightning/Lightning.ExportJson",
-    "res/effect_bubble/Hit/Hit.ExportJson",
-    "res/effect_bubble/In_use/In_use.ExportJson",
-    "res/effect_minssion/slot/slot.ExportJson",
-    "res/blue.ExportJson",
-    "res/red.ExportJson",
-    "res/yellow.ExportJson",
-    "res/purple.ExportJson",
-    "res/effect_bubble/greenball/greenball.ExportJson",
-    "res/effect_bubble/redball/redball.ExportJson",
-    "res/effect_bubble/yellowball/yellowball.ExportJson",
-    "res/effect_minssion/go/go.ExportJson",
-    "lose/lose.ExportJson",
-    "qie/qie.ExportJson",
-    "res/effect_minssion/stars/stars.ExportJson",
-};
-
-constexpr int kUnloadedArmatureFiles = 12;
-
-const char* const kFrameListsRemoved[] = {
-    "currentMissionInfoBar/currentMissionInfoBar0.plist",
-    "shengliUi/shengliUi0.plist",
-    "hitDeadBubbleUI/beisiwangpaopaojizhongleUi0.plist",
-    "shibaituijianUi/shibaituijianUi0.plist",
-    "game_ui.plist",
-    "res/bubbles.plist",
-    "res/spray.plist",
-};
-
-const char* const kPreloadedEffects[] = {
-    "res/music/ogg/Click.ogg",
-    "res/music/ogg/collected.ogg",
-    "res/music/ogg/Last_Pang.ogg",
-    "res/music/ogg/Finish2_Echo.ogg",
-    "res/music/ogg/Go2.ogg",
-    "res/music/ogg/Ready2.ogg",
-    "res/music/ogg/lose.ogg",
-    "res/music/ogg/Penguin_Miss1.ogg",
-    "res/music/ogg/Penguin_Miss3.ogg",
-    "res/music/ogg/swap.ogg",
-    "res/music/ogg/Shot.ogg",
-    "res/music/ogg/EN09_Fever Echo.ogg",
-    "res/music/waterhit.ogg",
-    "res/music/stonehit.ogg",
-    "res/music/ogg/Blockdown.ogg",
-    "res/music/last_bouns.ogg",
-    "res/music/ogg/EN03_Great Echo UP.ogg",
-    "res/music/ogg/EN03_Perfect Echo UP.ogg",
-    "res/music/ogg/EN03_Wonderful Echo UP.ogg",
-    "res/music/ogg/EN03_Wow Echo UP.ogg",
-    "res/music/ogg/PopBurst.ogg",
-    "res/music/ballblast.mp3",
-    "res/music/ogg/StarBombSet.ogg",
-    "res/music/ogg/TwinkleBeam.ogg",
-    "res/music/ogg/skill_standby.ogg",
-    "res/music/ogg/skill_lion.ogg",
-    "res/music/ogg/skill_kitty.ogg",
-    "res/music/ogg/skill_penguin.ogg",
-    "res/music/ogg/skill_fall.ogg",
-};
-
 constexpr float kPointsPerMetre = 1.f / PIXEL_METER_RADIO;
 
 constexpr int kReleased = 2;
@@ -187,33 +117,7 @@ bool GameLayer::isBubbleInRect(gb::Vec2 p) const {
 }
 
 AimBoard GameLayer::aimBoard() const {
-    AimBoard board;
-    board.inner = getInnerBoardRect();
-    board.radius = m_board.cellWidth() / 2;
-    board.hasCells = m_board.heldCells() > 0;
-    if (board.hasCells) board.topHome = m_board.cellHome(0).y;
-    board.rowHeight = m_board.rowHeight();
-    board.columns = m_board.columns();
-    board.rows = m_board.rows();
-    for (int key = 0; key < m_board.heldCells(); ++key) {
-        const BubbleCell* cell = m_board.cell(key);
-        if (cell->state == BUBBLE_WATER)
-            board.water.emplace_back(key, cell->m_position);
-        else if (cell->state > 0)
-            board.bubbles.emplace_back(key, cell->m_position);
-    }
-    // The world's measures: the shot flies a radius 3 points smaller than a
-    // bubble's between the walls at x 0 and the board's width, above the
-    // floor through the cannon and below the ceiling half a cell over the top row.
-    const float radius = m_board.cellWidth() / 2;
-    const float shotRadius = radius - 3.f;
-    board.leftWall = board.inner.getMinX() - radius + shotRadius;
-    board.rightWall = board.inner.getMaxX() + radius - shotRadius;
-    board.ceiling = board.topHome + radius - shotRadius;
-    board.floor = getGunPosition().y + shotRadius;
-    board.contact = radius + shotRadius;
-    board.stepPerFrame = AimGeometry::shotStepPerFrame(radius);
-    return board;
+    return AimGeometry::snapshot(m_board, getGunPosition().y);
 }
 
 bool GameLayer::haveBubbleBetweenPoints(gb::Vec2 a, gb::Vec2 b) const {
@@ -530,68 +434,36 @@ void GameLayer::updateSpecailGuideTouch() {
 }
 
 void GameLayer::loadResources() {
-    auto* textures = gb::TextureCache::getInstance();
-    auto* frames = gb::SpriteFrameCache::getInstance();
-    for (const auto& sheet : kSheets) {
-        textures->addImage(sheet[0]);
-        frames->addSpriteFramesWithFile(sheet[1]);
-    }
-    auto* armatures = gb::ArmatureDataManager::getInstance();
-    for (const char* file : kArmatureFiles) armatures->addArmatureFile(file);
-    for (const char* file : {"hitDeadBubbleUI/beisiwangpaopaojizhongleUi0.png",
-                             "shibaituijianUi/shibaituijianUi0.png"}) {
+    LevelResources::loadArt([this](const char* file) {
         retain();  // the texture may arrive after the layer is gone
-        textures->addImageAsync(file, [this](gb::Texture2D*) {
+        gb::TextureCache::getInstance()->addImageAsync(file, [this](gb::Texture2D*) {
             loadFinishLseData();
             release();
         });
-    }
-    armatures->removeArmatureFile("res/effect_minssion/Selected/Selected.ExportJson");
+    });
     gb::NotificationCenter::getInstance()->addObserver(this, "DidGuideViewLoadedNotification",
                                                        [this](gb::Ref*) { setGuideLoaded(); });
 }
 
 void GameLayer::releaseResources() {
     gb::NotificationCenter::getInstance()->removeAllObservers(this);
-    auto* frames = gb::SpriteFrameCache::getInstance();
-    for (const char* list : kFrameListsRemoved) frames->removeSpriteFramesFromFile(list);
-    auto* armatures = gb::ArmatureDataManager::getInstance();
-    for (int i = 0; i < kUnloadedArmatureFiles; ++i)
-        armatures->removeArmatureFile(kArmatureFiles[i]);
+    LevelResources::releaseArt();
     if (m_redExplodeAnimation) m_redExplodeAnimation->release();
     m_redExplodeAnimation = nullptr;
 }
 
 void GameLayer::onEnter() {
     kbGameLayer::onEnter();
-    auto* textures = gb::TextureCache::getInstance();
-    textures->addImage("font_score_yellow.png");
-    textures->addImage("font_score_small.png");
-    auto* audio = gb::AudioEngine::getInstance();
-    for (const char* file : kPreloadedEffects) audio->preloadEffect(file);
+    LevelResources::preloadSounds();
 }
 
 void GameLayer::onExit() {
-    auto* textures = gb::TextureCache::getInstance();
-    textures->removeTextureForKey("font_score_yellow.png");
-    textures->removeTextureForKey("font_score_small.png");
-    auto* audio = gb::AudioEngine::getInstance();
-    for (const char* file : kPreloadedEffects) audio->unloadEffect(file);
+    LevelResources::unloadSounds();
     kbGameLayer::onExit();
 }
 
 void GameLayer::setRandomColourCycles() {
-    static const int kCycles[4][4] = {{1, 2, 3, 5}, {5, 3, 2, 1}, {2, 1, 5, 3}, {3, 2, 1, 5}};
-    for (const auto& cell : m_board.cells()) {
-        BubbleCell* b = cell.get();
-        if (b->state != BUBBLE_RANDOM_COLOUR) continue;
-        const double u = static_cast<double>(lrand48()) / 2147483648.0;
-        const int index = static_cast<int>(lrand48() % 4);
-        const int cycle = u <= 0.25 ? 0 : u <= 0.5 ? 1 : u <= 0.75 ? 2 : 3;
-        b->m_colourCycle.assign(std::begin(kCycles[cycle]), std::end(kCycles[cycle]));
-        b->m_colourIndex = index;
-        b->m_currentColour = b->m_colourCycle[index];
-    }
+    m_board.drawColourCycles();
     changeRandomBubble();
 }
 
