@@ -122,12 +122,13 @@ TEST(WindowTest, GameWindowIsNotBlank) {
 
     // The same game left to run in its own loop, and the X screen grabbed from outside: the
     // picture reaches the display, not only the renderer's target. The grab is retried
-    // until the title screen shows (start-up time varies), then the game is stopped.
+    // until the title screen shows (start-up time varies, and a loaded machine or the
+    // sanitizer build takes many seconds), then the game is stopped.
     std::ofstream(tmp.path("grab.sh"))
         << "game=\"$1\"; data=\"$2\"; root=\"$3\"\n"
         << "\"$game\" --data \"$data\" >/dev/null 2>&1 &\n"
         << "pid=$!\n"
-        << "for i in $(seq 40); do\n"
+        << "for i in $(seq 160); do\n"
         << "  sleep 0.25\n"
         << "  import -window root \"$root\" 2>/dev/null || continue\n"
         << "  [ \"$(identify -format %k \"$root\")\" -ge 16 ] && break\n"
