@@ -305,6 +305,46 @@ TEST_F(MapSceneTest, WinningTheNewestLevelUnlocksTheNextOneAndOpensIt) {
     }
 }
 
+TEST_F(MapSceneTest, AnAnnouncementMissedByLeavingEarlyComesWithTheNextMap) {
+    // Level index 3 brings the aim line (record 26), whose win screen was left
+    // by Home, or whose unlock walk was quit; or the next level was asked for.
+    struct Case {
+        int askedLevel;  // -1: none
+    };
+    for (Case c : {Case{-1}, Case{3}}) {
+        SCOPED_TRACE(c.askedLevel);
+        store().setBool("GUIDE_26", false);
+        showMap(3);
+        if (c.askedLevel >= 0) map->delayStarMission(c.askedLevel);
+        EXPECT_FALSE(profile().isGuideShown(26)) << "marked only once it has opened";
+        frames(20);
+        ASSERT_NE(scene()->getChildByTag(kNewPropOwnedLayerTag), nullptr);
+        EXPECT_TRUE(profile().isGuideShown(26));
+        EXPECT_TRUE(profile().getUnlockProp("PROP_UNLOCK_LINE"));
+        EXPECT_EQ(shop(), nullptr) << "the announcement comes first";
+        scene()->removeChildByTag(kNewPropOwnedLayerTag);
+        gb::NotificationCenter::getInstance()->postNotification(
+            "DidPropOwnedLayerRemovedNotification");
+        frames(2 + 36 + 60 + 32);
+        if (c.askedLevel >= 0) {
+            ASSERT_NE(shop(), nullptr);
+            EXPECT_EQ(shop()->getLevel(), c.askedLevel);
+            closeShop();
+        } else {
+            EXPECT_EQ(shop(), nullptr) << "nothing was asked to open";
+        }
+        EXPECT_EQ(map->getChildByTag(120), nullptr);
+
+        // Shown once: the next map does not announce it again.
+        showMap(3);
+        frames(20);
+        EXPECT_EQ(scene()->getChildByTag(kNewPropOwnedLayerTag), nullptr);
+        EXPECT_TRUE(tapLevel(3));
+        ASSERT_NE(shop(), nullptr) << "the map is free";
+        closeShop();
+    }
+}
+
 TEST_F(MapSceneTest, EnteringTheMapShowsItsGuideOnceAndAnnouncesEachAnimalOncePerRun) {
     store().setBool("GUIDE_0", false);
     struct Case {

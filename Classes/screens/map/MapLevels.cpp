@@ -151,6 +151,7 @@ void MapLevels::openLevelOnTap(gb::Ref* sender, int event) {
 
 void MapLevels::openLevelAfter(int level, float delay) {
     m_state.levelToOpen = level;
+    m_state.levelAsked = true;
     openChosenLevelAfter(delay);
 }
 

@@ -18,4 +18,6 @@ struct MapState {
     bool busy = false;
     int maxLevel = 0;  // the newest open level
     int levelToOpen = 0;
+    // A level was asked to open as the map came up (a restart or the next level).
+    bool levelAsked = false;
 };

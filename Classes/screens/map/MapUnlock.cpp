@@ -9,6 +9,8 @@
 #include "common/SpriteNames.h"
 #include "common/VisibleRect.h"
 #include "common/Navigator.h"
+#include "common/PopupTags.h"
+#include "common/RunningScene.h"
 #include "common/wmGameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -99,7 +101,7 @@ void MapUnlock::burstOpen(gb::Widget* button) {
     MapLevels::paintOpenButton(button, m_state.maxLevel);
 }
 
-void MapUnlock::offerNewProp() {
+void MapUnlock::offerNewProp(bool thenOpenNewest) {
     GameConfig* config = GameConfig::getInst();
     if (!config) return;
     GlobalData& profile = GlobalData::getSingleton();
@@ -109,36 +111,45 @@ void MapUnlock::offerNewProp() {
             continue;
         m_state.busy = true;
         m_pendingGuide = record;
-        if (id != kNoFlightGuideId) m_pendingSpriteKind = record.sui;
-        m_state.host.scheduleOnce(
-            [this](float) {
-                if (Navigator* nav = Navigator::active()) nav->openNewPropPopup(m_pendingGuide);
-                GlobalData::getSingleton().setGuideShown(m_pendingGuide.GuideID);
-            },
-            0.2f, "newPropOwned");
+        m_openNewestAfter = thenOpenNewest;
+        m_pendingSpriteKind = id != kNoFlightGuideId ? record.sui : 0;
+        m_state.host.scheduleOnce([this](float) { openPendingNewProp(); }, 0.2f, "newPropOwned");
         // One record per level.
         return;
     }
 }
 
+void MapUnlock::openPendingNewProp() {
+    if (Navigator* nav = Navigator::active()) nav->openNewPropPopup(m_pendingGuide);
+    // Marked only once the popup is up: it grants the reward as it opens, and
+    // one that could not open comes again with the next map.
+    if (runningSceneChild(kNewPropOwnedLayerTag)) {
+        GlobalData::getSingleton().setGuideShown(m_pendingGuide.GuideID);
+        return;
+    }
+    m_pendingSpriteKind = 0;
+    m_state.busy = false;
+}
+
 void MapUnlock::afterNewPropPopup() {
     m_state.busy = false;
-    m_state.levelToOpen = m_state.maxLevel;
+    if (m_openNewestAfter) m_state.levelToOpen = m_state.maxLevel;
+    const bool opensLevel = m_openNewestAfter || m_state.levelAsked;
     const int kind = m_pendingSpriteKind;
     m_pendingSpriteKind = 0;
     if (!MapPath::hasPropPicture(kind) || !m_levels.newestLevelButton()) {
-        m_levels.openChosenLevelAfter(0.5f);
+        if (opensLevel) m_levels.openChosenLevelAfter(0.5f);
         return;
     }
-    flyNewProp(kind);
+    flyNewProp(kind, opensLevel);
 }
 
-void MapUnlock::flyNewProp(int kind) {
+void MapUnlock::flyNewProp(int kind, bool thenOpenLevel) {
     gb::Widget* newest = m_levels.newestLevelButton();
     gb::Node* parent = newest->getParent();
     gb::Sprite* picture = SpriteNames::sprite(MapPath::spriteName(kind));
     if (!picture || !parent) {
-        m_levels.openChosenLevelAfter(0.5f);
+        if (thenOpenLevel) m_levels.openChosenLevelAfter(0.5f);
         return;
     }
     picture->setCascadeOpacityEnabled(true);
@@ -157,9 +168,9 @@ void MapUnlock::flyNewProp(int kind) {
         gb::Spawn::create(gb::FadeIn::create(0.6f), gb::ScaleTo::create(0.6f, 1.0f), nullptr),
         gb::Spawn::create(gb::ScaleTo::create(1.0f, 0.1f),
                           gb::MoveTo::create(1.0f, newest->getPosition()), nullptr),
-        gb::CallFunc::create([this] {
+        gb::CallFunc::create([this, thenOpenLevel] {
             unblockMapTouches(m_state.host);
-            m_levels.openChosenLevelAfter(0.5f);
+            if (thenOpenLevel) m_levels.openChosenLevelAfter(0.5f);
         }),
         gb::RemoveSelf::create(), nullptr));
 }

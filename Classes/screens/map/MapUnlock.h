@@ -21,14 +21,18 @@ class MapUnlock {
     // Each step of the walk: a dot, then the unlock, then the level opens.
     void stepWalk(float dt);
     void resetWalkClock() { m_stepTime = 0.0f; }
-    // The new-prop popup of the newest level, once.
-    void offerNewProp();
+    // The new-prop popup of the newest level, once: at the end of the unlock
+    // walk, which then opens the newest level, and whenever the map is built,
+    // so that an announcement missed by leaving early still comes (then only a
+    // level asked for opens after it).
+    void offerNewProp(bool thenOpenNewest = true);
     // The new-prop popup closed: the prop's picture flies, then the level opens.
     void afterNewPropPopup();
 
   private:
     void burstOpen(gb::Widget* button);
-    void flyNewProp(int kind);
+    void openPendingNewProp();
+    void flyNewProp(int kind, bool thenOpenLevel);
 
     MapState& m_state;
     MapLevels& m_levels;
@@ -37,4 +41,5 @@ class MapUnlock {
     float m_stepTime = 0.0f;
     TutorialData m_pendingGuide;
     int m_pendingSpriteKind = 0;
+    bool m_openNewestAfter = true;
 };

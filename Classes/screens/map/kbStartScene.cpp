@@ -86,7 +86,11 @@ bool kbStartScene::init() {
                         [this](gb::Ref*) { m_power.openPowerOffer(); });
 
     if (m_state.scrollView) m_state.scrollView->setTouchEnabled(false);
+    const bool unlockWalks = GlobalData::isShowNextStep;
     m_levels.setUpLevelButtons();
+    // The walk announces at its end; otherwise an announcement missed when the
+    // map was left early comes now.
+    if (!unlockWalks) m_unlock.offerNewProp(false);
     m_levels.scrollToNewestLevel();
     scheduleUpdate();
     update(0);  // the countdown is right before the first frame
