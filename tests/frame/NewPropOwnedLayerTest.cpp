@@ -82,7 +82,10 @@ TEST_F(NewPropTest, RewardIsGrantedWhenBuiltEvenIfClosedAtOnce) {
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->getImage().name, c.picture);
         EXPECT_EQ(layer->getShowList(), (std::vector<std::string>{"PROP_LINE", "2"}));
-        back();  // closed before its panel has even appeared
+        // Granted as it is built, before it can even be closed.
+        EXPECT_TRUE(holdings() == c.after);
+        settle();
+        back();
         frames(1);
         back();  // the second press meets the closing animation
         settle();
@@ -92,25 +95,42 @@ TEST_F(NewPropTest, RewardIsGrantedWhenBuiltEvenIfClosedAtOnce) {
     }
 }
 
-TEST_F(NewPropTest, TutorialsOpenOnlyWhenThePanelFinishesBeforeTheLayerGoes) {
+TEST_F(NewPropTest, TheFollowUpGuideOpensOnceOverThePopupHoweverSoonItIsClosed) {
     // Level index 2: the next tutorials are those of level number 3, one of
     // them (81) announced after a new prop.
     control.getConfig()->setCurrentLevel(2);
-    struct Case {
-        int closeAfterFrames;  // -1: left open
-        bool guideOpens;
-    };
-    for (const Case& c : {Case{0, false}, Case{12, false}, Case{27, true}, Case{-1, true}}) {
-        SCOPED_TRACE(c.closeAfterFrames);
+    for (int closeAfterFrames : {0, 12, 15, 25, 27, -1}) {
+        SCOPED_TRACE(closeAfterFrames);
+        // A fresh profile for each case: the follow-up has not been shown.
+        store().close();
+        ASSERT_TRUE(store().open(m_dir + "/close" + std::to_string(closeAfterFrames + 1)));
+        GlobalData::resetSingletonForTesting();
+        GlobalData::getSingleton().loadUserData();
+        removedPosts = 0;
+
         ASSERT_NE(control.addNewPropOwnedLayer(record(2, 2)), nullptr);
-        if (c.closeAfterFrames >= 0) {
-            frames(c.closeAfterFrames);
+        if (closeAfterFrames >= 0) {
+            frames(closeAfterFrames);
             back();
         }
         settle();
         settle();
-        EXPECT_EQ(control.getGuidingId(), c.guideOpens ? 81 : 0);
-        EXPECT_EQ(popup(kNewPropOwnedLayerTag) != nullptr, c.closeAfterFrames < 0);
+        EXPECT_EQ(control.getGuidingId(), 81) << "the guide that explains the reward";
+        EXPECT_NE(popup(kNewPropOwnedLayerTag), nullptr) << "it stays under its guide";
+        EXPECT_EQ(removedPosts, 0);
+        EXPECT_TRUE(GlobalData::getSingleton().isGuideShown(81));
+        director->getRunningScene()->removeChildByTag(kGuideLayerTag);
+        back();
+        settle();
+        EXPECT_EQ(popup(kNewPropOwnedLayerTag), nullptr);
+        EXPECT_EQ(removedPosts, 1);
+
+        // The same announcement again (a second copy of the game's data, say):
+        // the follow-up has been shown and does not come back.
+        ASSERT_NE(control.addNewPropOwnedLayer(record(2, 2)), nullptr);
+        settle();
+        settle();
+        EXPECT_EQ(control.getGuidingId(), 0);
         director->getRunningScene()->removeAllChildren();
     }
 }

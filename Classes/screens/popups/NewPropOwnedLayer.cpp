@@ -64,6 +64,8 @@ void NewPropOwnedLayer::showImageView() {
             gb::ScaleTo::create(0.1f, 1.0f), gb::CallFunc::create([this] { playSound(); }),
             gb::DelayTime::create(0.2f), gb::CallFunc::create([this] { showUnlockGuide(); }),
             nullptr));
+    } else {
+        m_openingDone = true;  // no panel to wait for
     }
     kbUtil::rotateForever(findWidget("Image_xindaojujiesuoleshanguang"));
 
@@ -121,12 +123,20 @@ void NewPropOwnedLayer::playSound() {
 }
 
 void NewPropOwnedLayer::showUnlockGuide() {
+    m_openingDone = true;
     Navigator* nav = Navigator::active();
     GameConfig* config = GameConfig::getInst();
     if (!nav || !config) return;
+    GlobalData& profile = GlobalData::getSingleton();
     const int nextLevel = config->getCurrentLevel() + 1;
-    for (const TutorialData& record : config->getLevelTutorialData(nextLevel))
-        if (record.tutorialAppear == TUTORIAL_APPEAR_AFTER_NEW_PROP) nav->openGuide(record);
+    for (const TutorialData& record : config->getLevelTutorialData(nextLevel)) {
+        if (record.tutorialAppear != TUTORIAL_APPEAR_AFTER_NEW_PROP ||
+            profile.isGuideShown(record.GuideID))
+            continue;
+        nav->openGuide(record);
+        if (nav->shownGuideId && nav->shownGuideId() == record.GuideID)
+            profile.setGuideShown(record.GuideID);
+    }
 }
 
 void NewPropOwnedLayer::closeCallback(gb::Ref*, int event) {
@@ -135,9 +145,10 @@ void NewPropOwnedLayer::closeCallback(gb::Ref*, int event) {
 
 void NewPropOwnedLayer::keyBackClicked() {
     wmGameSound::getInst()->playEffect(kClickSound);
-    // Only the closing animation runs on the layer itself; the opening one runs
-    // on the panel, so the popup may be closed while it still opens.
-    if (isAnimating()) return;
+    // The guides that explain the reward open over this popup at the end of its
+    // opening; a popup closed before would lose them, or let them open over the
+    // screen that comes next.
+    if (!m_openingDone || isAnimating()) return;
     playRemoveAnim();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The popup that announces a reward on the level map (tag 124): a newly
 // unlocked prop or a gift suit. The reward and the unlock are granted when the
-// popup is built, so closing it at once loses nothing; half a second after it
-// opens it opens the tutorials announced for the next level, unless it was
-// closed before. Removing it posts "DidPropOwnedLayerRemovedNotification".
+// popup is built; half a second after it opens it opens the tutorials announced
+// for the next level that have not been shown, over itself, and it closes only
+// after that. Removing it posts "DidPropOwnedLayerRemovedNotification".
 #include <string>
 #include <vector>
 
@@ -42,4 +42,5 @@ class NewPropOwnedLayer : public PopupLayer {
 
     TutorialData m_data;
     std::vector<std::string> m_showList;
+    bool m_openingDone = false;
 };
