@@ -160,6 +160,8 @@ TEST_F(LoadingLayerTest, ContinueButtonCoversTheWholeVisibleWindowOfAnyShape) {
         const gb::Size size = director->getVisibleSize();
         const bool top = &shape != shapes;
         const gb::Vec2 corner(size.width - 2, top ? size.height - 2 : 2);
+        // The tap leaves the loading scene, which may free the button at once.
+        gb::RefGuard keepLogin(login);
         director->getTouchDispatcher()->dispatch(gb::TouchPhase::Began, 1, corner);
         director->getTouchDispatcher()->dispatch(gb::TouchPhase::Ended, 1, corner);
         EXPECT_FALSE(login->isTouchEnabled()) << "the tap did not reach the button";
