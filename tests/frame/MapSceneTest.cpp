@@ -314,6 +314,7 @@ TEST_F(MapSceneTest, AnAnnouncementMissedByLeavingEarlyComesWithTheNextMap) {
     for (Case c : {Case{-1}, Case{3}}) {
         SCOPED_TRACE(c.askedLevel);
         store().setBool("GUIDE_26", false);
+        store().setBool("GUIDE_81", false);
         showMap(3);
         if (c.askedLevel >= 0) map->delayStarMission(c.askedLevel);
         EXPECT_FALSE(profile().isGuideShown(26)) << "marked only once it has opened";
@@ -322,6 +323,9 @@ TEST_F(MapSceneTest, AnAnnouncementMissedByLeavingEarlyComesWithTheNextMap) {
         EXPECT_TRUE(profile().isGuideShown(26));
         EXPECT_TRUE(profile().getUnlockProp("PROP_UNLOCK_LINE"));
         EXPECT_EQ(shop(), nullptr) << "the announcement comes first";
+        frames(30);
+        EXPECT_EQ(control.getGuidingId(), 81) << "the guide to the aim line, over the popup";
+        scene()->removeChildByTag(kGuideLayerTag);
         scene()->removeChildByTag(kNewPropOwnedLayerTag);
         gb::NotificationCenter::getInstance()->postNotification(
             "DidPropOwnedLayerRemovedNotification");

@@ -96,9 +96,8 @@ TEST_F(NewPropTest, RewardIsGrantedWhenBuiltEvenIfClosedAtOnce) {
 }
 
 TEST_F(NewPropTest, TheFollowUpGuideOpensOnceOverThePopupHoweverSoonItIsClosed) {
-    // Level index 2: the next tutorials are those of level number 3, one of
-    // them (81) announced after a new prop.
-    control.getConfig()->setCurrentLevel(2);
+    // The record announces level 3, one of whose tutorials (81) comes after a
+    // new prop.
     for (int closeAfterFrames : {0, 12, 15, 25, 27, -1}) {
         SCOPED_TRACE(closeAfterFrames);
         // A fresh profile for each case: the follow-up has not been shown.

@@ -128,8 +128,9 @@ void NewPropOwnedLayer::showUnlockGuide() {
     GameConfig* config = GameConfig::getInst();
     if (!nav || !config) return;
     GlobalData& profile = GlobalData::getSingleton();
-    const int nextLevel = config->getCurrentLevel() + 1;
-    for (const TutorialData& record : config->getLevelTutorialData(nextLevel)) {
+    // The level the record announces, the newest one: the level last played is
+    // the one before it after a win, but the newest itself after a new launch.
+    for (const TutorialData& record : config->getLevelTutorialData(m_data.Level)) {
         if (record.tutorialAppear != TUTORIAL_APPEAR_AFTER_NEW_PROP ||
             profile.isGuideShown(record.GuideID))
             continue;
