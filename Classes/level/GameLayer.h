@@ -44,6 +44,7 @@
 #include "level/ScoreHud.h"
 #include "level/BoardScroll.h"
 #include "level/LevelFlow.h"
+#include "level/ShotFlight.h"
 #include "level/WinShow.h"
 #include "level/LevelIntro.h"
 #include "level/BoardBubbles.h"
@@ -137,15 +138,9 @@ class GameLayer : public kbGameLayer {
     // ---- Shots in flight ----
     bool throughBubble(bubble* boardBubble, bubble* shot);
     void addMoveEndBubble(bubble* shot, bubble* other);
-    // The layer owns the shots in both lists; a shot moves from one to the
-    // other inside a contact, and into a cell when it lands (clearMap() drops
-    // whatever is still listed).
-    std::list<bubble*> m_flyingBubbles;
-    std::list<bubble*> m_landedBubbles;
+    // The shots of the turn from the cannon until they land or leave.
+    ShotFlight m_flight;
     std::vector<int> m_eraseList;
-    bool m_isShooting = false;
-    bool m_superShot = false;
-    int m_windCount = 0;
     int m_bonusMarker = -1;
 
     // ---- Lifecycle, HUD and the frame ----
@@ -242,6 +237,9 @@ class GameLayer : public kbGameLayer {
     gb::Vec2 getNextBubblePosition() const { return CannonQueue::kNextSpot; }
     std::unique_ptr<bubble> makeQueueBubble(int code, gb::Vec2 spot);
     const CannonQueue& cannon() const { return m_cannon; }
+    const ShotFlight& shotFlight() const { return m_flight; }
+    // Tests stage shots through it.
+    ShotFlight& shotFlight() { return m_flight; }
 
     // ---- Firing and the end of a turn ----
     bool shoot();
@@ -249,13 +247,7 @@ class GameLayer : public kbGameLayer {
     void updateBubble(float dt);
     void endShoot();
     void resetShoot();
-    int m_shootNum = 0;
     std::vector<int> m_turnEraseList;
-    bool m_turnEndScheduled = false;
-    bool m_reloadedOnShoot = false;
-    bool m_superPopPlayed = false;
-    bool m_tripleShot = false;
-    bool m_comboKept = false;
     int m_shotsFired = 0;
 
     // ---- Scoring, combos and stars ----
@@ -526,8 +518,9 @@ class GameLayer : public kbGameLayer {
 
     // Fills the hooks the bubbles' animations and the contacts call.
     void hookUpBubbles();
-    void hookUpBoardView();
     void hookUpContacts();
+    void hookUpFlight();
+    void hookUpBoardView();
 
     // What a burst sets off by the bubble's kind (its moves, energy or
     // death); called as its burst starts.

@@ -77,29 +77,6 @@ constexpr float kMaxFrameSeconds = 0.1f;
 
 constexpr float kIconPopInterval = 1.6f;
 
-// A shot flies this much smaller than the bubbles it meets.
-constexpr float kShotShrink = 3.f;
-
-// The bubble without a body that a shot at `at` touches, or -1.
-int bodilessCellTouched(const Board& board, gb::Vec2 at) {
-    const float contact = board.cellWidth() - kShotShrink;
-    for (int key = 0; key < board.heldCells(); ++key) {
-        const bubble* c = asBubble(board.cell(key));
-        // Water lets a shot through.
-        if (c->state <= 0 || c->state == BUBBLE_WATER || c->m_body) continue;
-        if (c->m_position.distance(at) < contact) return key;
-    }
-    return -1;
-}
-
-// Within the board's width and below its ceiling, half a cell over the top row.
-bool isBelowBoardTop(const Board& board, gb::Vec2 at) {
-    if (board.heldCells() == 0) return false;
-    const gb::Rect& area = board.area();
-    const float ceiling = board.cellHome(0).y + board.cellWidth() / 2;
-    return at.x >= area.getMinX() && at.x <= area.getMaxX() && at.y >= 0.f && at.y <= ceiling;
-}
-
 }  // namespace
 
 void GameLayer::onTouchesBegan(const std::vector<gb::Touch*>& touches) {
@@ -116,7 +93,7 @@ void GameLayer::onTouchesEnded(const std::vector<gb::Touch*>& touches) {
 
 void GameLayer::ccTouchesEnded(gb::Vec2 point) {
     if (gameStep() == GameStep::Intro) m_introSpeed = 5;
-    if (!m_aim.touchEnded(point, m_isPaused || m_isShooting)) return;
+    if (!m_aim.touchEnded(point, m_isPaused || m_flight.turnUnderway())) return;
     takeGun(point, true);
     if (!m_aim.acceptShotAt(kbUtil::millisecondNow())) return;
     adjustGunEnd();
@@ -178,7 +155,7 @@ void GameLayer::scheduleFinish(const LevelEnd& end) {
 }
 
 void GameLayer::advanceWinOnceCatsFreed() {
-    switch (m_flow.catsChecked(!m_cats.hanging().empty(), m_isShooting)) {
+    switch (m_flow.catsChecked(!m_cats.hanging().empty(), m_flight.turnUnderway())) {
         case WinCue::Banner:
             scheduleOnce([this](float) { showRainbow(); }, kBannerDelay, "showRainbow");
             break;
@@ -326,11 +303,9 @@ void GameLayer::startGame() {
     gb::AudioEngine::getInstance()->stopBackgroundMusic();
 
     m_aim.resetForLevel();
-    m_windCount = 0;
     for (int tag : kPropEffectTags) removeChildByTag(tag);
     if (b2World* world = getWorld()) world->SetGravity(b2Vec2(0.f, 0.f));
-    for (bubble* b : m_flyingBubbles) deleteBubble(std::unique_ptr<bubble>(b));
-    m_flyingBubbles.clear();
+    m_flight.clearForLevel();
     clearChosenSkills();
 
     m_screenHeight = gb::Director::getInstance()->getVisibleSize().height;
@@ -362,8 +337,7 @@ void GameLayer::startGame() {
     showLastBubble(movesLeft());
 
     m_isPaused = false;
-    m_isShooting = false;
-    m_turnEndScheduled = false;
+    m_flight.closeTurn();
     m_isFinished = false;
     m_comboCount = 0;
     m_flow.beginLevel();
@@ -431,7 +405,7 @@ void GameLayer::update(float dt) {
 }
 
 void GameLayer::updateAllBubble(float dt) {
-    for (bubble* b : m_flyingBubbles) b->update(dt);
+    for (bubble* b : m_flight.inFlight()) b->update(dt);
     for (const auto& cell : m_board.cells()) asBubble(cell.get())->update(dt);
 }
 
@@ -452,6 +426,7 @@ bool GameLayer::init() {
     m_physics = std::make_unique<BubbleWorld>();
     m_contactListener = std::make_unique<MyContactListener>();
     hookUpContacts();
+    hookUpFlight();
     m_physics->world()->SetContactListener(m_contactListener.get());
     buildLevelLayer();
     s_instance = this;
@@ -461,7 +436,7 @@ bool GameLayer::init() {
 
 void GameLayer::hookUpContacts() {
     MyContactListener::Hooks hooks;
-    hooks.isShooting = [this] { return m_isShooting; };
+    hooks.isShooting = [this] { return m_flight.turnUnderway(); };
     hooks.shotTouched = [this](bubble* boardBubble, bubble* shot) {
         throughBubble(boardBubble, shot);
         addMoveEndBubble(shot, boardBubble);
@@ -471,6 +446,35 @@ void GameLayer::hookUpContacts() {
     hooks.wallBody = [this] { return getWallBody(); };
     hooks.floorFixture = [this] { return m_physics ? m_physics->floorFixture() : nullptr; };
     m_contactListener->init(std::move(hooks));
+}
+
+void GameLayer::hookUpFlight() {
+    ShotFlightHooks hooks;
+    hooks.withinScreen = [this](gb::Vec2 at) { return isBubbleInScreen(at); };
+    hooks.placeShot = [this](bubble* shot) {
+        const int key = setBubbleToMap(shot);
+        if (key == -1) return false;
+        // What a pass-through shot crossed on its way counts no more.
+        m_eraseList.clear();
+        if (m_turn.collectLanding(key, m_turnEraseList)) {
+            m_eraseStagger = TurnRules::kBurstStagger;
+            if (shot->m_filterType != FILTER_SAME_COLOUR) shakeScene();
+        }
+        return true;
+    };
+    hooks.superShotGone = [this] {
+        if (!m_superPending) return false;
+        m_comboCount += 1;
+        showCombo(0);
+        m_superPending = false;
+        return true;
+    };
+    hooks.sideShot = [this](gb::Vec2 aim, float radians) {
+        bubble* side = getBubble(BUBBLE_WHIRLWIND);
+        side->m_direction = sideDirection(aim, radians);
+        return side;
+    };
+    m_flight.connectHooks(&m_board, std::move(hooks));
 }
 
 void GameLayer::hookUpBoardView() {
@@ -487,11 +491,7 @@ void GameLayer::hookUpBoardView() {
 void GameLayer::hookUpBubbles() {
     BubbleHooks& hooks = bubble::hooks();
     hooks.burstStarted = [this](bubble& b, int kind) { followUpBurst(b, kind); };
-    hooks.whirlwindBursts = [this] {
-        const bool first = m_windCount == 0;
-        m_windCount += 1;
-        return first;
-    };
+    hooks.whirlwindBursts = [this] { return m_flight.firstWhirlwind(); };
     hooks.fallLanded = [this](int points, gb::Vec2 at) { addScore(points, at, 0.f, 1); };
     hooks.boardIsQuiet = [this] { return m_bonusMarker >= 0; };
     hooks.rowHeight = [this] { return m_board.rowHeight(); };
@@ -543,8 +543,8 @@ void GameLayer::addScore(int points, gb::Vec2 position, float delay, int style) 
 }
 
 void GameLayer::updateBubble(float) {
-    // 1. A super bubble bursts what it passes as it goes.
-    if (m_superShot && !m_eraseList.empty()) {
+    // A super bubble bursts what it passes as it goes.
+    if (m_flight.isSuperShot() && !m_eraseList.empty()) {
         m_superPending = true;
         m_eraseStagger = 0.f;
         m_turn.prepareSuperPass(m_eraseList);
@@ -552,82 +552,16 @@ void GameLayer::updateBubble(float) {
         m_removedColourCount = m_removedSpecialCount = m_removedCatCount = 0;
         m_removedOtherCount = 1;
         m_turnScore = 0;
-        const bool pop = !m_superPopPlayed;
-        m_superPopPlayed = true;
-        burstAndDrop(delay, false, pop);
+        burstAndDrop(delay, false, m_flight.takeSuperPop());
     }
-
-    // 2. Cells above the screen carry no body, so the world never reports a
-    // shot touching them: it touches them here, at the distance it would.
-    const std::vector<bubble*> flying(m_flyingBubbles.begin(), m_flyingBubbles.end());
-    for (bubble* shot : flying) {
-        if (shot->state == BUBBLE_SUPER) continue;
-        const int key = bodilessCellTouched(m_board, shot->m_position);
-        if (key >= 0) addMoveEndBubble(shot, bubbleAt(key));
-    }
-
-    // Shots that left the screen are resolved without landing. Only a super
-    // bubble can: a normal shot above the screen still flies among the
-    // board's rows, up to the ceiling at worst.
-    for (auto it = m_flyingBubbles.begin(); it != m_flyingBubbles.end();) {
-        bubble* shot = *it;
-        if (isBubbleInScreen(shot->m_position) ||
-            (shot->state != BUBBLE_SUPER && isBelowBoardTop(m_board, shot->m_position))) {
-            m_comboKept = false;
-            ++it;
-            continue;
-        }
-        if (shot->state == BUBBLE_SUPER && m_superPending) {
-            m_comboKept = true;
-            m_comboCount += 1;
-            showCombo(0);
-            m_superPending = false;
-        }
-        deleteBubble(std::unique_ptr<bubble>(shot));
-        it = m_flyingBubbles.erase(it);
-        gb::log("outScreen m_shootNum = %d", m_shootNum);
-        m_shootNum -= 1;
-    }
-
-    // 3. Shots that touched something take their cell and are matched.
-    while (!m_landedBubbles.empty()) {
-        bubble* shot = m_landedBubbles.front();
-        m_landedBubbles.pop_front();
-        const int key = setBubbleToMap(shot);
-        if (key != -1) {
-            // What a pass-through shot crossed on its way counts no more.
-            m_eraseList.clear();
-            if (m_turn.collectLanding(key, m_turnEraseList)) {
-                m_eraseStagger = TurnRules::kBurstStagger;
-                if (shot->m_filterType != FILTER_SAME_COLOUR) shakeScene();
-            }
-        } else {
-            // A full board has no cell for it: it bursts where it is rather
-            // than staying behind with a live body.
-            gb::log("moveEnd: no free cell, the shot bursts");
-            if (shot->m_sprite) shot->m_sprite->setLocalZOrder(10);
-            shot->playEraseAnim(0.f, false);
-            shot->m_sprite = nullptr;  // its burst animation removes it
-            deleteBubble(std::unique_ptr<bubble>(shot));
-        }
-        gb::log("moveEnd m_shootNum = %d", m_shootNum);
-        m_shootNum -= 1;
-    }
-
-    // 4. When every shot is resolved the turn's keys burst together.
-    if (m_shootNum != 0 || !m_isShooting || m_turnEndScheduled) return;
-    m_turnEndScheduled = true;
+    // When every shot is resolved the turn's keys burst together.
+    if (!m_flight.resolveFrame()) return;
     m_eraseList = m_turnEraseList;
     m_turnEraseList.clear();
     const size_t n = m_eraseList.size();
     float delay = 0.f;
-    if (n == 0) {
-        if (!m_comboKept) m_comboCount = 0;
-    } else {
-        if (n > 1)
-            m_comboCount += 1;
-        else
-            m_comboCount = 0;
+    m_comboCount = ShotFlight::nextCombo(m_comboCount, n, m_flight.comboKept());
+    if (n > 0) {
         delay = countEraseDeley(m_eraseList);
         m_removedColourCount = m_removedSpecialCount = m_removedCatCount = m_removedOtherCount = 0;
         m_turnScore = 0;
@@ -639,9 +573,8 @@ void GameLayer::updateBubble(float) {
 }
 
 void GameLayer::endShoot() {
-    m_isShooting = false;
-    m_turnEndScheduled = false;
-    if (!m_reloadedOnShoot) reloadGun();
+    m_flight.closeTurn();
+    if (!m_flight.reloadedOnShoot()) reloadGun();
     changeRandomBubble();
     resetShoot();
     guideAfterFirstShoot();

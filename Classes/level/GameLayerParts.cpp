@@ -315,7 +315,7 @@ void GameLayer::endBatch(const TurnResult& result, size_t count) {
     m_turnScore = result.turnScore;
     // The board holds still until the last burst.
     if (result.burstsEnd > -m_waitTimer) m_waitTimer = -result.burstsEnd;
-    if (count == 1 && !m_superShot) playGameEffect("res/music/ballblast.mp3");
+    if (count == 1 && !m_flight.isSuperShot()) playGameEffect("res/music/ballblast.mp3");
     m_eraseList.clear();
 }
 

@@ -87,13 +87,6 @@ constexpr float kPointsPerMetre = 1.f / PIXEL_METER_RADIO;
 
 constexpr int kReleased = 2;
 
-gb::Vec2 unit(gb::Vec2 v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    return length > 0.f ? gb::Vec2{v.x / length, v.y / length} : gb::Vec2{0.f, 1.f};
-}
-
-constexpr float kShotImpulse = 200.f;  // N s along the shot's direction
-
 }  // namespace
 
 void GameLayer::onTouchesCancelled(const std::vector<gb::Touch*>&) {
@@ -130,7 +123,7 @@ gb::Vec2 GameLayer::getNextPoint(gb::Vec2 p, gb::Vec2& step, bool bounce) const 
 
 void GameLayer::drawLine(float dt) {
     const AimLine::LineFrame line = m_aim.advanceLine(
-        dt, kbUtil::millisecondNow(), gameStep() == GameStep::Play && !m_isShooting);
+        dt, kbUtil::millisecondNow(), gameStep() == GameStep::Play && !m_flight.turnUnderway());
     if (line == AimLine::LineFrame::Off) return;
     if (line == AimLine::LineFrame::Lifted) {
         if (!isAnimalTossing()) playCatAnim(m_comboCount <= 4 ? "idle" : "high");
@@ -175,11 +168,7 @@ bubble* GameLayer::getBubble(int code) {
 
 void GameLayer::clearMap() {
     for (auto& cell : m_board.takeAllCells()) deleteBubble(asBubble(std::move(cell)));
-    for (bubble* b : m_flyingBubbles) deleteBubble(std::unique_ptr<bubble>(b));
-    m_flyingBubbles.clear();
-    // Shots that touched something are still owned by the layer until they land.
-    for (bubble* b : m_landedBubbles) deleteBubble(std::unique_ptr<bubble>(b));
-    m_landedBubbles.clear();
+    m_flight.discardAll();
     m_winShow.dropBonus();
 }
 
@@ -208,9 +197,9 @@ void GameLayer::startBatch(const std::vector<int>& keys, bool popSound) {
     if (count >= 3) getSillEnergy();
     getRemoveBubbleNum(m_removedColourCount, m_removedSpecialCount, m_removedCatCount,
                        m_removedOtherCount);
-    if (m_superShot && popSound) playGameEffect("res/music/ogg/PopBurst.ogg");
+    if (m_flight.isSuperShot() && popSound) playGameEffect("res/music/ogg/PopBurst.ogg");
     if (count >= 2 && !isHaveSpeicalBubbleTriger(keys)) {
-        if (!m_superShot) playGameEffect("res/music/ogg/PopBurst.ogg");
+        if (!m_flight.isSuperShot()) playGameEffect("res/music/ogg/PopBurst.ogg");
         addAnimalSkillPower(0);
         playCatAnim("cheer");
         littleCatAction(1);
@@ -538,8 +527,9 @@ bool GameLayer::moveDownBubbleMap(float dt, DeadLineState state) {
     m_waitTimer += dt;
     if (m_waitTimer < 0.f) return true;
     m_waitTimer = 0.1f;
-    const float dy = BoardScroll::playDistance(state, dt, boardStand(), m_screenHeight,
-                                               m_aim.lowestAimY(), m_tripleShot && m_isShooting);
+    const float dy =
+        BoardScroll::playDistance(state, dt, boardStand(), m_screenHeight, m_aim.lowestAimY(),
+                                  m_flight.tripleShot() && m_flight.turnUnderway());
     if (dy == 0.f) return true;
     moveBoardBy(dy);
     hangVisibleCells();
@@ -675,27 +665,14 @@ void GameLayer::swap(gb::Ref*) {
 }
 
 bool GameLayer::throughBubble(bubble* boardBubble, bubble* shot) {
-    if (!boardBubble || !shot) return false;
-    if (!checkState(boardBubble->state, shot->state, FILTER_PASS_THROUGH, boardBubble->m_mapKey))
-        return false;
-    const int key = boardBubble->m_mapKey;
-    if (!m_board.geometry().isOnBoard(key)) return false;
-    boardBubble->m_eraseMark = 12;
+    const int key = m_flight.crossedKey(boardBubble, shot);
+    if (key < 0) return false;
     m_eraseList.push_back(key);
-    if (!m_superShot) playGameEffect("res/music/waterhit.ogg");
     return true;
 }
 
 void GameLayer::addMoveEndBubble(bubble* shot, bubble* other) {
-    auto it = std::find(m_flyingBubbles.begin(), m_flyingBubbles.end(), shot);
-    if (it == m_flyingBubbles.end() || !other) return;
-    if (checkState(other->state, shot->state, FILTER_PASS_THROUGH, other->m_mapKey)) return;
-    shot->m_phase = BubblePhase::OnBoard;
-    m_flyingBubbles.erase(it);
-    m_landedBubbles.push_back(shot);
-    shot->playHitEffect();
-    playGameEffect(other->state == BUBBLE_STONE ? "res/music/stonehit.ogg"
-                                                : "res/music/ogg/Blockdown.ogg");
+    m_flight.stopShot(shot, other);
 }
 
 bool GameLayer::shoot() {
@@ -707,39 +684,11 @@ bool GameLayer::shoot() {
         removeParticle(shot->m_sprite, kPropParticleTag);
     if (code == BUBBLE_SUPER) restorePropButton(PROP_KIND_SUPER);
     if (code == BUBBLE_SIX_COLOUR) restorePropButton(PROP_KIND_SIX);
-    if (code <= 7)
-        playGameEffect("res/music/ogg/Shot.ogg");
-    else if (code != BUBBLE_COLUMN)
-        playGameEffect("res/music/ogg/EN09_Fever Echo.ogg");
-
-    m_shootNum = 1;
-    const gb::Vec2 gun = getGunPosition();
-    const gb::Vec2 aim = m_aim.shootTarget() - gun;
-    shot->m_position = gun;
-    shot->m_direction = unit(aim);
-    if (shot->m_sprite) shot->m_sprite->setVisible(true);
-    m_superShot = false;
-    m_superPopPlayed = false;
-    shootIn(shot);
-    m_tripleShot = false;
-    m_windCount = 0;
-    if (code == BUBBLE_SUPER) {
-        m_superShot = true;
-        m_superPopPlayed = false;
-        m_superPending = false;
-    }
-    if (code == BUBBLE_WHIRLWIND) {
-        m_tripleShot = true;
-        m_shootNum = 3;
-        for (float turn : {-kSideTurnRadians, kSideTurnRadians}) {
-            bubble* side = getBubble(BUBBLE_WHIRLWIND);
-            side->m_direction = sideDirection(aim, turn);
-            shootIn(side);
-        }
-    }
-    m_reloadedOnShoot = movesLeft() >= 2;
-    if (m_reloadedOnShoot) reloadGun();
-    m_isShooting = true;
+    m_flight.fireTurn(shot, getGunPosition(), m_aim.shootTarget());
+    if (code == BUBBLE_SUPER) m_superPending = false;
+    const bool reloaded = movesLeft() >= 2;
+    if (reloaded) reloadGun();
+    m_flight.markShooting(reloaded);
     m_shotsFired += 1;
     showLastBubble(movesLeft() - 1);
     clearChosenSkills();
@@ -748,31 +697,14 @@ bool GameLayer::shoot() {
 }
 
 void GameLayer::shootIn(bubble* b) {
-    b->m_isShot = true;
-    if (b->m_sprite) {
-        b->m_sprite->setLocalZOrder(-5);
-        b->m_sprite->runAction(gb::Sequence::create(gb::ScaleTo::create(0.06f, 0.6f),
-                                                    gb::ScaleTo::create(0.05f, 1.f), nullptr));
-    }
-    b->m_phase = BubblePhase::Flying;
-    b->removeB2Body();
-    b->addB2Body(false);
-    if (b->m_body) {
-        b->m_body->SetAngularVelocity(0.f);
-        b->m_body->SetLinearVelocity(b2Vec2(0.f, 0.f));
-        b->m_body->ApplyLinearImpulseToCenter(
-            b2Vec2(b->m_direction.x * kShotImpulse, b->m_direction.y * kShotImpulse), true);
-    }
-    m_flyingBubbles.push_back(b);
+    m_flight.sendOff(b);
 }
 
 void GameLayer::resetShoot() {
     if (m_cannon.gun() && !checkBubbleIsMapHave(m_cannon.gun()->state)) {
         // Its colour left the board: it bursts in the cannon and another comes.
-        if (m_cannon.gun()->m_sprite) m_cannon.gun()->m_sprite->setLocalZOrder(10);
         m_cannon.gun()->removeB2Body();
-        m_cannon.gun()->playEraseAnim(0.f, false);
-        m_cannon.gun()->m_sprite = nullptr;  // its burst animation removes it
+        ShotFlight::burstWhereItIs(*m_cannon.gun());
         m_cannon.dropGun();
         reloadGun();
     }

@@ -131,11 +131,11 @@ Json::Value gameSection() {
     game["finishKind"] = toInt(layer->finishKind());
     game["finished"] = layer->m_isFinished;
     game["paused"] = layer->m_isPaused;
-    game["shooting"] = layer->m_isShooting;
+    game["shooting"] = layer->shotFlight().turnUnderway();
     game["gun"] = layer->cannon().gunCode();
     game["next"] = codeOf(layer->cannon().next());
     Json::Value flying(Json::arrayValue);
-    for (const bubble* b : layer->m_flyingBubbles) flying.append(shotEntry(*b, frame));
+    for (const bubble* b : layer->shotFlight().inFlight()) flying.append(shotEntry(*b, frame));
     game["flying"] = flying;
     Json::Value bonus(Json::arrayValue);
     for (const auto& b : layer->winShow().bonusBubbles()) bonus.append(shotEntry(*b, frame));

@@ -68,7 +68,7 @@ TEST_F(LevelTest, TheAimLineNamesTheCellTheShotFills) {
             bubble* shot = layer->cannon().gun();
             layer->ccTouchesEnded(aim);
             const auto flying = [&] {
-                const auto& list = layer->m_flyingBubbles;
+                const auto& list = layer->shotFlight().inFlight();
                 return std::find(list.begin(), list.end(), shot) != list.end();
             };
             ASSERT_TRUE(flying());

@@ -168,10 +168,10 @@ TEST_F(LevelTest, TheWinStartsWhenNoCatHangsAndNoShotIsUnderWay) {
     ASSERT_TRUE(layer->shoot());
     layer->removeCatByMapKey(0, 0.f);
     frame(3);
-    ASSERT_TRUE(layer->m_isShooting);
+    ASSERT_TRUE(layer->shotFlight().turnUnderway());
     EXPECT_EQ(layer->gameStep(), GameStep::Play) << "the shot still resolves";
-    for (int i = 0; i < 120 && layer->m_isShooting; ++i) frame();
-    ASSERT_FALSE(layer->m_isShooting);
+    for (int i = 0; i < 120 && layer->shotFlight().turnUnderway(); ++i) frame();
+    ASSERT_FALSE(layer->shotFlight().turnUnderway());
     frame();
     EXPECT_EQ(layer->gameStep(), GameStep::WinBanner);
 }

@@ -269,7 +269,7 @@ TEST_F(GuideStepTest, TheRowBubbleLessonRunsFromTheFreeFillToTheShotUp) {
 
     frame(20);
     releaseAimedOff(10.f);
-    for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
+    for (int i = 0; i < 600 && layer->shotFlight().turnUnderway(); ++i) frame();
     frame(2);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getData().GuideID, 17);
@@ -319,7 +319,7 @@ TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALev
         ASSERT_EQ(layer->m_shotsFired, 1);
         EXPECT_EQ(guide(), nullptr) << "not before the turn ends";
         layer->setGameStep(c.stepDuringFlight);
-        for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
+        for (int i = 0; i < 600 && layer->shotFlight().turnUnderway(); ++i) frame();
         frame(2);
         EXPECT_EQ(guide() != nullptr, c.shown);
         EXPECT_EQ(layer->gameStep(), c.stepAfter);
@@ -371,7 +371,7 @@ TEST_F(GuideStepTest, TheAnimalPowerStepIsThePenguinsAlone) {
         layer->guideSteps().load({record(50, 1, 17, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)});
         frame(20);
         releaseAimedOff(10.f);
-        for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
+        for (int i = 0; i < 600 && layer->shotFlight().turnUnderway(); ++i) frame();
         frame(2);
         EXPECT_EQ(guide() != nullptr, c.shown);
         EXPECT_EQ(layer->gameStep(), c.stepAfter);
@@ -438,7 +438,7 @@ TEST_F(GuideStepTest, ASkillStepClosedByTheBackKeyGoesOnToPlay) {
             for (int i = 0; i < 900 && layer->gameStep() != GameStep::Play; ++i) frame();
             frame(26);
             releaseAimedOff(10.f);
-            for (int i = 0; i < 600 && layer->m_isShooting; ++i) frame();
+            for (int i = 0; i < 600 && layer->shotFlight().turnUnderway(); ++i) frame();
         }
         for (int i = 0; i < 900 && !guide(); ++i) frame();
         ASSERT_NE(guide(), nullptr);

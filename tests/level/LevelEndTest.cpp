@@ -135,7 +135,7 @@ class LevelEndTest : public LevelTest {
         ASSERT_TRUE(layer->shoot());
     }
     void finishTurn() {
-        ASSERT_GT(framesUntil([&] { return !layer->m_isShooting; }, 400), 0);
+        ASSERT_GT(framesUntil([&] { return !layer->shotFlight().turnUnderway(); }, 400), 0);
     }
     void freeAllCats() {
         std::vector<int> keys;
@@ -196,7 +196,7 @@ TEST_F(LevelEndTest, TheLastCatFreedWhileAShotResolvesWaitsForTheShot) {
     fireUp();
     freeAllCats();
     frame(5);
-    EXPECT_TRUE(layer->m_isShooting);
+    EXPECT_TRUE(layer->shotFlight().turnUnderway());
     EXPECT_EQ(layer->gameStep(), GameStep::Play);
     finishTurn();
     frame();

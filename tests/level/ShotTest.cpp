@@ -20,18 +20,18 @@ TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
     layer->aimLine().setShootTarget({240.f, 700.f});
     bubble* shot = layer->cannon().gun();
     ASSERT_TRUE(layer->shoot());
-    EXPECT_EQ(layer->m_shootNum, 1);
-    EXPECT_TRUE(layer->m_isShooting);
+    EXPECT_EQ(layer->shotFlight().shotsLeft(), 1);
+    EXPECT_TRUE(layer->shotFlight().turnUnderway());
     EXPECT_EQ(shot->m_phase, BubblePhase::Flying);
-    EXPECT_EQ(layer->m_flyingBubbles.front(), shot);
+    EXPECT_EQ(layer->shotFlight().inFlight().front(), shot);
     EXPECT_NE(layer->cannon().gun(), nullptr) << "reloaded at once with moves to spare";
-    EXPECT_TRUE(layer->m_reloadedOnShoot);
+    EXPECT_TRUE(layer->shotFlight().reloadedOnShoot());
     // The impulse of 200 N s gives the light shot its speed straight up.
     EXPECT_NEAR(shot->m_body->GetLinearVelocity().x, 0.f, 1e-4);
     EXPECT_GT(shot->m_body->GetLinearVelocity().y, 0.f);
 
-    for (int i = 0; i < 120 && layer->m_isShooting; ++i) frame();
-    EXPECT_FALSE(layer->m_isShooting);
+    for (int i = 0; i < 120 && layer->shotFlight().turnUnderway(); ++i) frame();
+    EXPECT_FALSE(layer->shotFlight().turnUnderway());
     EXPECT_EQ(shot->m_phase, BubblePhase::OnBoard);
     EXPECT_GE(shot->m_mapKey, kColumns * 2);
     EXPECT_EQ(cell(shot->m_mapKey), shot);
@@ -52,7 +52,7 @@ TEST_F(LevelTest, AShotBouncesOffTheWall) {
     const float speed = shot->m_body->GetLinearVelocity().Length();
     EXPECT_NEAR(speed, 120.f, 1e-3);
     bool bounced = false;
-    for (int i = 0; i < 120 && layer->m_isShooting && !bounced; ++i) {
+    for (int i = 0; i < 120 && layer->shotFlight().turnUnderway() && !bounced; ++i) {
         frame();
         bounced = shot->m_phase == BubblePhase::Flying && shot->m_body->GetLinearVelocity().x > 0.f;
     }
@@ -72,16 +72,15 @@ TEST_F(LevelTest, AShotWithNoFreeCellLeavesNothingBehind) {
     sprite->retain();
     ASSERT_TRUE(layer->shoot());
     const int bodiesWithShot = bodyCount(layer->getWorld());
-    layer->m_flyingBubbles.remove(shot);
-    layer->m_landedBubbles.push_back(shot);
+    layer->shotFlight().moveToLanded(shot);
     layer->updateBubble(kFrame);
-    EXPECT_TRUE(layer->m_landedBubbles.empty());
-    EXPECT_EQ(layer->m_shootNum, 0);
+    EXPECT_TRUE(layer->shotFlight().waitingToLand().empty());
+    EXPECT_EQ(layer->shotFlight().shotsLeft(), 0);
     EXPECT_EQ(bodyCount(layer->getWorld()), bodiesWithShot - 1);
     for (auto [k, b] : layer->boardBubbles()) EXPECT_NE(b, shot);
     frame(60);
     EXPECT_EQ(sprite->getParent(), nullptr) << "its burst is over";
-    EXPECT_FALSE(layer->m_isShooting);
+    EXPECT_FALSE(layer->shotFlight().turnUnderway());
     sprite->release();
 }
 
@@ -91,22 +90,23 @@ TEST_F(LevelTest, AWhirlwindTurnEndsOnlyWhenAllThreeShotsAreResolved) {
     layer->setReloadBubble(17);
     layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
-    ASSERT_EQ(layer->m_shootNum, 3);
-    ASSERT_EQ(layer->m_flyingBubbles.size(), 3u);
-    EXPECT_TRUE(layer->m_tripleShot);
-    std::vector<bubble*> shots(layer->m_flyingBubbles.begin(), layer->m_flyingBubbles.end());
+    ASSERT_EQ(layer->shotFlight().shotsLeft(), 3);
+    ASSERT_EQ(layer->shotFlight().inFlight().size(), 3u);
+    EXPECT_TRUE(layer->shotFlight().tripleShot());
+    std::vector<bubble*> shots(layer->shotFlight().inFlight().begin(),
+                               layer->shotFlight().inFlight().end());
     // The side shots leave at about 29.9 degrees.
     EXPECT_GT(shots[1]->m_direction.x, 0.45f);
     EXPECT_LT(shots[2]->m_direction.x, -0.45f);
     for (int resolved = 1; resolved <= 3; ++resolved) {
         shots[resolved - 1]->m_position = {-100.f, -100.f};  // off the screen
         layer->updateBubble(kFrame);
-        EXPECT_EQ(layer->m_shootNum, 3 - resolved);
-        EXPECT_EQ(layer->m_turnEndScheduled, resolved == 3);
+        EXPECT_EQ(layer->shotFlight().shotsLeft(), 3 - resolved);
+        EXPECT_EQ(layer->shotFlight().turnEndScheduled(), resolved == 3);
         if (resolved < 3) shots[resolved]->m_position = {240.f, 400.f};
     }
     frame();
-    EXPECT_FALSE(layer->m_isShooting);
+    EXPECT_FALSE(layer->shotFlight().turnUnderway());
 }
 
 // After the turn a gun bubble whose colour left the board bursts in the
@@ -143,12 +143,12 @@ TEST_F(LevelTest, AWaterPassOfANormalShotBurstsNothing) {
     layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     bool passed = false;
-    for (int i = 0; i < 180 && layer->m_isShooting; ++i) {
+    for (int i = 0; i < 180 && layer->shotFlight().turnUnderway(); ++i) {
         frame();
         passed = passed || !layer->m_eraseList.empty();
     }
     EXPECT_TRUE(passed) << "the shot went through the water bubble";
-    EXPECT_FALSE(layer->m_isShooting);
+    EXPECT_FALSE(layer->shotFlight().turnUnderway());
     EXPECT_TRUE(layer->m_eraseList.empty());
     EXPECT_EQ(cell(key(3, 5))->state, 8);
     for (int c = 0; c < kColumns; ++c) EXPECT_EQ(cell(key(0, c))->state, 1) << c;
@@ -172,12 +172,10 @@ TEST_F(LevelTest, ATurnBurstingTwoOrMoreKeepsTheComboGoing) {
         SCOPED_TRACE(c.what);
         play({{fullRow(3)}});
         layer->m_comboCount = 2;
-        layer->m_isShooting = true;
-        layer->m_shootNum = 0;
-        layer->m_comboKept = c.kept;
+        layer->shotFlight().restoreTurn(0, true, c.kept);
         layer->m_turnEraseList = c.keys;
         layer->updateBubble(kFrame);
-        EXPECT_TRUE(layer->m_turnEndScheduled);
+        EXPECT_TRUE(layer->shotFlight().turnEndScheduled());
         EXPECT_EQ(layer->m_comboCount, c.expected);
         for (int k : c.keys) EXPECT_EQ(cell(k)->state, 0) << k;
         TearDown();
@@ -195,10 +193,10 @@ TEST_F(LevelTest, ASuperBubbleBurstsItsWayOutOfTheScreen) {
     layer->m_comboCount = 1;
     layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
-    EXPECT_TRUE(layer->m_superShot);
-    for (int i = 0; i < 240 && layer->m_isShooting; ++i) frame();
-    EXPECT_FALSE(layer->m_isShooting);
-    EXPECT_TRUE(layer->m_flyingBubbles.empty());
+    EXPECT_TRUE(layer->shotFlight().isSuperShot());
+    for (int i = 0; i < 240 && layer->shotFlight().turnUnderway(); ++i) frame();
+    EXPECT_FALSE(layer->shotFlight().turnUnderway());
+    EXPECT_TRUE(layer->shotFlight().inFlight().empty());
     EXPECT_EQ(cell(key(3, 5))->state, 0) << "burst on the way";
     EXPECT_EQ(cell(key(0, 5))->state, 0);
     EXPECT_EQ(cell(key(0, 0))->state, 1) << "off its path";
@@ -225,7 +223,7 @@ TEST_F(LevelTest, TheBounceSoundPlaysOnlyAtASideWall) {
         const auto first = gb::LogCapture::take();
         EXPECT_EQ(std::count(first.begin(), first.end(), "play effect res/music/last_bouns.ogg"),
                   0);
-        for (int i = 0; i < 120 && layer->m_isShooting; ++i) frame();
+        for (int i = 0; i < 120 && layer->shotFlight().turnUnderway(); ++i) frame();
         const auto flight = gb::LogCapture::take();
         EXPECT_EQ(std::count(flight.begin(), flight.end(), "play effect res/music/last_bouns.ogg"),
                   c.bounces);
@@ -265,7 +263,7 @@ TEST_F(LevelTest, AShotAboveTheScreenStillLands) {
         bubble* shot = layer->cannon().gun();
         ASSERT_TRUE(layer->shoot());
         const auto flying = [&] {
-            const auto& list = layer->m_flyingBubbles;
+            const auto& list = layer->shotFlight().inFlight();
             return std::find(list.begin(), list.end(), shot) != list.end();
         };
         for (int i = 0; i < 120 && flying(); ++i) frame();

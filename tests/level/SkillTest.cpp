@@ -79,7 +79,7 @@ TEST_F(SkillTest, AMatchingShotFillsItsLanternAndTheAnimalBar) {
     play(level);
     layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
-    for (int i = 0; i < 200 && layer->m_isShooting; ++i) frame();
+    for (int i = 0; i < 200 && layer->shotFlight().turnUnderway(); ++i) frame();
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 30.f);
     EXPECT_FLOAT_EQ(meters().animalValue(), 0.f) << "the penguin needs red or green shown";
 }
@@ -114,7 +114,7 @@ TEST_F(SkillTest, OneSkillAShotTheOthersIgnoreTapsUntilItIsFired) {
     layer->aimLine().setShootTarget({240.f, 700.f});
     ASSERT_TRUE(layer->shoot());
     EXPECT_TRUE(meters().chosen().empty());
-    for (int i = 0; i < 400 && layer->m_isShooting; ++i) frame();
+    for (int i = 0; i < 400 && layer->shotFlight().turnUnderway(); ++i) frame();
     tap(SKILL_BLUE);
     EXPECT_EQ(layer->cannon().gun()->state, BUBBLE_ROW);
     EXPECT_FLOAT_EQ(energy(SKILL_BLUE), 0.f);

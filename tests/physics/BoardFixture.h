@@ -90,16 +90,16 @@ class BoardTest : public ::testing::Test {
         shot->m_isShot = true;
         shot->addB2Body(code == BUBBLE_SUPER);
         shot->m_body->SetLinearVelocity(velocity);
-        layer->m_flyingBubbles.push_back(shot);
-        layer->m_isShooting = true;
+        layer->shotFlight().track(shot);
+        layer->shotFlight().markShooting(false);
         return shot;
     }
 
     void step(int frames) {
         for (int i = 0; i < frames; ++i) {
             layer->stepWorld();
-            for (bubble* b : layer->m_flyingBubbles) b->update(1.f / 60.f);
-            for (bubble* b : layer->m_landedBubbles) b->update(1.f / 60.f);
+            for (bubble* b : layer->shotFlight().inFlight()) b->update(1.f / 60.f);
+            for (bubble* b : layer->shotFlight().waitingToLand()) b->update(1.f / 60.f);
         }
     }
 

@@ -187,11 +187,11 @@ TEST_F(BoardTest, BubbleSoundsFollowTheEffectsSwitch) {
 
     // Three whirlwinds of one shot: only the first is heard.
     build({{BUBBLE_WHIRLWIND, BUBBLE_WHIRLWIND, BUBBLE_WHIRLWIND, 3}}, 4);
-    layer->m_windCount = 0;
+    layer->shotFlight().beginTurn(false, false);
     for (int k = 0; k < 3; ++k) cell(k)->playEraseAnim(0.f, false);
     runActions(0.1f);
     EXPECT_EQ(effectsPlayed(), 1);
-    EXPECT_EQ(layer->m_windCount, 3);
+    EXPECT_EQ(layer->shotFlight().whirlwindsBurst(), 3);
 
     // A plain burst is heard only when asked for, and only with effects on.
     cell(3)->playEraseAnim(0.f, true);

@@ -189,7 +189,7 @@ TEST_F(BoardTest, ABatchSoundsByItsSizeAndTheShot) {
     };
     for (const Case& c : cases) {
         build({{1, 1, 1, 19}}, 4);
-        layer->m_superShot = c.superShot;
+        layer->shotFlight().beginTurn(c.superShot, false);
         layer->m_eraseList = c.keys;
         gb::LogCapture::take();
         layer->doEraseBubble(0.f, false, c.popSound);
@@ -199,5 +199,5 @@ TEST_F(BoardTest, ABatchSoundsByItsSizeAndTheShot) {
         }
         EXPECT_EQ(sounds, c.sounds) << c.what;
     }
-    layer->m_superShot = false;
+    layer->shotFlight().beginTurn(false, false);
 }

@@ -49,7 +49,7 @@ TEST_F(BoardTest, ClearingAnOlderLayerLeavesTheNewerLayersWorldAlone) {
 TEST_F(BoardTest, AShotLandingInAnOlderLayerStaysInThatLayersWorld) {
     build({{1, 2, 3}}, 4);
     bubble* shot = fire(2, gb::Vec2{60.f, 640.f}, b2Vec2(0.f, 0.f));
-    layer->m_flyingBubbles.remove(shot);
+    layer->shotFlight().untrack(shot);
 
     GameLayer* newer = GameLayer::create();
     ASSERT_NE(newer, nullptr);

@@ -76,7 +76,7 @@ TEST_F(BoardTest, ShotsBounceOffBothSideWallsWithoutLosingSpeed) {
         EXPECT_NEAR(v.y, 4.f, 1e-3f);
         EXPECT_GT(shot->m_position.x, 0.f);
         EXPECT_LT(shot->m_position.x, 480.f);
-        EXPECT_TRUE(contains(layer->m_flyingBubbles, shot));
+        EXPECT_TRUE(contains(layer->shotFlight().inFlight(), shot));
     }
 }
 
@@ -85,9 +85,9 @@ TEST_F(BoardTest, AShotReachingTheCeilingLandsInTheTopRow) {
     bubble* shot = fire(3, gb::Vec2{130.f, 300.f}, b2Vec2(0.f, 40.f));
     step(60);
     EXPECT_TRUE(shot->m_hitCeiling);
-    EXPECT_FALSE(contains(layer->m_flyingBubbles, shot));
-    ASSERT_TRUE(contains(layer->m_landedBubbles, shot));
-    layer->m_landedBubbles.remove(shot);
+    EXPECT_FALSE(contains(layer->shotFlight().inFlight(), shot));
+    ASSERT_TRUE(contains(layer->shotFlight().waitingToLand(), shot));
+    layer->shotFlight().untrack(shot);
     EXPECT_EQ(layer->setBubbleToMap(shot), key(0, 3));
 }
 
@@ -95,8 +95,8 @@ TEST_F(BoardTest, ASuperBubblePassesTheCeiling) {
     build({{}}, 4);
     bubble* shot = fire(BUBBLE_SUPER, gb::Vec2{130.f, 600.f}, b2Vec2(0.f, 40.f));
     step(60);
-    EXPECT_TRUE(contains(layer->m_flyingBubbles, shot));
-    EXPECT_TRUE(layer->m_landedBubbles.empty());
+    EXPECT_TRUE(contains(layer->shotFlight().inFlight(), shot));
+    EXPECT_TRUE(layer->shotFlight().waitingToLand().empty());
     EXPECT_GT(shot->m_position.y, 800.f);
 }
 
@@ -111,7 +111,7 @@ TEST_F(BoardTest, AShotTouchingABoardBubbleLands) {
     bubble* shot = fire(2, gb::Vec2{60.f, 300.f}, b2Vec2(0.f, 40.f));
     step(60);
     EXPECT_FALSE(shot->m_hitCeiling);
-    EXPECT_TRUE(contains(layer->m_landedBubbles, shot));
+    EXPECT_TRUE(contains(layer->shotFlight().waitingToLand(), shot));
 }
 
 TEST_F(BoardTest, WhirlwindShotsNeverTouchEachOther) {
@@ -128,7 +128,7 @@ TEST_F(BoardTest, WhirlwindShotsNeverTouchEachOther) {
     }
     EXPECT_GT(a->m_position.x, 300.f);  // they passed through each other
     EXPECT_LT(b->m_position.x, 180.f);
-    EXPECT_TRUE(layer->m_landedBubbles.empty());
+    EXPECT_TRUE(layer->shotFlight().waitingToLand().empty());
 }
 
 TEST_F(BoardTest, MovingTheCeilingCarriesTheBoard) {
@@ -163,7 +163,7 @@ TEST_F(BoardTest, ClearMapDestroysEveryBodyAndJoint) {
     fire(4, gb::Vec2{240.f, 300.f}, b2Vec2(0.f, 1.f));
     layer->clearMap();
     EXPECT_TRUE(layer->boardBubbles().empty());
-    EXPECT_TRUE(layer->m_flyingBubbles.empty());
+    EXPECT_TRUE(layer->shotFlight().inFlight().empty());
     EXPECT_EQ(layer->getWorld()->GetJointCount(), 0);
     EXPECT_EQ(layer->getWorld()->GetBodyCount(), 2);  // ceiling and walls
 }
@@ -201,7 +201,7 @@ TEST_F(BoardTest, TwoShotsMeetingInFlightReportNothing) {
     bubble* b = fire(3, gb::Vec2{380.f, 400.f}, b2Vec2(-10.f, 0.f));
     step(40);
     EXPECT_LT(a->m_body->GetLinearVelocity().x, 0.f);  // they did collide and bounce
-    EXPECT_TRUE(contains(layer->m_flyingBubbles, a));
-    EXPECT_TRUE(contains(layer->m_flyingBubbles, b));
-    EXPECT_TRUE(layer->m_landedBubbles.empty());
+    EXPECT_TRUE(contains(layer->shotFlight().inFlight(), a));
+    EXPECT_TRUE(contains(layer->shotFlight().inFlight(), b));
+    EXPECT_TRUE(layer->shotFlight().waitingToLand().empty());
 }

@@ -104,23 +104,22 @@ class PhysicsHash : public ::testing::Test {
         shot->m_isShot = true;
         shot->addB2Body(false);
         shot->m_body->ApplyLinearImpulseToCenter(s.impulse, true);
-        layer->m_flyingBubbles.push_back(shot);
-        layer->m_isShooting = true;
+        layer->shotFlight().track(shot);
+        layer->shotFlight().markShooting(false);
     }
 
     // One frame of the level: the world steps, bubbles follow their bodies and
     // shots that touched something take their cell.
     void frame() {
         layer->stepWorld();
-        for (bubble* b : layer->m_flyingBubbles) b->update(1.f / 60.f);
+        for (bubble* b : layer->shotFlight().inFlight()) b->update(1.f / 60.f);
         for (auto [key, b] : layer->boardBubbles())
             if (b->m_body) b->update(1.f / 60.f);
-        std::list<bubble*> landed;
-        landed.swap(layer->m_landedBubbles);
+        const std::list<bubble*> landed = layer->shotFlight().waitingToLand();
         for (bubble* b : landed) {
             const int key = layer->setBubbleToMap(b);
             landedKeys.push_back(key);
-            if (key < 0) layer->m_landedBubbles.push_back(b);
+            if (key >= 0) layer->shotFlight().untrack(b);
         }
     }
 

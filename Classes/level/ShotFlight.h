@@ -1,0 +1,107 @@
+#pragma once
+// The shots of a turn from the cannon to their end: the ones in flight, the
+// ones that touched something and wait for their cell, how many are still
+// unresolved, and the moment the whole turn is resolved. The level fires the
+// shots and turns a landing into bursts; this owns the shots meanwhile.
+#include <functional>
+#include <list>
+
+#include "engine/base/Types.h"
+
+class Board;
+class bubble;
+
+struct ShotFlightHooks {
+    // Whether a point lies on the visible screen.
+    std::function<bool(gb::Vec2)> withinScreen;
+    // The level takes a shot into a free cell; false when the board has none.
+    std::function<bool(bubble* shot)> placeShot;
+    // A super bubble left the screen; true when its bursts keep the combo.
+    std::function<bool()> superShotGone;
+    // A whirlwind's side shot, headed along `aim` turned by `radians`.
+    std::function<bubble*(gb::Vec2 aim, float radians)> sideShot;
+};
+
+class ShotFlight {
+  public:
+    void connectHooks(const Board* board, ShotFlightHooks hooks);
+
+    // Fires `shot` from `gun` towards `target` and begins its turn: one shot,
+    // or three for a whirlwind.
+    void fireTurn(bubble* shot, gb::Vec2 gun, gb::Vec2 target);
+    // A new turn of one shot, or three for a whirlwind.
+    void beginTurn(bool superShot, bool tripleShot);
+    // Sends a shot off along its direction; from here the flight owns it.
+    void sendOff(bubble* shot);
+    // Lists a shot as flying without pushing it (its body already moves).
+    void track(bubble* shot);
+    // Forgets a shot, flying or landed, without deleting it.
+    void untrack(bubble* shot);
+    // Every shot of the turn is on its way; `reloaded` when the cannon was
+    // loaded at once.
+    void markShooting(bool reloaded);
+    void closeTurn();
+    // Puts a turn in a given state, as a test stages one.
+    void restoreTurn(int shotsLeft, bool shooting, bool comboKept);
+
+    // A flying shot met `other`: unless `other` lets it through, it stops and
+    // waits for its cell. False when it flies on.
+    bool stopShot(bubble* shot, bubble* other);
+    // Moves a shot to the ones waiting for their cell.
+    void moveToLanded(bubble* shot);
+    // The key of the board bubble a shot passes through, marked to burst, or -1.
+    int crossedKey(bubble* boardBubble, const bubble* shot) const;
+
+    // One frame: shots that touched a cell with no body stop, shots off the
+    // screen are dropped, landed shots take their cells. True once, when the
+    // last shot of the turn is resolved.
+    bool resolveFrame();
+
+    // The combo after a turn that burst `bursts` keys: a lone burst breaks it,
+    // and a turn with none keeps it only if a super bubble's passes kept it.
+    static int nextCombo(int combo, size_t bursts, bool kept);
+    // Bursts a bubble where it stands; its animation removes the sprite.
+    static void burstWhereItIs(bubble& b);
+
+    // Whether this super bubble's first pass still has its pop to play.
+    bool takeSuperPop();
+    // Whether this is the first whirlwind of the turn to burst.
+    bool firstWhirlwind();
+
+    // Drops the shots still flying, and the whirlwind count, for a new level.
+    void clearForLevel();
+    // Drops every shot, flying or landed.
+    void discardAll();
+
+    const std::list<bubble*>& inFlight() const { return m_flying; }
+    const std::list<bubble*>& waitingToLand() const { return m_landed; }
+    int shotsLeft() const { return m_shotsLeft; }
+    bool turnUnderway() const { return m_shooting; }
+    bool turnEndScheduled() const { return m_turnEndScheduled; }
+    bool reloadedOnShoot() const { return m_reloadedOnShoot; }
+    bool tripleShot() const { return m_tripleShot; }
+    bool isSuperShot() const { return m_superShot; }
+    bool comboKept() const { return m_comboKept; }
+    int whirlwindsBurst() const { return m_windCount; }
+
+  private:
+    void stopAtBodilessCells();
+    void dropShotsOffScreen();
+    void placeLandedShots();
+
+    const Board* m_board = nullptr;
+    ShotFlightHooks m_hooks;
+    // Owned: a shot moves from one list to the other inside a contact, and
+    // into a cell when it lands.
+    std::list<bubble*> m_flying;
+    std::list<bubble*> m_landed;
+    int m_shotsLeft = 0;
+    bool m_shooting = false;
+    bool m_turnEndScheduled = false;
+    bool m_superShot = false;
+    bool m_superPopPlayed = false;
+    bool m_comboKept = false;
+    bool m_reloadedOnShoot = false;
+    bool m_tripleShot = false;
+    int m_windCount = 0;
+};
