@@ -96,9 +96,6 @@ class GameLayer : public kbGameLayer {
     void initAChain(int key);
     // Takes the shot over when it returns a key; with -1 the caller keeps it.
     int setBubbleToMap(bubble* shot);
-    // Puts `b` into the cell and hands back the bubble that was there, for the
-    // caller to dispose of (or to let its sprite finish an animation first).
-    std::unique_ptr<bubble> placeInCell(int key, std::unique_ptr<bubble> b);
     // The board model, and its cells as the level's bubbles (null for a key
     // the board does not hold).
     Board& board() { return m_board; }
@@ -248,7 +245,6 @@ class GameLayer : public kbGameLayer {
     void endShoot();
     void resetShoot();
     std::vector<int> m_turnEraseList;
-    int m_shotsFired = 0;
 
     // ---- Scoring, combos and stars ----
     // GameLayerScore.cpp adds the points the board's rules give and has the
@@ -347,7 +343,7 @@ class GameLayer : public kbGameLayer {
     // board the level adds; GameLayerBubbleParticles.cpp decorates the
     // special bubbles.
     //
-    // The shot flight (GameLayerShot.cpp) hands a landed shot's key to the
+    // The shot flight (ShotFlight) hands a landed shot's key to the
     // turn (TurnResolver::collectLanding), and at the end of the turn, or
     // after each pass of a super bubble, burstAndDrop() has the turn resolve
     // the batch and plays what it decided.
@@ -384,9 +380,8 @@ class GameLayer : public kbGameLayer {
     void SeparateBubble(float delay);
 
     std::vector<int> m_separateList;
-    float m_eraseStagger = 0.f;   // between the bursts of one batch
-    int m_turnScore = 0;          // unmultiplied points of the turn
-    bool m_superPending = false;  // a super bubble's passes burst: bursts fix the turn score
+    float m_eraseStagger = 0.f;  // between the bursts of one batch
+    int m_turnScore = 0;         // unmultiplied points of the turn
     // The board scrolls only while this is at least 0; a batch sets it to
     // minus its last burst time.
     float m_waitTimer = 0.f;

@@ -327,7 +327,6 @@ void GameLayer::startGame() {
     showThisLevelProp();
     setMovesLeft(m_levelData ? m_levelData->targetbubble : 0);
     m_score = 0;
-    m_shotsFired = 0;
     m_introSpeed = 1;
     readScoreFactor();
     m_cannon.resetForLevel();
@@ -451,23 +450,18 @@ void GameLayer::hookUpContacts() {
 void GameLayer::hookUpFlight() {
     ShotFlightHooks hooks;
     hooks.withinScreen = [this](gb::Vec2 at) { return isBubbleInScreen(at); };
-    hooks.placeShot = [this](bubble* shot) {
-        const int key = setBubbleToMap(shot);
-        if (key == -1) return false;
+    hooks.holdingBody = [this] { return getCeilingBody(); };
+    hooks.landedAt = [this](bubble* shot, int key) {
         // What a pass-through shot crossed on its way counts no more.
         m_eraseList.clear();
         if (m_turn.collectLanding(key, m_turnEraseList)) {
             m_eraseStagger = TurnRules::kBurstStagger;
             if (shot->m_filterType != FILTER_SAME_COLOUR) shakeScene();
         }
-        return true;
     };
-    hooks.superShotGone = [this] {
-        if (!m_superPending) return false;
+    hooks.comboGrows = [this] {
         m_comboCount += 1;
         showCombo(0);
-        m_superPending = false;
-        return true;
     };
     hooks.sideShot = [this](gb::Vec2 aim, float radians) {
         bubble* side = getBubble(BUBBLE_WHIRLWIND);
@@ -545,7 +539,7 @@ void GameLayer::addScore(int points, gb::Vec2 position, float delay, int style) 
 void GameLayer::updateBubble(float) {
     // A super bubble bursts what it passes as it goes.
     if (m_flight.isSuperShot() && !m_eraseList.empty()) {
-        m_superPending = true;
+        m_flight.markSuperPass();
         m_eraseStagger = 0.f;
         m_turn.prepareSuperPass(m_eraseList);
         const float delay = countEraseDeley(m_eraseList);

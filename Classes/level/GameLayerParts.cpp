@@ -147,10 +147,6 @@ void GameLayer::addHangingCat(bubble* b) {
     m_cats.hangCat(b->m_mapKey, b->m_position);
 }
 
-std::unique_ptr<bubble> GameLayer::placeInCell(int key, std::unique_ptr<bubble> b) {
-    return asBubble(m_board.put(key, std::move(b)));
-}
-
 void GameLayer::deleteBubble(std::unique_ptr<bubble> b) {
     BoardView::dispose(std::move(b));
 }
@@ -304,7 +300,7 @@ BatchSetting GameLayer::batchSetting(float delay, bool recolour) const {
     setting.lead = delay;
     setting.stagger = m_eraseStagger;
     setting.recolour = recolour;
-    setting.superPass = m_superPending;
+    setting.superPass = m_flight.superPassPending();
     setting.bonus = m_removedOtherCount != 0;
     setting.turnScore = m_turnScore;
     setting.fallDelay = delay;

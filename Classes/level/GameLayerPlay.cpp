@@ -148,16 +148,7 @@ bool GameLayer::initBubbleStateMap(int rowsShown) {
 }
 
 int GameLayer::setBubbleToMap(bubble* shot) {
-    if (!shot) return -1;
-    const int result = m_board.snapKeyFor(*shot);
-    if (result == -1) return -1;
-    shot->m_staticPosition = m_board.cellHome(result);
-    deleteBubble(placeInCell(result, std::unique_ptr<bubble>(shot)));
-    shot->m_mapKey = result;
-    shot->m_phase = BubblePhase::OnBoard;
-    shot->addB2Body(false);
-    shot->addB2Joint(getCeilingBody());
-    return result;
+    return m_flight.takeCell(shot, getCeilingBody());
 }
 
 bubble* GameLayer::getBubble(int code) {
@@ -685,11 +676,9 @@ bool GameLayer::shoot() {
     if (code == BUBBLE_SUPER) restorePropButton(PROP_KIND_SUPER);
     if (code == BUBBLE_SIX_COLOUR) restorePropButton(PROP_KIND_SIX);
     m_flight.fireTurn(shot, getGunPosition(), m_aim.shootTarget());
-    if (code == BUBBLE_SUPER) m_superPending = false;
     const bool reloaded = movesLeft() >= 2;
     if (reloaded) reloadGun();
     m_flight.markShooting(reloaded);
-    m_shotsFired += 1;
     showLastBubble(movesLeft() - 1);
     clearChosenSkills();
     gb::NotificationCenter::getInstance()->postNotification("DidShootToArrowNotification");

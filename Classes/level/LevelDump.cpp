@@ -125,7 +125,7 @@ Json::Value gameSection() {
     game["step"] = toInt(layer->gameStep());
     game["level"] = layer->m_levelIndex;
     game["movesLeft"] = layer->movesLeft();
-    game["shotsFired"] = layer->m_shotsFired;
+    game["shotsFired"] = layer->shotFlight().firedThisLevel();
     game["score"] = layer->m_score;
     game["combo"] = layer->m_comboCount;
     game["finishKind"] = toInt(layer->finishKind());

@@ -49,7 +49,7 @@ bool isBelowBoardTop(const Board& board, gb::Vec2 at) {
 
 }  // namespace
 
-void ShotFlight::connectHooks(const Board* board, ShotFlightHooks hooks) {
+void ShotFlight::connectHooks(Board* board, ShotFlightHooks hooks) {
     m_board = board;
     m_hooks = std::move(hooks);
 }
@@ -66,6 +66,7 @@ void ShotFlight::fireTurn(bubble* shot, gb::Vec2 gun, gb::Vec2 target) {
     if (shot->m_sprite) shot->m_sprite->setVisible(true);
     sendOff(shot);
     beginTurn(code == BUBBLE_SUPER, code == BUBBLE_WHIRLWIND);
+    m_shotsFired += 1;
     if (code != BUBBLE_WHIRLWIND) return;
     for (float turn : {-AimGeometry::kSideTurnRadians, AimGeometry::kSideTurnRadians})
         sendOff(m_hooks.sideShot(aim, turn));
@@ -75,6 +76,7 @@ void ShotFlight::beginTurn(bool superShot, bool tripleShot) {
     m_shotsLeft = tripleShot ? 3 : 1;
     m_superShot = superShot;
     m_superPopPlayed = false;
+    if (superShot) m_superPending = false;
     m_tripleShot = tripleShot;
     m_windCount = 0;
 }
@@ -137,6 +139,19 @@ bool ShotFlight::stopShot(bubble* shot, bubble* other) {
     return true;
 }
 
+int ShotFlight::takeCell(bubble* shot, b2Body* ceiling) {
+    if (!shot) return -1;
+    const int key = m_board->snapKeyFor(*shot);
+    if (key == -1) return -1;
+    shot->m_staticPosition = m_board->cellHome(key);
+    BoardView::dispose(asBubble(m_board->put(key, std::unique_ptr<bubble>(shot))));
+    shot->m_mapKey = key;
+    shot->m_phase = BubblePhase::OnBoard;
+    shot->addB2Body(false);
+    shot->addB2Joint(ceiling);
+    return key;
+}
+
 void ShotFlight::moveToLanded(bubble* shot) {
     m_flying.remove(shot);
     m_landed.push_back(shot);
@@ -184,7 +199,11 @@ void ShotFlight::dropShotsOffScreen() {
             ++it;
             continue;
         }
-        if (shot->state == BUBBLE_SUPER && m_hooks.superShotGone()) m_comboKept = true;
+        if (shot->state == BUBBLE_SUPER && m_superPending) {
+            m_comboKept = true;
+            m_hooks.comboGrows();
+            m_superPending = false;
+        }
         BoardView::dispose(std::unique_ptr<bubble>(shot));
         it = m_flying.erase(it);
         gb::log("outScreen m_shootNum = %d", m_shotsLeft);
@@ -197,7 +216,10 @@ void ShotFlight::placeLandedShots() {
     while (!m_landed.empty()) {
         bubble* shot = m_landed.front();
         m_landed.pop_front();
-        if (!m_hooks.placeShot(shot)) {
+        const int key = takeCell(shot, m_hooks.holdingBody());
+        if (key != -1) {
+            m_hooks.landedAt(shot, key);
+        } else {
             // A full board has no cell for it: it bursts where it is rather
             // than staying behind with a live body.
             gb::log("moveEnd: no free cell, the shot bursts");
@@ -234,6 +256,7 @@ bool ShotFlight::firstWhirlwind() {
 
 void ShotFlight::clearForLevel() {
     m_windCount = 0;
+    m_shotsFired = 0;
     for (bubble* b : m_flying) BoardView::dispose(std::unique_ptr<bubble>(b));
     m_flying.clear();
 }

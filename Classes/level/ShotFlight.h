@@ -9,22 +9,25 @@
 #include "engine/base/Types.h"
 
 class Board;
+class b2Body;
 class bubble;
 
 struct ShotFlightHooks {
     // Whether a point lies on the visible screen.
     std::function<bool(gb::Vec2)> withinScreen;
-    // The level takes a shot into a free cell; false when the board has none.
-    std::function<bool(bubble* shot)> placeShot;
-    // A super bubble left the screen; true when its bursts keep the combo.
-    std::function<bool()> superShotGone;
+    // What the board's cells hang from.
+    std::function<b2Body*()> holdingBody;
+    // A shot took the cell at `key`: the level matches it.
+    std::function<void(bubble* shot, int key)> landedAt;
+    // A super bubble whose passes burst left the screen: the combo grows.
+    std::function<void()> comboGrows;
     // A whirlwind's side shot, headed along `aim` turned by `radians`.
     std::function<bubble*(gb::Vec2 aim, float radians)> sideShot;
 };
 
 class ShotFlight {
   public:
-    void connectHooks(const Board* board, ShotFlightHooks hooks);
+    void connectHooks(Board* board, ShotFlightHooks hooks);
 
     // Fires `shot` from `gun` towards `target` and begins its turn: one shot,
     // or three for a whirlwind.
@@ -47,6 +50,9 @@ class ShotFlight {
     // A flying shot met `other`: unless `other` lets it through, it stops and
     // waits for its cell. False when it flies on.
     bool stopShot(bubble* shot, bubble* other);
+    // Puts a landed shot into the free cell it snaps to, held from `ceiling`;
+    // its key, or -1 when the board has none.
+    int takeCell(bubble* shot, b2Body* ceiling);
     // Moves a shot to the ones waiting for their cell.
     void moveToLanded(bubble* shot);
     // The key of the board bubble a shot passes through, marked to burst, or -1.
@@ -63,6 +69,10 @@ class ShotFlight {
     // Bursts a bubble where it stands; its animation removes the sprite.
     static void burstWhereItIs(bubble& b);
 
+    // A super bubble's pass burst something: its bursts fix the turn score,
+    // and if it leaves the screen after, the combo grows.
+    void markSuperPass() { m_superPending = true; }
+    bool superPassPending() const { return m_superPending; }
     // Whether this super bubble's first pass still has its pop to play.
     bool takeSuperPop();
     // Whether this is the first whirlwind of the turn to burst.
@@ -83,13 +93,14 @@ class ShotFlight {
     bool isSuperShot() const { return m_superShot; }
     bool comboKept() const { return m_comboKept; }
     int whirlwindsBurst() const { return m_windCount; }
+    int firedThisLevel() const { return m_shotsFired; }
 
   private:
     void stopAtBodilessCells();
     void dropShotsOffScreen();
     void placeLandedShots();
 
-    const Board* m_board = nullptr;
+    Board* m_board = nullptr;
     ShotFlightHooks m_hooks;
     // Owned: a shot moves from one list to the other inside a contact, and
     // into a cell when it lands.
@@ -100,8 +111,10 @@ class ShotFlight {
     bool m_turnEndScheduled = false;
     bool m_superShot = false;
     bool m_superPopPlayed = false;
+    bool m_superPending = false;
     bool m_comboKept = false;
     bool m_reloadedOnShoot = false;
     bool m_tripleShot = false;
     int m_windCount = 0;
+    int m_shotsFired = 0;
 };

@@ -55,7 +55,7 @@ TEST_F(LevelTest, AReleaseWithinTheCoolDownDoesNotFire) {
         layer->aimLine().acceptShotAt(kbUtil::millisecondNow() - since);
         layer->ccTouchesBegan({240.f, 500.f});
         layer->ccTouchesEnded({240.f, 500.f});
-        EXPECT_EQ(layer->m_shotsFired, since >= 168 ? 1 : 0);
+        EXPECT_EQ(layer->shotFlight().firedThisLevel(), since >= 168 ? 1 : 0);
         EXPECT_EQ(layer->shotFlight().turnUnderway(), since >= 168);
         TearDown();
         SetUp();

@@ -145,7 +145,7 @@ TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
 
     frame(20);  // past the shot cool-down
     releaseAimedOff(4.f);
-    EXPECT_EQ(layer->m_shotsFired, 0);
+    EXPECT_EQ(layer->shotFlight().firedThisLevel(), 0);
     EXPECT_EQ(visibleDots(), 0);  // the line goes all the same
     frame(12);
     EXPECT_EQ(visibleDots(), 0);
@@ -153,7 +153,7 @@ TEST_F(GuideStepTest, TheRowBubbleStepEndsWithAShotThatMustBeAimedStraightUp) {
 
     frame(20);
     releaseAimedOff(2.f);
-    EXPECT_EQ(layer->m_shotsFired, 1);
+    EXPECT_EQ(layer->shotFlight().firedThisLevel(), 1);
     frame(8);
     EXPECT_EQ(guide(), nullptr);  // the shot's notification closed it
 }
@@ -193,7 +193,7 @@ TEST_F(GuideStepTest, MethodThirteenSwallowsEveryTouchUntilTheBackKey) {
     }
     frame(6 * 60);  // no timeout either
     ASSERT_NE(guide(), nullptr);
-    EXPECT_EQ(layer->m_shotsFired, 0);
+    EXPECT_EQ(layer->shotFlight().firedThisLevel(), 0);
     gb::InputEntry::backKey();
     frame(8);
     EXPECT_EQ(guide(), nullptr);
@@ -316,7 +316,7 @@ TEST_F(GuideStepTest, TheFirstShotStepWaitsForItsTurnToEndAndNeverInterruptsALev
         play(withCat({fullRow(2), fullRow(3)}));
         layer->guideSteps().load({record(2, 1, 2, TUTORIAL_APPEAR_AFTER_FIRST_SHOT)});
         releaseAimedOff(0.f);
-        ASSERT_EQ(layer->m_shotsFired, 1);
+        ASSERT_EQ(layer->shotFlight().firedThisLevel(), 1);
         EXPECT_EQ(guide(), nullptr) << "not before the turn ends";
         layer->setGameStep(c.stepDuringFlight);
         for (int i = 0; i < 600 && layer->shotFlight().turnUnderway(); ++i) frame();
@@ -452,10 +452,10 @@ TEST_F(GuideStepTest, ASkillStepClosedByTheBackKeyGoesOnToPlay) {
         layer->fillSkill(c.skill, 100.f, 0.f);
         layer->tapSkill(c.skill, 2);
         EXPECT_EQ(layer->cannon().gun()->state, c.skillBubble) << "the lantern takes its tap";
-        const int shots = layer->m_shotsFired;
+        const int shots = layer->shotFlight().firedThisLevel();
         frame(2);
         releaseAimedOff(10.f);
-        EXPECT_EQ(layer->m_shotsFired, shots + 1) << "and shots fire";
+        EXPECT_EQ(layer->shotFlight().firedThisLevel(), shots + 1) << "and shots fire";
         stage.close();
         stage.open();
     }

@@ -24,20 +24,18 @@ TEST(ShotFlightTest, TheComboAfterATurnFollowsWhatTheTurnBurst) {
         EXPECT_EQ(ShotFlight::nextCombo(c.combo, c.bursts, c.kept), c.expected) << c.what;
 }
 
-// A whirlwind's three shots: one leaves the screen, one lands, one flies on;
-// the turn is resolved once, on the frame the last of them is.
+// A whirlwind's three shots over a board with no free cell: one leaves the
+// screen, one lands and bursts for want of a cell, one flies on; the turn is
+// resolved once, on the frame the last of them is.
 TEST(ShotFlightTest, ATurnIsResolvedOnceWhenItsLastShotLeavesOrLands) {
     Board board;
     ShotFlight flight;
     int placed = 0;
     ShotFlightHooks hooks;
     hooks.withinScreen = [](gb::Vec2 at) { return at.y >= 0.f; };
-    hooks.placeShot = [&](bubble* shot) {
-        ++placed;
-        delete shot;
-        return true;
-    };
-    hooks.superShotGone = [] { return false; };
+    hooks.holdingBody = [] { return nullptr; };
+    hooks.landedAt = [&](bubble*, int) { ++placed; };
+    hooks.comboGrows = [] {};
     flight.connectHooks(&board, std::move(hooks));
 
     bubble* shots[3];
@@ -55,7 +53,8 @@ TEST(ShotFlightTest, ATurnIsResolvedOnceWhenItsLastShotLeavesOrLands) {
     flight.moveToLanded(shots[1]);
     EXPECT_FALSE(flight.resolveFrame());
     EXPECT_EQ(flight.shotsLeft(), 1);
-    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(placed, 0) << "no cell took it";
+    EXPECT_TRUE(flight.waitingToLand().empty());
     EXPECT_EQ(flight.inFlight().size(), 1u);
     EXPECT_FALSE(flight.comboKept()) << "a shot still on the screen";
 

@@ -36,7 +36,7 @@ TEST_F(LevelTest, AShotFliesLandsAndEndsTheTurn) {
     EXPECT_GE(shot->m_mapKey, kColumns * 2);
     EXPECT_EQ(cell(shot->m_mapKey), shot);
     EXPECT_EQ(layer->movesLeft(), moves - 1);
-    EXPECT_EQ(layer->m_shotsFired, 1);
+    EXPECT_EQ(layer->shotFlight().firedThisLevel(), 1);
     EXPECT_NE(layer->cannon().next(), nullptr);
 }
 
@@ -201,7 +201,7 @@ TEST_F(LevelTest, ASuperBubbleBurstsItsWayOutOfTheScreen) {
     EXPECT_EQ(cell(key(0, 5))->state, 0);
     EXPECT_EQ(cell(key(0, 0))->state, 1) << "off its path";
     EXPECT_EQ(layer->m_comboCount, 2);
-    EXPECT_FALSE(layer->m_superPending);
+    EXPECT_FALSE(layer->shotFlight().superPassPending());
 }
 
 // The bounce sound plays where a side wall turns the shot, not as it leaves

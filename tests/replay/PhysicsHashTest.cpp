@@ -216,7 +216,7 @@ class LevelShotsHash : public ::testing::Test {
             }
             stage.frame();
         }
-        shots = layer->m_shotsFired;
+        shots = layer->shotFlight().firedThisLevel();
         Fnv1a hash;
         bodies = 0;
         for (b2Body* body = layer->getWorld()->GetBodyList(); body; body = body->GetNext()) {
