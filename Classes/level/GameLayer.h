@@ -244,7 +244,6 @@ class GameLayer : public kbGameLayer {
     void updateBubble(float dt);
     void endShoot();
     void resetShoot();
-    std::vector<int> m_turnEraseList;
 
     // ---- Scoring, combos and stars ----
     // GameLayerScore.cpp adds the points the board's rules give and has the

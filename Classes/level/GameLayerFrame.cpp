@@ -451,10 +451,10 @@ void GameLayer::hookUpFlight() {
     ShotFlightHooks hooks;
     hooks.withinScreen = [this](gb::Vec2 at) { return isBubbleInScreen(at); };
     hooks.holdingBody = [this] { return getCeilingBody(); };
-    hooks.landedAt = [this](bubble* shot, int key) {
+    hooks.landedAt = [this](bubble* shot, int key, std::vector<int>& turnKeys) {
         // What a pass-through shot crossed on its way counts no more.
         m_eraseList.clear();
-        if (m_turn.collectLanding(key, m_turnEraseList)) {
+        if (m_turn.collectLanding(key, turnKeys)) {
             m_eraseStagger = TurnRules::kBurstStagger;
             if (shot->m_filterType != FILTER_SAME_COLOUR) shakeScene();
         }
@@ -549,9 +549,7 @@ void GameLayer::updateBubble(float) {
         burstAndDrop(delay, false, m_flight.takeSuperPop());
     }
     // When every shot is resolved the turn's keys burst together.
-    if (!m_flight.resolveFrame()) return;
-    m_eraseList = m_turnEraseList;
-    m_turnEraseList.clear();
+    if (!m_flight.resolveFrame(m_eraseList)) return;
     const size_t n = m_eraseList.size();
     float delay = 0.f;
     m_comboCount = ShotFlight::nextCombo(m_comboCount, n, m_flight.comboKept());

@@ -669,7 +669,7 @@ void GameLayer::addMoveEndBubble(bubble* shot, bubble* other) {
 bool GameLayer::shoot() {
     if (!m_cannon.gun()) reloadGun();
     if (!m_cannon.gun()) return false;
-    bubble* shot = m_cannon.releaseGun().release();  // the flying list owns it from here
+    bubble* shot = m_cannon.releaseGun().release();  // the flight owns it from here
     const int code = shot->state;
     while (shot->m_sprite && shot->m_sprite->getChildByTag(kPropParticleTag))
         removeParticle(shot->m_sprite, kPropParticleTag);

@@ -119,7 +119,9 @@ void ShotFlight::closeTurn() {
     m_turnEndScheduled = false;
 }
 
-void ShotFlight::restoreTurn(int shotsLeft, bool shooting, bool comboKept) {
+void ShotFlight::restoreTurn(int shotsLeft, bool shooting, bool comboKept,
+                             std::vector<int> turnKeys) {
+    m_turnKeys = std::move(turnKeys);
     m_shotsLeft = shotsLeft;
     m_shooting = shooting;
     m_comboKept = comboKept;
@@ -167,12 +169,14 @@ int ShotFlight::crossedKey(bubble* boardBubble, const bubble* shot) const {
     return key;
 }
 
-bool ShotFlight::resolveFrame() {
+bool ShotFlight::resolveFrame(std::vector<int>& turnKeys) {
     stopAtBodilessCells();
     dropShotsOffScreen();
     placeLandedShots();
     if (m_shotsLeft != 0 || !m_shooting || m_turnEndScheduled) return false;
     m_turnEndScheduled = true;
+    turnKeys = std::move(m_turnKeys);
+    m_turnKeys.clear();
     return true;
 }
 
@@ -218,7 +222,7 @@ void ShotFlight::placeLandedShots() {
         m_landed.pop_front();
         const int key = takeCell(shot, m_hooks.holdingBody());
         if (key != -1) {
-            m_hooks.landedAt(shot, key);
+            m_hooks.landedAt(shot, key, m_turnKeys);
         } else {
             // A full board has no cell for it: it bursts where it is rather
             // than staying behind with a live body.

@@ -5,6 +5,7 @@
 // shots and turns a landing into bursts; this owns the shots meanwhile.
 #include <functional>
 #include <list>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -17,8 +18,9 @@ struct ShotFlightHooks {
     std::function<bool(gb::Vec2)> withinScreen;
     // What the board's cells hang from.
     std::function<b2Body*()> holdingBody;
-    // A shot took the cell at `key`: the level matches it.
-    std::function<void(bubble* shot, int key)> landedAt;
+    // A shot took the cell at `key`: the level matches it, adding what is to
+    // burst at the end of the turn to `turnKeys`.
+    std::function<void(bubble* shot, int key, std::vector<int>& turnKeys)> landedAt;
     // A super bubble whose passes burst left the screen: the combo grows.
     std::function<void()> comboGrows;
     // A whirlwind's side shot, headed along `aim` turned by `radians`.
@@ -45,7 +47,7 @@ class ShotFlight {
     void markShooting(bool reloaded);
     void closeTurn();
     // Puts a turn in a given state, as a test stages one.
-    void restoreTurn(int shotsLeft, bool shooting, bool comboKept);
+    void restoreTurn(int shotsLeft, bool shooting, bool comboKept, std::vector<int> turnKeys);
 
     // A flying shot met `other`: unless `other` lets it through, it stops and
     // waits for its cell. False when it flies on.
@@ -60,8 +62,8 @@ class ShotFlight {
 
     // One frame: shots that touched a cell with no body stop, shots off the
     // screen are dropped, landed shots take their cells. True once, when the
-    // last shot of the turn is resolved.
-    bool resolveFrame();
+    // last shot of the turn is resolved; the turn's keys then go to `turnKeys`.
+    bool resolveFrame(std::vector<int>& turnKeys);
 
     // The combo after a turn that burst `bursts` keys: a lone burst breaks it,
     // and a turn with none keeps it only if a super bubble's passes kept it.
@@ -106,6 +108,7 @@ class ShotFlight {
     // into a cell when it lands.
     std::list<bubble*> m_flying;
     std::list<bubble*> m_landed;
+    std::vector<int> m_turnKeys;
     int m_shotsLeft = 0;
     bool m_shooting = false;
     bool m_turnEndScheduled = false;

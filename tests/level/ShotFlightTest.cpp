@@ -34,9 +34,10 @@ TEST(ShotFlightTest, ATurnIsResolvedOnceWhenItsLastShotLeavesOrLands) {
     ShotFlightHooks hooks;
     hooks.withinScreen = [](gb::Vec2 at) { return at.y >= 0.f; };
     hooks.holdingBody = [] { return nullptr; };
-    hooks.landedAt = [&](bubble*, int) { ++placed; };
+    hooks.landedAt = [&](bubble*, int, std::vector<int>&) { ++placed; };
     hooks.comboGrows = [] {};
     flight.connectHooks(&board, std::move(hooks));
+    std::vector<int> keys;
 
     bubble* shots[3];
     for (bubble*& shot : shots) {
@@ -51,7 +52,7 @@ TEST(ShotFlightTest, ATurnIsResolvedOnceWhenItsLastShotLeavesOrLands) {
 
     shots[0]->m_position = {100.f, -50.f};  // off the bottom of the screen
     flight.moveToLanded(shots[1]);
-    EXPECT_FALSE(flight.resolveFrame());
+    EXPECT_FALSE(flight.resolveFrame(keys));
     EXPECT_EQ(flight.shotsLeft(), 1);
     EXPECT_EQ(placed, 0) << "no cell took it";
     EXPECT_TRUE(flight.waitingToLand().empty());
@@ -59,9 +60,9 @@ TEST(ShotFlightTest, ATurnIsResolvedOnceWhenItsLastShotLeavesOrLands) {
     EXPECT_FALSE(flight.comboKept()) << "a shot still on the screen";
 
     shots[2]->m_position = {100.f, -50.f};
-    EXPECT_TRUE(flight.resolveFrame());
+    EXPECT_TRUE(flight.resolveFrame(keys));
     EXPECT_TRUE(flight.turnEndScheduled());
-    EXPECT_FALSE(flight.resolveFrame()) << "resolved once";
+    EXPECT_FALSE(flight.resolveFrame(keys)) << "resolved once";
     flight.closeTurn();
     EXPECT_FALSE(flight.turnUnderway());
 }

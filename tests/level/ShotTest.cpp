@@ -172,8 +172,7 @@ TEST_F(LevelTest, ATurnBurstingTwoOrMoreKeepsTheComboGoing) {
         SCOPED_TRACE(c.what);
         play({{fullRow(3)}});
         layer->m_comboCount = 2;
-        layer->shotFlight().restoreTurn(0, true, c.kept);
-        layer->m_turnEraseList = c.keys;
+        layer->shotFlight().restoreTurn(0, true, c.kept, c.keys);
         layer->updateBubble(kFrame);
         EXPECT_TRUE(layer->shotFlight().turnEndScheduled());
         EXPECT_EQ(layer->m_comboCount, c.expected);
