@@ -9,6 +9,8 @@
 #include "profile/GlobalData.h"
 #include "common/PopupTags.h"
 #include "screens/shop/ShoopLayer.h"
+#include "screens/map/MapPowerPopup.h"
+#include "screens/map/MapState.h"
 #include "screens/map/kbStartScene.h"
 #include "common/wmGameSound.h"
 #include "backends/sdl/SdlCodecs.h"
@@ -23,6 +25,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILayer.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/Widget.h"
 
@@ -260,6 +263,46 @@ TEST_F(MapSceneTest, TheCountdownFollowsTheVirtualClock) {
     EXPECT_EQ(profile().getPower(), 18) << "one more power after 15 virtual minutes";
     EXPECT_EQ(map->getCountdownText(), "14:59") << "and the countdown starts again";
     EXPECT_EQ(map->dumpState()["countdown"].asString(), "14:59");
+}
+
+TEST_F(MapSceneTest, ThePowerPopupTellsTheTopBarsTimeToTheNextPoint) {
+    // The period is the profile's, not a fixed quarter hour.
+    struct Case {
+        int minutes;
+        const char* firstCountdown;
+    };
+    for (const Case& c : {Case{15, "14:59"}, Case{4, "03:59"}}) {
+        SCOPED_TRACE(c.minutes);
+        showMap(0, 20);
+        profile().setRecoveryTime(c.minutes);
+        profile().addPower(-2);
+        frames(1);
+        tapWidget("Button_tilijiahao");
+        ASSERT_TRUE(map->isPowerPopupOpen());
+        EXPECT_EQ(map->getPowerPopupNextPoint(), "Next energy in " + map->getCountdownText());
+        frames(61 * 60);  // a minute and a second later
+        ASSERT_NE(map->getCountdownText(), c.firstCountdown);
+        EXPECT_EQ(map->getPowerPopupNextPoint(), "Next energy in " + map->getCountdownText())
+            << "the popup follows the clock";
+        tapWidget("Button_tili_close");
+        ASSERT_FALSE(map->isPowerPopupOpen());
+        EXPECT_EQ(map->getPowerPopupNextPoint(), "") << "a closed popup shows nothing";
+    }
+}
+
+TEST_F(MapSceneTest, AtFullPowerThePowerPopupSaysSo) {
+    showMap(0, 20);
+    MapState state(*map);
+    state.widgetGroup = gb::UILayer::create();
+    map->addChild(state.widgetGroup);
+    MapPowerPopup popup(state);
+    popup.openPowerOffer();
+    ASSERT_TRUE(popup.isPowerOfferOpen());
+    popup.showNextPoint("");
+    EXPECT_EQ(popup.shownNextPoint(), "Your energy is full");
+    popup.showNextPoint("03:12");
+    EXPECT_EQ(popup.shownNextPoint(), "Next energy in 03:12");
+    popup.closePowerOffer();
 }
 
 TEST_F(MapSceneTest, WinningTheNewestLevelUnlocksTheNextOneAndOpensIt) {

@@ -1,5 +1,8 @@
 #include "PopupFixture.h"
 
+#include <algorithm>
+
+#include "common/PanelText.h"
 #include "profile/GameConfig.h"
 #include "screens/popups/NewPropOwnedLayer.h"
 #include "engine/base/NotificationCenter.h"
@@ -92,6 +95,44 @@ TEST_F(NewPropTest, RewardIsGrantedWhenBuiltEvenIfClosedAtOnce) {
         EXPECT_EQ(popup(kNewPropOwnedLayerTag), nullptr);
         EXPECT_EQ(removedPosts, 1);
         EXPECT_TRUE(holdings() == c.after);
+    }
+}
+
+TEST_F(NewPropTest, ThePanelDrawsTheRecordsWordsInLinesThatFitIt) {
+    struct Case {
+        const char* text;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"New prop: the aim line!", 1},
+        {"A gift for you: a brand-new suit for your penguin!", 2},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TutorialData data = record(2, 0);
+        data.text = c.text;
+        NewPropOwnedLayer* layer = control.addNewPropOwnedLayer(data);
+        ASSERT_NE(layer, nullptr);
+        std::string shown = layer->shownWords();
+        EXPECT_EQ(size_t(std::count(shown.begin(), shown.end(), '\n')) + (shown.empty() ? 0 : 1),
+                  c.lines);
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_EQ(shown, c.text);
+
+        gb::Widget* panel = layer->findWidget("Image_xindaojujiesuodikuang");
+        ASSERT_NE(panel, nullptr);
+        const PanelText* words = nullptr;
+        for (gb::Node* child : panel->getChildren())
+            if (auto* text = dynamic_cast<PanelText*>(child)) words = text;
+        ASSERT_NE(words, nullptr) << "the words are drawn on the panel";
+        for (gb::Node* line : words->getChildren()) {
+            const gb::Rect box = line->getBoundingBox();
+            EXPECT_GE(words->getPositionX() + box.getMinX(), 0);
+            EXPECT_LE(words->getPositionX() + box.getMaxX(), panel->getSize().width);
+            EXPECT_GT(line->getContentSize().width, 0) << "the font has the letters";
+        }
+        director->getRunningScene()->removeAllChildren();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "profile/GlobalData.h"
 #include "services/HostServices.h"
+#include "common/PanelText.h"
 #include "common/kbUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
@@ -16,6 +17,12 @@
 namespace {
 const int kPowerPopupZ = 20;
 const char* const kOfferText = "Watch Ad to get one energy!";
+// The time to the next point sits under the rules, in the panel's coordinates.
+const float kNextPointY = 124;
+const float kNextPointWidth = 340;
+// The offer moves down a little and gets smaller to leave that line free.
+const float kOfferDrop = 12;
+const float kOfferFontSize = 22;
 
 // The offer in plain text where the layout has its hint image.
 void replaceHint(gb::Widget* layout) {
@@ -23,12 +30,12 @@ void replaceHint(gb::Widget* layout) {
     if (!hint || !hint->getParent()) return;
     hint->setVisible(false);
     gb::UILabel* offer = gb::UILabel::create();
-    offer->setFontSize(24);
+    offer->setFontSize(kOfferFontSize);
     offer->setText(kOfferText);
     offer->setColor(gb::Color3B(113, 110, 86));
     if (gb::Node* label = offer->getLabelNode()) label->setColor(gb::Color3B(113, 110, 86));
     offer->setAnchorPoint(hint->getAnchorPoint());
-    offer->setPosition(hint->getPosition());
+    offer->setPosition(hint->getPosition() - gb::Vec2(0, kOfferDrop));
     hint->getParent()->addChild(offer, hint->getLocalZOrder());
 }
 }  // namespace
@@ -47,6 +54,9 @@ void MapPowerPopup::openPowerOffer() {
     m_layout->setPositionY(visibleY + (visibleHeight - m_layout->getSize().height) / 2);
 
     if (gb::Widget* panel = m_layout->findByName("Image_tili_bg")) {
+        m_nextPoint = PanelText::create(kNextPointWidth);
+        m_nextPoint->setPosition(gb::Vec2(panel->getSize().width / 2, kNextPointY));
+        panel->addChild(m_nextPoint);
         panel->setScale(0.1f);
         panel->setVisible(false);
         panel->runAction(gb::Sequence::create(gb::DelayTime::create(0.1f), gb::Show::create(),
@@ -61,10 +71,20 @@ void MapPowerPopup::openPowerOffer() {
     }
 }
 
+void MapPowerPopup::showNextPoint(const std::string& countdown) {
+    const std::string text =
+        countdown.empty() ? "Your energy is full" : "Next energy in " + countdown;
+    if (!m_nextPoint || text == m_nextPointText) return;
+    m_nextPointText = text;
+    m_nextPoint->setText(text);
+}
+
 void MapPowerPopup::closePowerOffer() {
     if (m_layout) {
         m_layout->removeFromParent();
         m_layout = nullptr;
+        m_nextPoint = nullptr;
+        m_nextPointText.clear();
     }
     m_state.busy = false;
 }

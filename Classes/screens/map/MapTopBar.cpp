@@ -103,6 +103,7 @@ void MapTopBar::tickPowerClock() {
         m_countdownLabel->setVisible(false);
     }
     refreshCounts();
+    m_power.showNextPoint(shownCountdown());
     if (profile.getPower() == profile.getMaxPower() && m_power.isPowerOfferOpen())
         m_power.closePowerOffer();
 }

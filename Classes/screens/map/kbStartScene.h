@@ -70,6 +70,7 @@ class kbStartScene : public gb::Layer {
 
     bool isBusy() const { return m_state.busy; }
     bool isPowerPopupOpen() const { return m_power.isPowerOfferOpen(); }
+    const std::string& getPowerPopupNextPoint() const { return m_power.shownNextPoint(); }
     int getNewestLevel() const { return m_state.maxLevel; }
     int getLevelToOpen() const { return m_state.levelToOpen; }
     gb::UIScrollView* getScrollView() const { return m_state.scrollView; }

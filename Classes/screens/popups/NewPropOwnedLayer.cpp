@@ -2,6 +2,7 @@
 
 #include "profile/GameConfig.h"
 #include "profile/GlobalData.h"
+#include "common/PanelText.h"
 #include "common/VisibleRect.h"
 #include "common/Navigator.h"
 #include "common/kbUtil.h"
@@ -17,6 +18,12 @@ namespace {
 const char* const kLayoutFile = "xinpaopaokailaileUi/xinpaopaokailaileUi.ExportJson";
 const char* const kRemovedNotification = "DidPropOwnedLayerRemovedNotification";
 const int kPropReward = 2;
+// The record's words sit between the reward's picture and the button, in the
+// panel's own coordinates; the picture shrinks and rises to make room for two lines.
+const float kWordsY = 114;
+const float kWordsWidth = 330;
+const float kPictureScale = 0.8f;
+const float kPictureRise = 24;
 }  // namespace
 
 const char* const NewPropOwnedLayer::propName[kPropNameCount] = {
@@ -73,11 +80,27 @@ void NewPropOwnedLayer::showImageView() {
         const char* name = pictureFor(m_data.sui);
         picture->loadTexture(
             name, gb::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr);
+        picture->setScale(kPictureScale);
+        picture->setPositionY(picture->getPositionY() + kPictureRise);
     }
+    showWords();
     grantReward();
 
     gb::Widget* ok = hookButton("Button_UnlockProp", &NewPropOwnedLayer::closeCallback);
     kbUtil::jellyXAction(ok, 0.6f, 1.06f);
+}
+
+void NewPropOwnedLayer::showWords() {
+    gb::Widget* panel = findWidget("Image_xindaojujiesuodikuang");
+    if (!panel) return;
+    m_words = PanelText::create(kWordsWidth);
+    m_words->setText(m_data.text);
+    m_words->setPosition(gb::Vec2(panel->getSize().width / 2, kWordsY));
+    panel->addChild(m_words);
+}
+
+std::string NewPropOwnedLayer::shownWords() const {
+    return m_words ? m_words->shownLines() : std::string();
 }
 
 void NewPropOwnedLayer::grantReward() const {

@@ -10,6 +10,8 @@
 #include "screens/popups/PopupLayer.h"
 #include "profile/TutorialData.h"
 
+class PanelText;
+
 class NewPropOwnedLayer : public PopupLayer {
   public:
     static constexpr int kPropNameCount = 8;
@@ -32,6 +34,8 @@ class NewPropOwnedLayer : public PopupLayer {
 
     const TutorialData& getData() const { return m_data; }
     const std::vector<std::string>& getShowList() const { return m_showList; }
+    // The record's words as drawn on the panel, one line after another.
+    std::string shownWords() const;
 
   protected:
     const char* logName() const override { return "NewPropOwnedLayer"; }
@@ -39,8 +43,10 @@ class NewPropOwnedLayer : public PopupLayer {
   private:
     // The profile's side of the record: the reward of "sui", the unlock of "SUIButton".
     void grantReward() const;
+    void showWords();
 
     TutorialData m_data;
     std::vector<std::string> m_showList;
     bool m_openingDone = false;
+    PanelText* m_words = nullptr;  // in the panel; null until shown
 };

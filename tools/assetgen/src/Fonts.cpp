@@ -1,5 +1,5 @@
-// Number fonts: bitmap fonts (.fnt and page image) and atlas-label strips, rendered from
-// DejaVu Sans Bold with an outline so digits read on any background.
+// Bitmap fonts (.fnt and page image) and atlas-label strips, rendered from DejaVu Sans
+// Bold with an outline so digits and words read on any background.
 #include "Content.h"
 
 #include <sstream>
@@ -36,15 +36,41 @@ void atlas(Generator& gen, const std::string& file, int w, int h, char first, in
     });
 }
 
+// A glyph for running words: its advance box centred in the cell and its foot on the line's
+// baseline, so that letters with and without descenders line up.
+void wordGlyph(cairo_t* cr, char c, double cellX, double baseline, double cell, double size,
+               Rgb fill, Rgb outline) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    const std::string s(1, c);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    cairo_move_to(cr, cellX + (cell - e.x_advance) / 2, baseline);
+    cairo_text_path(cr, s.c_str());
+    setColor(cr, outline);
+    cairo_set_line_width(cr, size * 0.14);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    setColor(cr, fill);
+    cairo_fill(cr);
+}
+
+// `words`: glyphs stand on a common baseline (for text); otherwise each is centred in its
+// cell (digits, which have no descenders).
 void bmfont(Generator& gen, const std::string& fnt, const std::string& chars, int size, Rgb fill,
-            Rgb outline) {
+            Rgb outline, bool words = false) {
     const int cell = size + size / 3, perRow = 16;
     const int rows = int((chars.size() + perRow - 1) / perRow);
     const std::string png = fnt.substr(0, fnt.size() - 4) + ".png";
     const std::string pngBase = png.substr(png.find_last_of('/') + 1);
     gen.image(png, cell * perRow, cell * rows, [=](cairo_t* cr, double, double) {
         for (size_t i = 0; i < chars.size(); ++i)
-            if (chars[i] != ' ')
+            if (chars[i] == ' ')
+                continue;
+            else if (words)
+                wordGlyph(cr, chars[i], double((i % perRow) * cell),
+                          (i / perRow) * cell + cell * 0.74, cell, size, fill, outline);
+            else
                 glyph(cr, chars[i], (i % perRow) * cell + cell / 2.0,
                       (i / perRow) * cell + cell / 2.0, size, fill, outline);
     });
@@ -63,7 +89,8 @@ void bmfont(Generator& gen, const std::string& fnt, const std::string& chars, in
         cairo_text_extents_t e;
         const std::string s(1, chars[i]);
         cairo_text_extents(cr, s.c_str(), &e);
-        const int advance = int(e.x_advance + size * 0.12 + 0.5);
+        // Words keep their letters close; digits get room for their rims.
+        const int advance = int(e.x_advance + size * (words ? 0.04 : 0.12) + 0.5);
         out << "char id=" << int(static_cast<unsigned char>(chars[i]))
             << " x=" << (i % perRow) * cell << " y=" << (i / perRow) * cell << " width=" << cell
             << " height=" << cell << " xoffset=" << (advance - cell) / 2
@@ -92,6 +119,10 @@ void addFonts(Generator& gen) {
     // Dark digits with a light rim, for numbers on the cream panels.
     bmfont(gen, "res/fonts/number_ink.fnt", digits, 24, {0.42, 0.22, 0.06}, {1, 0.97, 0.86});
     bmfont(gen, "res/last_bubble_font.fnt", digits, 30, {1, 0.95, 0.55}, {0.45, 0.25, 0.05});
+    // Words on the cream panels, in the ink of the panels' numbers.
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    bmfont(gen, "res/fonts/text_ink.fnt", printable, 18, {0.42, 0.22, 0.06}, {1, 0.97, 0.86}, true);
 }
 
 }  // namespace assetgen
