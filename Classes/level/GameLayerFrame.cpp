@@ -494,13 +494,8 @@ void GameLayer::hookUpBubbles() {
 
 void GameLayer::buildPropButtons() {
     PropBarHooks hooks;
-    using Handler = void (GameLayer::*)(gb::Ref*, int);
-    static const Handler kHandlers[kPropKinds] = {
-        &GameLayer::useLineCallback, &GameLayer::useSuperBubbleCallback,
-        &GameLayer::useSixColorCallback, &GameLayer::useSpecialCallback};
-    hooks.buttonTouched = [this](int kind, gb::Ref* sender, int event) {
-        (this->*kHandlers[kind])(sender, event);
-    };
+    // What useLineCallback and its three siblings do, for the button of `kind`.
+    hooks.buttonTouched = [this](int kind, gb::Ref*, int event) { useProp(kind, event); };
     hooks.takeEffect = [this](int kind) { takePropEffect(kind); };
     hooks.gunSprite = [this]() -> gb::Sprite* {
         return m_cannon.gun() ? m_cannon.gun()->m_sprite : nullptr;

@@ -708,13 +708,10 @@ void GameLayer::shakeScene() {
 }
 
 void GameLayer::buildSkillHud() {
-    using Callback = void (GameLayer::*)(gb::Ref*, int);
-    static const Callback kTaps[kSkillCount] = {
-        &GameLayer::redTapCallback, &GameLayer::blueTapCallback, &GameLayer::greenTapCallback,
-        &GameLayer::yellowTapCallback};
     SkillHudHooks hooks;
-    hooks.lanternTouched = [this](Skill_Color colour, gb::Ref* sender, int event) {
-        (this->*kTaps[colour])(sender, event);
+    // What redTapCallback and its three siblings do, for the lantern of `colour`.
+    hooks.lanternTouched = [this](Skill_Color colour, gb::Ref*, int event) {
+        tapSkill(colour, event);
     };
     hooks.animalTouched = [this](gb::Ref* sender, int event) {
         useAnimalSkillCallback(sender, event);

@@ -4,11 +4,11 @@
 
 #include "level/LevelFlow.h"
 
-namespace {
+// Failure messages name a step by its number; found by argument lookup, so it
+// sits in the namespace of GameStep.
+static void PrintTo(GameStep step, std::ostream* os) { *os << "step " << toInt(step); }
 
-void PrintTo(GameStep step, std::ostream* os) {
-    *os << "step " << toInt(step);
-}
+namespace {
 
 StepTutorials tutorials(bool afterReadyGo, int skillTapGuide = -1, bool skillTapShown = false) {
     StepTutorials t;
@@ -184,7 +184,9 @@ TEST(LevelFlow, EachLossOffersItsPopupOnceAfterItsDelay) {
         EXPECT_EQ(end.animalLoses, end.decided());
         EXPECT_EQ(flow.currentStep(), c.stepAfter);
         EXPECT_EQ(flow.finishKind(), c.kind);
-        if (end.decided()) EXPECT_EQ(flow.endPopup(), c.popup);
+        if (end.decided()) {
+            EXPECT_EQ(flow.endPopup(), c.popup);
+        }
     }
 
     EndCheck finishing = lostCheck();

@@ -34,7 +34,7 @@ class LevelTest : public ::testing::Test {
         float fills[4] = {0.f, 0.f, 0.f, 0.f};
         int specialType = 0;
         // More members of the level's record, as JSON text starting with a comma.
-        std::string moreFields;
+        std::string moreFields = {};
     };
     static std::vector<int> fullRow(int code) { return std::vector<int>(kColumns, code); }
 

@@ -27,7 +27,9 @@ TEST_F(BoardTest, LevelCodesBecomeBubbles) {
     for (auto [k, b] : layer->boardBubbles()) {
         const bool coded = k <= 8 && k != 5 && k != 6;
         EXPECT_EQ(b->m_sprite != nullptr, coded) << k;
-        if (!coded) EXPECT_EQ(b->m_body, nullptr) << k;
+        if (!coded) {
+            EXPECT_EQ(b->m_body, nullptr) << k;
+        }
     }
     // The piece's sprite shows its colour, the random-colour bubble its overlay.
     EXPECT_EQ(cell(2)->m_sprite->getChildrenCount(), 1u);
