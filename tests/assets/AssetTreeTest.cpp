@@ -759,3 +759,90 @@ TEST_F(AssetTree, GenerationIsRepeatableByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame of a generated sheet, cut out of its texture (frames here are never rotated).
+gb::Image sheetFrame(const std::string& sheet, const std::string& frame) {
+    const fs::path plist = fs::path(GB_ASSET_DIR) / sheet;
+    gb::SpriteSheetData data;
+    std::string error;
+    EXPECT_TRUE(gb::parseSpriteSheet(readFile(plist), data, error)) << sheet << ": " << error;
+    for (const gb::SpriteSheetFrame& f : data.frames) {
+        if (f.name != frame) continue;
+        EXPECT_FALSE(f.rotated) << frame;
+        const gb::Image texture = decodeImage(plist.parent_path() / data.textureFileName);
+        gb::Image cut(int(f.rect.size.width), int(f.rect.size.height));
+        for (int y = 0; y < cut.height; ++y)
+            for (int x = 0; x < cut.width; ++x)
+                std::memcpy(cut.at(x, y),
+                            texture.at(int(f.rect.origin.x) + x, int(f.rect.origin.y) + y), 4);
+        return cut;
+    }
+    ADD_FAILURE() << sheet << " lacks " << frame;
+    return {};
+}
+
+struct Lab {
+    double l, a, b;
+};
+
+double labDistance(Lab p, Lab q) {
+    return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
+                     (p.b - q.b) * (p.b - q.b));
+}
+
+// The alpha-weighted mean colour of the picture's visible pixels, in CIE Lab (D65), and
+// how much of its circle those pixels cover.
+struct Look {
+    Lab mean;
+    double opaqueShare;
+};
+
+Look lookOf(const gb::Image& image) {
+    double r = 0, g = 0, b = 0, weight = 0;
+    int opaque = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = image.at(x, y);
+            const double alpha = p[3] / 255.0;
+            r += alpha * p[0];
+            g += alpha * p[1];
+            b += alpha * p[2];
+            weight += alpha;
+            if (p[3] >= 200) ++opaque;
+        }
+    const auto linear = [](double c) {
+        c /= 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double lr = linear(r / weight), lg = linear(g / weight), lb = linear(b / weight);
+    const double X = (0.4124 * lr + 0.3576 * lg + 0.1805 * lb) / 0.95047;
+    const double Y = 0.2126 * lr + 0.7152 * lg + 0.0722 * lb;
+    const double Z = (0.0193 * lr + 0.1192 * lg + 0.9505 * lb) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double circle = M_PI * image.width * image.width / 4;
+    return {{116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))}, opaque / circle};
+}
+
+}  // namespace
+
+// The bubble an animal holds up must not pass for a shot: it is mostly see-through, and
+// what shows of it is far in colour from every plain board bubble.
+TEST(AnimalArt, TheHeldUpBubbleLooksLikeNoBoardColour) {
+    std::vector<Look> boardColours;
+    for (int code = 1; code <= 7; ++code)
+        boardColours.push_back(
+            lookOf(sheetFrame("res/bubbles.plist", "bubble_" + std::to_string(code) + ".png")));
+    for (const std::string animal : {"penguin", "lion", "cat"}) {
+        SCOPED_TRACE(animal);
+        const Look held =
+            lookOf(sheetFrame(animal + "_suit/" + animal + "_suit0.plist", animal + "_bubble.png"));
+        EXPECT_LT(held.opaqueShare, 0.4) << "the held-up bubble is mostly clear";
+        for (size_t i = 0; i < boardColours.size(); ++i) {
+            EXPECT_GT(boardColours[i].opaqueShare, 0.6) << "bubble_" << i + 1 << " is solid";
+            EXPECT_GT(labDistance(held.mean, boardColours[i].mean), 30.0)
+                << "the held-up bubble's colour is close to board colour " << i + 1;
+        }
+    }
+}
