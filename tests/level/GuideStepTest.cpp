@@ -14,6 +14,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "engine/menu/MenuItem.h"
 
 namespace {
 
@@ -458,5 +459,64 @@ TEST_F(GuideStepTest, ASkillStepClosedByTheBackKeyGoesOnToPlay) {
         EXPECT_EQ(layer->shotFlight().firedThisLevel(), shots + 1) << "and shots fire";
         stage.close();
         stage.open();
+    }
+}
+
+// A level's arrow stands where it stands beside its target on the design screen, on
+// short and tall screens too: the swap arrow once pointed at the moves label at 1040.
+TEST_F(GuideStepTest, EachArrowKeepsItsPlaceBesideItsTargetOnEveryHeight) {
+    struct Case {
+        const char* what;
+        int guideId;
+        int dismiss;
+        int direction;
+        float x, y;  // the shipped record's spot
+        gb::Node* (*target)(GameLayer&);
+    } cases[] = {
+        {"swap button", 8, 11, 3, 0.16f, 0.14f,
+         [](GameLayer& l) -> gb::Node* { return l.m_swapButton; }},
+        {"red lantern", 14, 12, 4, 0.233f, 0.4125f,
+         [](GameLayer& l) -> gb::Node* { return l.findWidget("Button_red_lantern"); }},
+        {"blue lantern", 17, 12, 3, 0.767f, 0.3125f,
+         [](GameLayer& l) -> gb::Node* { return l.findWidget("Button_blue_lantern"); }},
+        {"aim-line prop", 27, 14, 1, 0.625f, 0.135f,
+         [](GameLayer& l) -> gb::Node* { return l.propButton(1); }},
+    };
+    std::vector<gb::Vec2> designGaps(std::size(cases));
+    for (int height : {800, 640, 1040}) {
+        SCOPED_TRACE(height);
+        stage.close();
+        stage.open();
+        director->setFrameSize(480, height);
+        director->setDesignResolutionSize(480, 800, gb::ResolutionPolicy::FixedWidth);
+        VisibleRect::reset();
+        GlobalData::resetSingletonForTesting();
+        GlobalData::getSingleton().setUnlockProp("PROP_UNLOCK_LINE");
+        start(withCat({fullRow(2)}));
+        for (int i = 0; i < 900 && layer->gameStep() != GameStep::Play; ++i) frame();
+        frame(60);  // the intro's slides have come to rest
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.what);
+            TutorialData step = record(c.guideId, 1, c.dismiss, TUTORIAL_APPEAR_AFTER_READY_GO);
+            step.direction = c.direction;
+            step.d_xloc = c.x;
+            step.d_yloc = c.y;
+            layer->resetGuideSteps();
+            layer->guideSteps().load({step});
+            layer->setGameStep(GameStep::GuideAfterReadyGo);
+            frame();
+            ASSERT_NE(guide(), nullptr);
+            gb::Node* target = c.target(*layer);
+            ASSERT_NE(target, nullptr);
+            const gb::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition());
+            const gb::Vec2 gap = guide()->getArrowSpot() - at;
+            if (height == 800) designGaps[i] = gap;
+            EXPECT_NEAR(gap.x, designGaps[i].x, 2.f);
+            EXPECT_NEAR(gap.y, designGaps[i].y, 2.f);
+            EXPECT_LT(gap.length(), 120.f) << "the arrow stands beside its target";
+            guide()->removeFromParent();
+            frame();
+        }
     }
 }
