@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "ScreenBox.h"
 
 #include <SDL_image.h>
 
@@ -522,4 +523,31 @@ TEST_F(FinishLayerTest, ScreenshotsOfTheWinContinueAndLoseViews) {
     openLose(7);
     seconds(1);
     ASSERT_TRUE(gb::sdl::captureRunningScene(dir + "/finish_lose.png"));
+}
+
+// A screen shorter than the design shows the win view whole, its banner
+// included; the design screen keeps the layout's own places.
+TEST_F(FinishLayerTest, TheWinViewShowsWholeOnEveryHeight) {
+    const std::string dir = screenshotDir();
+    for (int height : {800, 640, 1040}) {
+        SCOPED_TRACE(height);
+        useFrameHeight(height);
+        openWin(7, 15230, 3);
+        seconds(4.5f);
+        for (const char* name : {"Image_win_title", "Image_win_panel_back", "Button_win_back",
+                                 "Button_xiayiguantubiaoanniu", "Button_shangdiantubiao"}) {
+            gb::Widget* widget = popup->findWidget(name);
+            ASSERT_NE(widget, nullptr) << name;
+            EXPECT_TRUE(showsWhole(widget)) << name;
+        }
+        if (height == 800) {
+            const gb::Rect title = screenBox(popup->findWidget("Image_win_title"));
+            EXPECT_FLOAT_EQ(title.getMidX(), 240.0f);
+            EXPECT_FLOAT_EQ(title.getMidY(), 615.0f);
+        }
+        ASSERT_TRUE(gb::sdl::captureRunningScene(dir + "/finish_win_480x" + std::to_string(height) +
+                                                 ".png"));
+        popup->removeFromParent();
+        step();
+    }
 }

@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
+#include "ScreenBox.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "screens/map/MapState.h"
 #include "screens/map/kbStartScene.h"
 #include "common/wmGameSound.h"
+#include "backends/sdl/OffscreenCapture.h"
 #include "backends/sdl/SdlCodecs.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
@@ -505,5 +508,29 @@ TEST_F(MapSceneTest, TheWelcomeArrowPointsAtTheFirstLevelOnEveryHeight) {
         EXPECT_NEAR(gap, designGap, 2.0f);
         control.getGuideLayer()->removeFromParent();
         frames(1);
+    }
+}
+
+// Shorter and taller screens than the design keep the top bar whole at the
+// visible top; the design screen keeps the layout's own places.
+TEST_F(MapSceneTest, TheTopBarShowsWholeAtTheVisibleTopOnEveryHeight) {
+    const std::string dir = screenshotDir();
+    for (int height : {800, 640, 1040}) {
+        SCOPED_TRACE(height);
+        useFrameHeight(height);
+        showMap(12);
+        const gb::Rect visible = visibleBox();
+        gb::Widget* topBar = findWidget("Image_map_topbar");
+        gb::Widget* plus = findWidget("Button_tilijiahao");
+        ASSERT_NE(topBar, nullptr);
+        ASSERT_NE(plus, nullptr);
+        EXPECT_TRUE(showsWhole(topBar));
+        EXPECT_TRUE(showsWhole(plus));
+        EXPECT_NEAR(screenBox(topBar).getMaxY(), visible.getMaxY(), 1.0f);
+        EXPECT_FLOAT_EQ(map->getScrollView()->getSize().height, visible.size.height);
+        if (height == 800) {
+            EXPECT_FLOAT_EQ(topBar->getPositionY(), 765.0f);
+        }
+        gb::sdl::captureRunningScene(dir + "/map_480x" + std::to_string(height) + ".png");
     }
 }

@@ -97,6 +97,8 @@ class GameFinishLayer : public gb::LayerColor {
     Json::Value dumpState() const;
 
   protected:
+    // A short screen shows the whole panel, banner and buttons included.
+    void keepWinPanelOnScreen();
     // Loads a view's layout into the widget group; false (logged) when missing.
     gb::Widget* loadView(const char* layout, FinishView view);
     void hookButton(const char* name, void (GameFinishLayer::*handler)(gb::Ref*, int));

@@ -3,7 +3,9 @@
 #include "profile/GlobalData.h"
 #include "profile/PriceTable.h"
 #include "screens/finish/GameFinishLayer.h"
+#include "common/ShortScreenFit.h"
 #include "common/kbUtil.h"
+#include "profile/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/ui/UIImageView.h"
 #include "engine/ui/UILayer.h"
@@ -74,6 +76,17 @@ void GameFinishLayer::loadWinView() {
     m_bestScoreLabel = findWidget("BitmapLabel_win_best_score");
     m_panel = findWidget("Image_dikuang");
     m_middleStar = findWidget("star_big_1");
+    keepWinPanelOnScreen();
+}
+
+void GameFinishLayer::keepWinPanelOnScreen() {
+    // The banner above the panel and the row of buttons below it must show on
+    // a short screen; the rays behind may be cut.
+    const gb::Rect part =
+        boxInLayout(m_winView, {findWidget("Image_win_panel_back"), findWidget("Image_win_title"),
+                                findWidget("Button_getGold")});
+    GameConfig* config = GameConfig::getInst();
+    fitPartOnShortScreen(m_winView, part, config ? config->getDefaultHeight() : 800.0f);
 }
 
 void GameFinishLayer::loadLoseView() {

@@ -124,20 +124,20 @@ void kbStartScene::loadLayouts() {
 }
 
 void kbStartScene::fitToVisibleArea() {
-    // The layouts are made for the design height; a taller screen shows more of
-    // the map, with the top bar kept at the top.
+    // The layouts are made for the design height. Any other screen shows as
+    // much of the map as it has room for, with the top bar kept at its top.
     auto* director = gb::Director::getInstance();
     const gb::Vec2 origin = director->getVisibleOrigin();
     const gb::Size visible = director->getVisibleSize();
     for (gb::Widget* layout : {m_startLayout, m_mapLayout}) {
-        if (!layout || layout->getSize().height >= visible.height) continue;
+        if (!layout || layout->getSize().height == visible.height) continue;
         layout->setSize(gb::Size(layout->getSize().width, visible.height));
         layout->setPositionY(origin.y);
     }
     gb::UIScrollView* path = m_state.scrollView;
     if (!m_mapLayout || !path) return;
     const float extra = m_mapLayout->getSize().height - path->getSize().height;
-    if (extra <= 0) return;
+    if (extra == 0) return;
     path->setSize(gb::Size(path->getSize().width, visible.height));
     if (gb::Widget* topBar = findMapWidget(m_mapLayout, "Image_map_topbar"))
         topBar->setPositionY(topBar->getPositionY() + extra);
