@@ -5,7 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 
-gb::Rect boxInLayout(const gb::Node* layout, std::initializer_list<const gb::Node*> parts) {
+gb::Rect boxInLayout(const gb::Node* layout, const std::vector<const gb::Node*>& parts) {
     bool any = false;
     float left = 0, bottom = 0, right = 0, top = 0;
     for (const gb::Node* part : parts) {

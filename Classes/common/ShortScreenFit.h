@@ -1,7 +1,7 @@
 #pragma once
 // Layouts are made for the design height. On a screen that shows less than
 // that, the part of a layout that must be seen is kept whole on it.
-#include <initializer_list>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -11,7 +11,7 @@ class Node;
 
 // The box the parts cover together in `layout`'s own space (unrotated parts;
 // null ones are skipped; an empty box when none is left).
-gb::Rect boxInLayout(const gb::Node* layout, std::initializer_list<const gb::Node*> parts);
+gb::Rect boxInLayout(const gb::Node* layout, const std::vector<const gb::Node*>& parts);
 
 // When the visible area is shorter than `designHeight`, moves `layout` so that
 // `part` (a box in the layout's own space) is centred in the visible height,

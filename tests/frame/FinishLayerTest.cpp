@@ -525,9 +525,9 @@ TEST_F(FinishLayerTest, ScreenshotsOfTheWinContinueAndLoseViews) {
     ASSERT_TRUE(gb::sdl::captureRunningScene(dir + "/finish_lose.png"));
 }
 
-// A screen shorter than the design shows the win view whole, its banner
-// included; the design screen keeps the layout's own places.
-TEST_F(FinishLayerTest, TheWinViewShowsWholeOnEveryHeight) {
+// A screen shorter than the design shows each view whole, the win view's
+// banner included; the design screen keeps the layout's own places.
+TEST_F(FinishLayerTest, EachViewShowsWholeOnEveryHeight) {
     const std::string dir = screenshotDir();
     for (int height : {800, 640, 1040}) {
         SCOPED_TRACE(height);
@@ -547,6 +547,20 @@ TEST_F(FinishLayerTest, TheWinViewShowsWholeOnEveryHeight) {
         }
         ASSERT_TRUE(gb::sdl::captureRunningScene(dir + "/finish_win_480x" + std::to_string(height) +
                                                  ".png"));
+        popup->removeFromParent();
+        step();
+
+        openLose(7);
+        for (const char* name : {"Image_lose_panel", "Image_lose_title", "Button_lose_restar"})
+            EXPECT_TRUE(showsWhole(popup->findWidget(name))) << name;
+        ASSERT_TRUE(gb::sdl::captureRunningScene(dir + "/finish_lose_480x" +
+                                                 std::to_string(height) + ".png"));
+        popup->removeFromParent();
+        step();
+
+        openContinue(FinishView::Dead);
+        for (const char* name : {"Image_dead_panel", "Image_dead_title", "Button_close"})
+            EXPECT_TRUE(showsWhole(popup->findWidget(name))) << name;
         popup->removeFromParent();
         step();
     }

@@ -13,6 +13,7 @@
 #include <json/json.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "common/LevelCalls.h"
@@ -97,8 +98,8 @@ class GameFinishLayer : public gb::LayerColor {
     Json::Value dumpState() const;
 
   protected:
-    // A short screen shows the whole panel, banner and buttons included.
-    void keepWinPanelOnScreen();
+    // A short screen shows the named parts of a view whole.
+    void keepOnScreen(gb::Widget* view, std::initializer_list<const char*> parts);
     // Loads a view's layout into the widget group; false (logged) when missing.
     gb::Widget* loadView(const char* layout, FinishView view);
     void hookButton(const char* name, void (GameFinishLayer::*handler)(gb::Ref*, int));

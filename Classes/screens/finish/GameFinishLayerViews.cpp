@@ -1,4 +1,7 @@
 // The four views of the level-end popup: their layouts, buttons and fixed art.
+#include <initializer_list>
+#include <vector>
+
 #include "screens/finish/FinishViewKit.h"
 #include "profile/GlobalData.h"
 #include "profile/PriceTable.h"
@@ -76,17 +79,17 @@ void GameFinishLayer::loadWinView() {
     m_bestScoreLabel = findWidget("BitmapLabel_win_best_score");
     m_panel = findWidget("Image_dikuang");
     m_middleStar = findWidget("star_big_1");
-    keepWinPanelOnScreen();
+    keepOnScreen(m_winView, {"Image_win_panel_back", "Image_win_title", "Button_getGold"});
 }
 
-void GameFinishLayer::keepWinPanelOnScreen() {
-    // The banner above the panel and the row of buttons below it must show on
-    // a short screen; the rays behind may be cut.
-    const gb::Rect part =
-        boxInLayout(m_winView, {findWidget("Image_win_panel_back"), findWidget("Image_win_title"),
-                                findWidget("Button_getGold")});
+void GameFinishLayer::keepOnScreen(gb::Widget* view, std::initializer_list<const char*> parts) {
+    // What is named must show whole on a short screen; the art around it (the
+    // win view's rays) may be cut.
+    std::vector<const gb::Node*> nodes;
+    for (const char* name : parts) nodes.push_back(findWidget(name));
     GameConfig* config = GameConfig::getInst();
-    fitPartOnShortScreen(m_winView, part, config ? config->getDefaultHeight() : 800.0f);
+    fitPartOnShortScreen(view, boxInLayout(view, nodes),
+                         config ? config->getDefaultHeight() : 800.0f);
 }
 
 void GameFinishLayer::loadLoseView() {
@@ -104,6 +107,7 @@ void GameFinishLayer::loadLoseView() {
             upgrade->setTouchEnabled(false);
         }
     }
+    keepOnScreen(m_loseView, {"Image_lose_panel", "Image_lose_title", "Button_getGold"});
     if (gb::Widget* light = findWidget("Image_lose_light"))
         FinishViewKit::playArmature(light, "lose", "lose_penguin",
                                     FinishViewKit::fromAnchor(light, 0, -100), 0.6f, 10);
@@ -133,6 +137,7 @@ void GameFinishLayer::loadContinueView(FinishView view) {
     m_counterLabel = findWidget("AtlasLabel_dead_counter");
     FinishViewKit::setText(m_counterLabel, std::to_string(m_secondsLeft));
     hookButton("Button_close", &GameFinishLayer::closeGoOnCallback);
+    keepOnScreen(root, {"Image_dead_panel", "Image_dead_title", "Button_close"});
     if (gb::Widget* place = findWidget("Panel_animation_place"))
         FinishViewKit::playArmature(place, "qie", "die_popo_back",
                                     gb::Vec2(place->getContentSize().width / 2, 72), 0.8f, 10);
