@@ -191,7 +191,6 @@ class GameLayer : public kbGameLayer {
     gb::LabelBMFont* m_movesLabel = nullptr;
     gb::SpriteBatchNode* m_bubbleBatch = nullptr;
     gb::Animation* m_redExplodeAnimation = nullptr;  // retained
-    int m_propKind = 0;
     gb::Widget* findWidget(const char* name) const;
 
     // ---- Aiming (the state and the dots are the AimLine's) ----

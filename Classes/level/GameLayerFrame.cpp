@@ -222,7 +222,6 @@ void GameLayer::hitDead() {
 void GameLayer::buildLevelLayer() {
     attachCannon();
     attachGuideSteps();
-    m_propKind = 0;
     setTouchEnabled(true);
     setKeypadEnabled(true);
     m_introSpeed = 1;

@@ -69,10 +69,6 @@ int LevelGuideSteps::propOfShownStep() const {
     return propOfStep(m_records[m_propStepIndex].GuideID);
 }
 
-bool LevelGuideSteps::isPropStepFor(int propKind) const {
-    return propOfShownStep() == propKind;
-}
-
 void LevelGuideSteps::afterReadyGo() {
     if (m_records.empty() || m_readyGoDone) return;
     m_readyGoDone = true;

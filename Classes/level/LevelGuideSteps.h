@@ -51,8 +51,6 @@ class LevelGuideSteps {
     int propStepIndex() const { return m_propStepIndex; }
     // The prop the prop step being shown hands out; kNotAPropStep for none.
     int propOfShownStep() const;
-    // The prop step being shown hands out this prop.
-    bool isPropStepFor(int propKind) const;
 
     // Runs the step after ready-go once a level (each frame of that game step).
     void afterReadyGo();
