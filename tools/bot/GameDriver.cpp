@@ -73,7 +73,7 @@ double cpuSecondsUsed() {
 
 class Game {
   public:
-    explicit Game(const GameSpec& spec) : m_spec(spec), m_player(spec.player) {}
+    explicit Game(const GameOrder& order) : m_order(order), m_player(order.player) {}
 
     GameResult play();
 
@@ -97,7 +97,7 @@ class Game {
     void checkLanding();
     void finishWin();
 
-    const GameSpec& m_spec;
+    const GameOrder& m_order;
     Player m_player;
     GameResult m_result;
     long m_frames = 0;
@@ -220,22 +220,22 @@ void Game::finishWin() {
 }
 
 GameResult Game::play() {
-    m_result.level = m_spec.level;
-    m_result.seed = m_spec.seed;
-    m_result.player = playerName(m_spec.player);
+    m_result.level = m_order.level;
+    m_result.seed = m_order.seed;
+    m_result.player = playerName(m_order.player);
     gb::LogCapture::setEchoToStderr(false);
     RunOptions options;
     options.headless = true;
-    options.dataDirectory = m_spec.dataDirectory;
-    options.assetRoots = m_spec.assetRoots;
+    options.dataDirectory = m_order.dataDirectory;
+    options.assetRoots = m_order.assetRoots;
     options.hasSeed = true;
-    options.seed = m_spec.seed;
+    options.seed = m_order.seed;
     options.hasClock = true;
     options.clockStart = kClockStart;
-    options.level = m_spec.level;
+    options.level = m_order.level;
     const double cpuStart = cpuSecondsUsed();
     startGame(options);
-    if (!m_spec.screenshot.empty()) {
+    if (!m_order.screenshot.empty()) {
         gb::sdl::installHeadlessDrawing();
         m_draw = true;
     }
@@ -253,9 +253,9 @@ GameResult Game::play() {
             m_result.movesGiven = view.movesLeft;
             std::unique_ptr<Board> board = LevelProbe::boardNow();
             m_result.mechanics = mechanicsOf(*board, view);
-            if (!m_spec.screenshot.empty()) {
+            if (!m_order.screenshot.empty()) {
                 frame();
-                gb::Screenshot::capture(m_spec.screenshot);
+                gb::Screenshot::capture(m_order.screenshot);
                 break;
             }
         }
@@ -291,6 +291,6 @@ GameResult Game::play() {
 
 }  // namespace
 
-GameResult playGame(const GameSpec& spec) {
-    return Game(spec).play();
+GameResult playGame(const GameOrder& order) {
+    return Game(order).play();
 }

@@ -8,7 +8,7 @@
 #include "GameResult.h"
 #include "Player.h"
 
-struct GameSpec {
+struct GameOrder {
     int level = 1;
     long seed = 1;
     PlayerKind player = PlayerKind::Careful;
@@ -23,4 +23,4 @@ struct GameSpec {
 
 // Plays the game; call once in a fresh process (the game's singletons live
 // until it exits).
-GameResult playGame(const GameSpec& spec);
+GameResult playGame(const GameOrder& order);

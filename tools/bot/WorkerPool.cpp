@@ -59,7 +59,7 @@ class Progress {
 
 }  // namespace
 
-std::vector<GameResult> WorkerPool::run(const std::vector<GameSpec>& games) {
+std::vector<GameResult> WorkerPool::run(const std::vector<GameOrder>& games) {
     std::vector<GameResult> results(games.size());
     std::map<pid_t, Running> running;
     size_t next = 0, done = 0, won = 0;
@@ -69,12 +69,12 @@ std::vector<GameResult> WorkerPool::run(const std::vector<GameSpec>& games) {
         while (next < games.size() && static_cast<int>(running.size()) < m_jobs) {
             int fds[2];
             if (pipe(fds) != 0) break;
-            GameSpec spec = games[next];
-            spec.dataDirectory = freshDataDirectory();
+            GameOrder order = games[next];
+            order.dataDirectory = freshDataDirectory();
             const pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
-                const GameResult result = playGame(spec);
+                const GameResult result = playGame(order);
                 writeAll(fds[1], result.toLine() + "\n");
                 close(fds[1]);
                 // The game's objects go with the process; nothing needs tearing down.
@@ -83,10 +83,10 @@ std::vector<GameResult> WorkerPool::run(const std::vector<GameSpec>& games) {
             close(fds[1]);
             if (pid < 0) {
                 close(fds[0]);
-                std::filesystem::remove_all(spec.dataDirectory);
+                std::filesystem::remove_all(order.dataDirectory);
                 break;
             }
-            running[pid] = Running{next, fds[0], std::string(), spec.dataDirectory};
+            running[pid] = Running{next, fds[0], std::string(), order.dataDirectory};
             ++next;
         }
         // Read whatever the children have written; a child's pipe closes when it exits.

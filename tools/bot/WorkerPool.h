@@ -14,7 +14,7 @@ class WorkerPool {
     explicit WorkerPool(int jobs) : m_jobs(jobs < 1 ? 1 : jobs) {}
     // The results in the order of `games`; a child that died gives a result
     // that was not played.
-    std::vector<GameResult> run(const std::vector<GameSpec>& games);
+    std::vector<GameResult> run(const std::vector<GameOrder>& games);
 
   private:
     int m_jobs;

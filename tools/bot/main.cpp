@@ -27,15 +27,15 @@ int drawSheet(const BotOptions& options, const std::vector<std::string>& roots) 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("gb-bot-sheet-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    std::vector<GameSpec> games;
+    std::vector<GameOrder> games;
     std::vector<std::pair<int, std::string>> screens;
     for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-        GameSpec spec;
-        spec.level = level;
-        spec.assetRoots = roots;
-        spec.screenshot = (folder / ("level" + std::to_string(level) + ".png")).string();
-        games.push_back(spec);
-        screens.emplace_back(level, spec.screenshot);
+        GameOrder order;
+        order.level = level;
+        order.assetRoots = roots;
+        order.screenshot = (folder / ("level" + std::to_string(level) + ".png")).string();
+        games.push_back(order);
+        screens.emplace_back(level, order.screenshot);
     }
     WorkerPool(options.jobs).run(games);
     std::string error;
@@ -70,16 +70,16 @@ int main(int argc, char** argv) {
     for (const std::string& name : options.players) {
         PlayerKind kind = PlayerKind::Careful;
         playerFromName(name, kind);
-        std::vector<GameSpec> games;
+        std::vector<GameOrder> games;
         for (int level = options.firstLevel; level <= options.lastLevel; ++level)
             for (int seed = 1; seed <= options.seeds; ++seed) {
-                GameSpec spec;
-                spec.level = level;
-                spec.seed = seed;
-                spec.player = kind;
-                spec.props = options.props;
-                spec.assetRoots = roots;
-                games.push_back(spec);
+                GameOrder order;
+                order.level = level;
+                order.seed = seed;
+                order.player = kind;
+                order.props = options.props;
+                order.assetRoots = roots;
+                games.push_back(order);
             }
         const auto start = std::chrono::steady_clock::now();
         const double cpuBefore = childrenCpuSeconds();
