@@ -1,15 +1,32 @@
 // Generates the 60 levels of the configuration file "config".
 //
+//   levelgen <output file> [authored folder]
+//
+// Hand-authored levels: a file level-NN.json (NN = 01..60) in the authored
+// folder (by default tools/levelgen/authored beside this file) holds exactly
+// one level record in the config's own level format, the object an element of
+// "level" is, and replaces generated level NN verbatim. The record is checked
+// before anything is written: it must parse (comments allowed, as in the
+// config), be one object and carry a grid of "totalLineNum" rows of 10 cells.
+// Any other file named level-*.json there is an error, so a misnamed level is
+// not silently left out; other files are ignored.
+//
 // The board is 10 columns of 48-point bubbles (2 x 24 x 10 = 480). Odd rows are
 // shifted half a bubble to the right, so their last cell sits on the right wall
 // and stays empty. Levels grow in rows, colours and cats, and bring in one new
 // kind of bubble at a time before mixing them; the thresholds are first
 // estimates from the bubbles and cats on the board.
+#include <json/json.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -338,13 +355,106 @@ std::string levelJson(const Level& lv) {
     return out.str();
 }
 
+// The record text of an authored level file, checked; false with the reason.
+bool readAuthoredRecord(const std::filesystem::path& file, std::string& record, std::string& why) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "cannot read it";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    record = text.str();
+    const size_t first = record.find_first_not_of(" \t\r\n");
+    const size_t last = record.find_last_not_of(" \t\r\n");
+    record = first == std::string::npos ? "" : record.substr(first, last - first + 1);
+
+    Json::CharReaderBuilder builder;
+    builder["allowComments"] = true;
+    builder["failIfExtra"] = true;
+    Json::Value level;
+    std::string messages;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(record.data(), record.data() + record.size(), &level, &messages)) {
+        why = "not JSON: " + messages;
+        return false;
+    }
+    if (!level.isObject()) {
+        why = "not one level object";
+        return false;
+    }
+    const Json::Value& rows = level["totalLineNum"];
+    const Json::Value& grid = level["targetGrids"];
+    if (!rows.isInt() || rows.asInt() <= 7) {
+        why = "\"totalLineNum\" is not a row count above 7";
+        return false;
+    }
+    if (!grid.isArray() || grid.size() != static_cast<unsigned>(rows.asInt() * kCols)) {
+        why = "\"targetGrids\" does not hold totalLineNum x " + std::to_string(kCols) + " cells";
+        return false;
+    }
+    for (const Json::Value& cell : grid) {
+        if (!cell.isInt()) {
+            why = "\"targetGrids\" holds a cell that is not a whole number";
+            return false;
+        }
+    }
+    const Json::Value& moves = level["targetbubble"];
+    if (!moves.isInt() || moves.asInt() <= 0) {
+        why = "\"targetbubble\" (the moves) is not a positive number";
+        return false;
+    }
+    return true;
+}
+
+// The authored records by level index; false when one of them is unusable.
+bool readAuthored(const std::filesystem::path& folder, std::map<int, std::string>& records) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return true;  // nothing authored
+    const std::regex levelFile(R"(level-.*\.json)");
+    const std::regex numbered(R"(level-(\d\d)\.json)");
+    bool good = true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!std::regex_match(name, levelFile)) continue;
+        std::smatch number;
+        const int level = std::regex_match(name, number, numbered) ? std::stoi(number[1].str()) : 0;
+        if (level < 1 || level > kLevels) {
+            std::cerr << "levelgen: " << entry.path().string()
+                      << ": not level-NN.json with NN from 01 to " << kLevels << "\n";
+            good = false;
+            continue;
+        }
+        std::string record, why;
+        if (!readAuthoredRecord(entry.path(), record, why)) {
+            std::cerr << "levelgen: " << entry.path().string() << ": " << why << "\n";
+            good = false;
+            continue;
+        }
+        // A record ending in a line comment would swallow the comma after it.
+        const size_t lastLine = record.rfind('\n');
+        if (record.find("//", lastLine == std::string::npos ? 0 : lastLine) != std::string::npos)
+            record += "\n   ";
+        records[level - 1] = "    // Level " + std::to_string(level) + ": authored in " +
+                             folder.filename().string() + "/" + name + "\n" + record;
+    }
+    if (error) {
+        std::cerr << "levelgen: cannot list " << folder.string() << ": " << error.message() << "\n";
+        return false;
+    }
+    return good;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: levelgen <output file>\n";
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: levelgen <output file> [authored folder]\n";
         return 2;
     }
+    std::map<int, std::string> authored;
+    if (!readAuthored(argc == 3 ? argv[2] : GB_LEVELGEN_AUTHORED, authored)) return 1;
     std::ostringstream out;
     out << "{\n"
         << "  // Written by tools/levelgen; edit the generator, not this file.\n"
@@ -361,7 +471,9 @@ int main(int argc, char** argv) {
         << "  \"arcadelevel\": [], \"newtestlevel\": [],\n"
         << "  \"level\": [\n";
     for (int i = 0; i < kLevels; ++i) {
-        out << levelJson(makeLevel(i)) << (i + 1 < kLevels ? ",\n" : "\n");
+        const auto mine = authored.find(i);
+        out << (mine != authored.end() ? mine->second : levelJson(makeLevel(i)))
+            << (i + 1 < kLevels ? ",\n" : "\n");
     }
     out << "  ]\n}\n";
     std::ofstream file(argv[1], std::ios::binary);
