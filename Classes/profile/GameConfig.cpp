@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include "profile/GlobalData.h"
+#include "profile/StoredValue.h"
 #include "common/JsonFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -43,6 +44,19 @@ constexpr int64_t kMaxGridCells = 100000;
 
 std::string levelKey(const char* prefix, int level) {
     return prefix + std::to_string(level);
+}
+
+// Stored progress put right where it is out of range (and written back).
+int storedMaxLevel() {
+    return StoredValue::clamped(gb::SettingsStore::instance(), "_maxLevel", 0, 0,
+                                GameConfig::kLevelCount - 1);
+}
+int storedStars(int level) {
+    return StoredValue::clamped(gb::SettingsStore::instance(), levelKey("star", level), 0, 0, 3);
+}
+int storedScore(int level) {
+    return StoredValue::clamped(gb::SettingsStore::instance(), levelKey("score", level), 0, 0,
+                                INT32_MAX);
 }
 
 void readLevelFields(const Json::Value& e, LevelData& level) {
@@ -138,9 +152,7 @@ GameConfig::~GameConfig() {
 }
 
 int GameConfig::init() {
-    m_maxLevel = gb::SettingsStore::instance().getInt("_maxLevel", 0);
-    if (m_maxLevel < 0) m_maxLevel = 0;
-    if (m_maxLevel >= kLevelCount) m_maxLevel = kLevelCount - 1;
+    m_maxLevel = storedMaxLevel();
     m_currentLevel = m_maxLevel;
     loadConfig();
     readPlistsConfig();
@@ -193,7 +205,6 @@ int GameConfig::loadLevelConfig() {
 }
 
 void GameConfig::readLevelData() {
-    gb::SettingsStore& store = gb::SettingsStore::instance();
     const Json::Value& levels = JsonFile::member(m_root, "level");
     if (!levels.isNull() && !levels.isArray()) {
         gb::log("%s: \"level\" is not an array; every level keeps its defaults", kConfigFile);
@@ -205,8 +216,8 @@ void GameConfig::readLevelData() {
         level.targetScore = 10;
         level.targetScore1 = -1;
         if (i <= m_maxLevel) {
-            level.star = store.getInt(levelKey("star", i), 0);
-            level.score = store.getInt(levelKey("score", i), 0);
+            level.star = storedStars(i);
+            level.score = storedScore(i);
         }
         const Json::Value* element = nullptr;
         if (levels.isArray() && static_cast<Json::ArrayIndex>(i) < levels.size()) {
@@ -310,11 +321,10 @@ int GameConfig::winGold(int level, int stars) const {
 }
 
 void GameConfig::readProgress() {
-    gb::SettingsStore& store = gb::SettingsStore::instance();
-    m_maxLevel = std::clamp(store.getInt("_maxLevel", 0), 0, kLevelCount - 1);
+    m_maxLevel = storedMaxLevel();
     for (int i = 0; i < static_cast<int>(m_levels.size()); ++i) {
-        m_levels[i].star = i <= m_maxLevel ? store.getInt(levelKey("star", i), 0) : 0;
-        m_levels[i].score = i <= m_maxLevel ? store.getInt(levelKey("score", i), 0) : 0;
+        m_levels[i].star = i <= m_maxLevel ? storedStars(i) : 0;
+        m_levels[i].score = i <= m_maxLevel ? storedScore(i) : 0;
     }
 }
 

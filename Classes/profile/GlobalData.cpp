@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "profile/StoredValue.h"
 #include "services/HostServices.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kGuideIdsRestored = 100;  // ids above are remembered for one run only
 constexpr int kMaxAdShowTimes = 3;
+constexpr int kDefaultMaxPower = 20;
+constexpr int kDefaultRecoveryMinutes = 15;
 
 constexpr const char* kPropLine = "PROP_LINE";
 constexpr const char* kPropSuper = "PROP_SUPER";
@@ -105,29 +108,55 @@ void GlobalData::loadUserData() {
 
 void GlobalData::readStoredValues() {
     gb::SettingsStore& s = store();
-    m_maxPower = s.getInt("MAX_POWER", 20);
-    m_powerTimeStamp = s.getInt("lastTimeStamp", 0);
-    m_adTimeStamp = s.getInt("AD_TIME_STAMP", 0);
-    m_power = s.getInt("power", 0);
-    m_adShowTimes = s.getInt("ADShowTimes", 0);
+    m_maxPower = StoredValue::positive(s, "MAX_POWER", kDefaultMaxPower);
+    m_powerTimeStamp = StoredValue::timestamp(s, "lastTimeStamp");
+    m_adTimeStamp = StoredValue::timestamp(s, "AD_TIME_STAMP");
+    m_power = StoredValue::clamped(s, "power", 0, 0, m_maxPower);
+    m_adShowTimes = StoredValue::clamped(s, "ADShowTimes", 0, 0, kMaxAdShowTimes);
     m_wallet.loadGold();
-    m_recoveryTime = s.getInt("RECONVER_TIME_STR", 15);
-    m_propLine = s.getInt(kPropLine, 0);
-    m_propSuper = s.getInt(kPropSuper, 0);
-    m_propSixBubble = s.getInt(kPropSixBubble, 0);
-    m_propSpecial = s.getInt(kPropSpecial, 0);
+    m_recoveryTime = StoredValue::positive(s, "RECONVER_TIME_STR", kDefaultRecoveryMinutes);
+    m_propLine = StoredValue::clamped(s, kPropLine, 0, 0, INT_MAX);
+    m_propSuper = StoredValue::clamped(s, kPropSuper, 0, 0, INT_MAX);
+    m_propSixBubble = StoredValue::clamped(s, kPropSixBubble, 0, 0, INT_MAX);
+    m_propSpecial = StoredValue::clamped(s, kPropSpecial, 0, 0, INT_MAX);
     m_unlockLine = s.getBool(kUnlockLine, false);
     m_unlockSuper = s.getBool(kUnlockSuper, false);
     m_unlockSixBubble = s.getBool(kUnlockSixBubble, false);
+    checkOwnership();
 
-    int animal = s.getInt("selectedAnimalAndSuit", 0) / 10;
+    int selection = s.getInt("selectedAnimalAndSuit", 0);
+    int animal = selection / 10;
     m_selectedAnimal = ANIMAL_PENGUIN;
     if (animal >= 0 && animal < kAnimalCount &&
         getAnimalOwn(static_cast<ANIMAL_KINDS>(animal), SUIT_PLAIN)) {
         m_selectedAnimal = static_cast<ANIMAL_KINDS>(animal);
+    } else {
+        gb::log("profile: selectedAnimalAndSuit %d names no animal owned; the penguin is",
+                selection);
+        s.setInt("selectedAnimalAndSuit", ANIMAL_PENGUIN * 10);
+        s.flush();
     }
 
     for (int id = 0; id < kGuideIdsRestored; ++id) m_guides[id] = s.getBool(guideKey(id), false);
+}
+
+void GlobalData::checkOwnership() {
+    gb::SettingsStore& s = store();
+    if (!getAnimalOwn(ANIMAL_PENGUIN, SUIT_PLAIN)) {
+        gb::log("profile: the penguin was not owned; it is again");
+        storeAnimalOwn(ANIMAL_PENGUIN, true, SUIT_PLAIN);
+    }
+    for (int animal = 0; animal < kAnimalCount; ++animal) {
+        const std::string key = selectedSuitKey(animal);
+        const int suit = StoredValue::clamped(s, key, 0, 0, kSuitCount - 1);
+        if (suit != SUIT_PLAIN &&
+            !getAnimalOwn(static_cast<ANIMAL_KINDS>(animal), static_cast<SUIT_KINDS>(suit))) {
+            gb::log("profile: %s names suit %d, which is not owned; 0 written back", key.c_str(),
+                    suit);
+            s.setInt(key, 0);
+            s.flush();
+        }
+    }
 }
 
 bool GlobalData::storeTogether(const std::function<void()>& change) {
@@ -156,19 +185,19 @@ void GlobalData::initProData() {
     s.flush();
 }
 
-int GlobalData::getCurrentTimeStamp() {
-    return static_cast<int>(gb::Clock::nowSeconds());
+int64_t GlobalData::getCurrentTimeStamp() {
+    return static_cast<int64_t>(gb::Clock::nowSeconds());
 }
 
 void GlobalData::saveCurrentTimeStamp() {
     m_powerTimeStamp = getCurrentTimeStamp();
-    store().setInt("lastTimeStamp", m_powerTimeStamp);
+    store().setInt64("lastTimeStamp", m_powerTimeStamp);
     store().flush();
 }
 
 void GlobalData::saveCurrentAdTimeStamp() {
     m_adTimeStamp = getCurrentTimeStamp();
-    store().setInt("AD_TIME_STAMP", m_adTimeStamp);
+    store().setInt64("AD_TIME_STAMP", m_adTimeStamp);
     store().flush();
 }
 
@@ -183,12 +212,20 @@ void GlobalData::addPower(int delta) {
 }
 
 void GlobalData::setMaxPower(int maxPower) {
+    if (maxPower <= 0) {
+        gb::log("setMaxPower: %d is not positive; kept %d", maxPower, m_maxPower);
+        return;
+    }
     m_maxPower = maxPower;
     store().setInt("MAX_POWER", maxPower);
     store().flush();
 }
 
 void GlobalData::setRecoveryTime(int minutes) {
+    if (minutes <= 0) {
+        gb::log("setRecoveryTime: %d is not positive; kept %d", minutes, m_recoveryTime);
+        return;
+    }
     m_recoveryTime = minutes;
     store().setInt("RECONVER_TIME_STR", minutes);
 }
@@ -202,7 +239,7 @@ int GlobalData::getPowerTimeNumber(int minutes, int& minutesLeft, int& secondsLe
         gb::log("getPowerTimeNumber: recovery time %d is not positive", minutes);
         return 0;
     }
-    int64_t elapsed = static_cast<int64_t>(getCurrentTimeStamp()) - m_powerTimeStamp;
+    int64_t elapsed = getCurrentTimeStamp() - m_powerTimeStamp;
     if (elapsed < 0) {
         // The clock was set back: waiting for it to catch up would stall
         // regeneration, so the period starts again now.
@@ -353,7 +390,7 @@ float GlobalData::getsuitScoreAdd() const {
 int GlobalData::getCurrentAllStars() {
     int stars = 0;
     for (int level = 0; level < 60; ++level) {
-        stars += store().getInt("star" + std::to_string(level), 0);
+        stars += std::clamp(store().getInt("star" + std::to_string(level), 0), 0, 3);
     }
     return stars;
 }
@@ -384,7 +421,7 @@ int GlobalData::getAdTimeNumber(int hours) {
         gb::log("getAdTimeNumber: spacing of %d hours is not positive", hours);
         return 0;
     }
-    int64_t elapsedMinutes = (static_cast<int64_t>(getCurrentTimeStamp()) - m_adTimeStamp) / 60;
+    int64_t elapsedMinutes = (getCurrentTimeStamp() - m_adTimeStamp) / 60;
     int64_t periods = elapsedMinutes / (static_cast<int64_t>(hours) * 60);
     if (periods > 0) {
         saveCurrentAdTimeStamp();

@@ -5,6 +5,7 @@
 // thin entries for both under their old names. Every change is written to the
 // settings store and flushed at once, so a crash loses no completed change;
 // storeTogether() makes several changes one.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -70,11 +71,12 @@ class GlobalData {
     // Statistics events are no part of a change: send them after it.
     bool storeTogether(const std::function<void()>& change);
 
-    static int getCurrentTimeStamp();
+    // Times are whole seconds since 1970, kept in 64 bits (past 2038).
+    static int64_t getCurrentTimeStamp();
     void saveCurrentTimeStamp();
-    int getLastTimeStamp() const { return m_powerTimeStamp; }
+    int64_t getLastTimeStamp() const { return m_powerTimeStamp; }
     void saveCurrentAdTimeStamp();
-    int getAdLastTimeStamp() const { return m_adTimeStamp; }
+    int64_t getAdLastTimeStamp() const { return m_adTimeStamp; }
 
     int getPower() const { return m_power; }
     int getMaxPower() const { return m_maxPower; }
@@ -129,14 +131,17 @@ class GlobalData {
 
   private:
     GlobalData();
-    // The stored values into the fields; guides shown this run stay shown.
+    // The stored values into the fields, each put right (and written back) when
+    // out of range; guides shown this run stay shown.
     void readStoredValues();
+    // The penguin is always owned, and a worn suit is one the animal owns.
+    void checkOwnership();
 
     TextTable m_texts;
     Wallet m_wallet;
     int m_maxPower = 20;
-    int m_powerTimeStamp = 0;
-    int m_adTimeStamp = 0;
+    int64_t m_powerTimeStamp = 0;
+    int64_t m_adTimeStamp = 0;
     int m_power = 0;
     int m_adShowTimes = 0;
     int m_recoveryTime = 15;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/storage/SettingsStore.h"
+#include "profile/StoredValue.h"
 #include "profile/TextTable.h"
 #include "services/HostServices.h"
 
@@ -38,7 +39,7 @@ Wallet::Wallet(gb::SettingsStore& store, const TextTable& texts, PowerAccount po
     : m_store(store), m_texts(texts), m_power(std::move(power)) {}
 
 void Wallet::loadGold() {
-    m_gold = m_store.getInt(kGoldKey, 0);
+    m_gold = StoredValue::clamped(m_store, kGoldKey, 0, 0, INT_MAX);
 }
 
 bool Wallet::changeGold(int delta) {
