@@ -1,6 +1,7 @@
 #include "engine/entry/InputEntry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/director/Director.h"
@@ -32,11 +33,22 @@ const struct {
                    {TouchPhase::Ended, "up"},
                    {TouchPhase::Cancelled, "cancel"}};
 
+// A drag may leave the screen and keeps its direction, but a point far beyond it
+// (a broken host or script: 1e39, infinity, NaN) would overflow whatever the
+// receivers compute from it. Points stay within the visible area widened by its
+// own size on every side; NaN reads as 0.
+float keptNear(float value, float size) {
+    if (std::isnan(value)) return 0.0f;
+    return std::clamp(value, -size, 2.0f * size);
+}
+
 }  // namespace
 
-void InputEntry::touch(TouchPhase phase, int id, const Vec2& point) {
-    tellListeners([&](InputListener* listener) { listener->onTouch(phase, id, point); });
+void InputEntry::touch(TouchPhase phase, int id, const Vec2& given) {
     Director* director = Director::getInstance();
+    const Size visible = director->getVisibleSize();
+    const Vec2 point(keptNear(given.x, visible.width), keptNear(given.y, visible.height));
+    tellListeners([&](InputListener* listener) { listener->onTouch(phase, id, point); });
     director->getTouchDispatcher()->dispatch(phase, id, point + director->getVisibleOrigin());
 }
 

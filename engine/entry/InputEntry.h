@@ -27,6 +27,8 @@ class InputEntry {
   public:
     // One finger event. `point` is in design points from the bottom left of the
     // visible area, y up (as scripts give it); the visible origin is added here.
+    // A point far off the screen is brought within one screen of it first, and
+    // listeners hear the point as it was brought in.
     static void touch(TouchPhase phase, int id, const Vec2& point);
     // A key went down or up. The back key acts when pressed.
     static void key(Key key, KeyPhase phase);

@@ -1,7 +1,10 @@
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/entry/InputEntry.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
@@ -179,3 +182,39 @@ TEST_F(InputTest, BackKeyReachesEveryLayerThatEnabledIt) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, TouchesFarOffTheScreenAreBroughtWithinOneScreenOfIt) {
+    struct WhereLayer : Layer {
+        std::vector<Vec2> seen;
+        bool onTouchBegan(Touch* t) override {
+            seen.push_back(t->getLocation());
+            return true;
+        }
+        void onTouchMoved(Touch* t) override { seen.push_back(t->getLocation()); }
+        void onTouchEnded(Touch* t) override { seen.push_back(t->getLocation()); }
+    };
+    WhereLayer* layer = new WhereLayer();
+    layer->init();
+    layer->setTouchMode(TouchMode::OneByOne);
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    layer->release();
+
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec2 given[] = {{3e38f, -3e9f}, {inf, -inf}, {std::nanf(""), 100.0f}, {-30.0f, 850.0f}};
+    InputEntry::touch(TouchPhase::Began, 1, Vec2(100.0f, 100.0f));
+    for (const Vec2& point : given) InputEntry::touch(TouchPhase::Moved, 1, point);
+    InputEntry::touch(TouchPhase::Ended, 1, Vec2(static_cast<float>(1e39), 3e9f));
+
+    const Size visible = director->getVisibleSize();
+    const Vec2 origin = director->getVisibleOrigin();
+    ASSERT_EQ(layer->seen.size(), 6u);
+    for (const Vec2& at : layer->seen) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        EXPECT_GE(at.x - origin.x, -visible.width);
+        EXPECT_LE(at.x - origin.x, 2.0f * visible.width);
+        EXPECT_GE(at.y - origin.y, -visible.height);
+        EXPECT_LE(at.y - origin.y, 2.0f * visible.height);
+    }
+    EXPECT_EQ(layer->seen[4], origin + Vec2(-30.0f, 850.0f)) << "just off the screen stays put";
+}
