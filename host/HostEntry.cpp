@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "control/GameEntry.h"
+#include "control/HostCallbackHandler.h"
 #include "HostCallJournal.h"
 #include "MainThreadQueue.h"
 #include "engine/director/Director.h"
@@ -28,8 +29,11 @@ void scheduleQueueDrain() {
     static int target;
     auto* scheduler = gb::Director::getInstance()->getScheduler();
     if (scheduler->isScheduled(kQueueKey, &target)) return;
-    scheduler->schedule([](float) { MainThreadQueue::instance().drain(); }, &target, 0.0f, false,
-                        kQueueKey);
+    scheduler->schedule(
+        [](float) {
+            HostCallbackHandler::runTogether([] { MainThreadQueue::instance().drain(); });
+        },
+        &target, 0.0f, false, kQueueKey);
 }
 }  // namespace
 

@@ -39,12 +39,14 @@ void HostCallbackHandler::adShown(const std::string& rewardId) {
     auto names = [&](const char* key) {
         return !rewardId.empty() && rewardId == profile.getLocalString(key, 0);
     };
-    if (names("SDK_ID_GOLD_ITEM_1"))
+    if (names("SDK_ID_GOLD_ITEM_1")) {
         profile.addGold(100);
-    else if (names("SDK_ID_POWER_RECOVERY"))
+    } else if (names("SDK_ID_POWER_RECOVERY")) {
         profile.addPower(1);
-    else
-        gb::log("ADShownCallback: no reward for \"%s\"", rewardId.c_str());
+    } else {
+        gb::log("ADShownCallback: no reward for \"%s\"; not counted", rewardId.c_str());
+        return;
+    }
 
     auto& store = gb::SettingsStore::instance();
     int shown = store.getInt(AnimalUnlock::kShownAdsKey, 0);
@@ -52,6 +54,10 @@ void HostCallbackHandler::adShown(const std::string& rewardId) {
     if (shown == AnimalUnlock::kCatAdMark) giveAnimal(ANIMAL_CAT);
     store.setInt(AnimalUnlock::kShownAdsKey, shown + 1);
     store.flush();
+}
+
+void HostCallbackHandler::runTogether(const std::function<void()>& callbacks) {
+    GlobalData::getSingleton().storeTogether(callbacks);
 }
 
 void HostCallbackHandler::convertPoint(const std::string& number) {

@@ -301,11 +301,24 @@ int kbMainControl::onJavaCall(int kind, int value, int extra) {
 
 int kbMainControl::onJavaCallLeaderBoard(const char* name, const char* picture, const char* score,
                                          const char* extra, int isMe) {
+    // The host sends a page of neighbours; more than a page, or texts longer than
+    // any name or address, come from a broken host and would only eat memory.
+    if (m_aroundPlayers.size() >= kMaxAroundPlayers) {
+        if (m_droppedNeighbours++ == 0)
+            gb::log("leaderboard: more than %zu neighbours; the rest are dropped",
+                    kMaxAroundPlayers);
+        return 0;
+    }
+    auto text = [](const char* given) {
+        std::string kept = given ? given : "";
+        if (kept.size() > kMaxLeaderBoardText) kept.resize(kMaxLeaderBoardText);
+        return kept;
+    };
     auto player = std::make_unique<ldPlayer>();
-    player->name = name ? name : "";
-    player->picture = picture ? picture : "";
-    player->score = score ? score : "";
-    player->extra = extra ? extra : "";
+    player->name = text(name);
+    player->picture = text(picture);
+    player->score = text(score);
+    player->extra = text(extra);
     player->isMe = isMe;
     gb::log("name = %s", player->name.c_str());
     m_aroundPlayers.push_back(std::move(player));
@@ -314,4 +327,5 @@ int kbMainControl::onJavaCallLeaderBoard(const char* name, const char* picture, 
 
 void kbMainControl::clearAroundPlayers() {
     m_aroundPlayers.clear();
+    m_droppedNeighbours = 0;
 }

@@ -83,6 +83,9 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     bool isShowingOtherView() const;
     bool isShowingView(int tag) const;
 
+    // The neighbours kept at once, and the length kept of each of their texts.
+    static constexpr size_t kMaxAroundPlayers = 100;
+    static constexpr size_t kMaxLeaderBoardText = 512;
     const std::vector<std::unique_ptr<ldPlayer>>& getAroundPlayers() const {
         return m_aroundPlayers;
     }
@@ -99,6 +102,7 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     std::unique_ptr<GameConfig> m_config;
     std::unique_ptr<wmAutoFitControl> m_autoFit;
     std::vector<std::unique_ptr<ldPlayer>> m_aroundPlayers;
+    size_t m_droppedNeighbours = 0;    // since the list was last cleared
     gb::Scene* m_gameScene = nullptr;  // owned by the director
     Navigator m_navigator;
 };

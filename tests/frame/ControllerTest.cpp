@@ -9,6 +9,9 @@
 #include "level/kbGameLayer.h"
 #include "screens/popups/kbPauseLayer.h"
 #include "common/wmAutoFitControl.h"
+#include <algorithm>
+
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -87,6 +90,26 @@ TEST_F(ControllerTest, OnlySignInCallsChangeTheSignState) {
     }
     control.onJavaCall(0, 0, 0);
     EXPECT_EQ(finish->getSign(), 0);
+}
+
+TEST_F(ControllerTest, LeaderboardNeighboursAreBoundedInNumberAndLength) {
+    const std::string huge(100000, 'n');
+    gb::LogCapture::take();
+    for (int i = 0; i < 20000; ++i)
+        control.onJavaCallLeaderBoard(huge.c_str(), huge.c_str(), "100", huge.c_str(), 0);
+    const auto& players = control.getAroundPlayers();
+    ASSERT_EQ(players.size(), kbMainControl::kMaxAroundPlayers);
+    EXPECT_EQ(players.front()->name.size(), kbMainControl::kMaxLeaderBoardText);
+    EXPECT_EQ(players.back()->extra.size(), kbMainControl::kMaxLeaderBoardText);
+    EXPECT_EQ(players.back()->score, "100");
+    const auto lines = gb::LogCapture::take();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("dropped") != std::string::npos; }),
+        1);
+    control.clearAroundPlayers();
+    control.onJavaCallLeaderBoard("near", "", "7", "", 1);
+    EXPECT_EQ(control.getAroundPlayers().size(), 1u) << "a cleared list takes neighbours again";
 }
 
 TEST_F(ControllerTest, ShopRequestsRetargetTheOpenShop) {

@@ -34,14 +34,31 @@ struct HostCallbackTest : FreshStoreTest {
 };
 }  // namespace
 
-TEST_F(HostCallbackTest, RewardsByIdAndTheCountGoesUpForEveryAdvertisement) {
+TEST_F(HostCallbackTest, RewardsByIdAndTheCountGoesUpForEveryAdvertisementThatEarns) {
     profile->addPower(-5);
     HostCallbackHandler::adShown("gold_item");
     HostCallbackHandler::adShown("power_item");
     HostCallbackHandler::adShown("something else");
     EXPECT_EQ(profile->getGlod(), 100);
     EXPECT_EQ(profile->getPower(), 16);
-    EXPECT_EQ(shownAds(), 3);
+    EXPECT_EQ(shownAds(), 2);
+}
+
+// A host that floods the game with callbacks (or a hostile script) must not stall
+// it: one frame's callbacks are one committed write, however many there are.
+TEST_F(HostCallbackTest, AFrameOfAdvertisementCallbacksIsOneWrite) {
+    auto& store = gb::SettingsStore::instance();
+    const uint64_t before = store.committedWrites();
+    HostCallbackHandler::runTogether([] {
+        for (int i = 0; i < 10000; ++i) HostCallbackHandler::adShown("gold_item");
+    });
+    EXPECT_EQ(store.committedWrites() - before, 1u);
+    EXPECT_EQ(profile->getGlod(), 10000 * 100);
+    EXPECT_EQ(shownAds(), 10000);
+    EXPECT_TRUE(GlobalData::getAnimalOwn(ANIMAL_CAT, SUIT_PLAIN));
+    store.close();
+    ASSERT_TRUE(store.open(m_dir));
+    EXPECT_EQ(store.getInt("glod"), 10000 * 100) << "the write landed";
 }
 
 // Without a readable text table every reward id reads "", so an advertisement reported
@@ -70,6 +87,7 @@ TEST_F(HostCallbackTest, AnEmptyOrUnknownRewardIdGrantsNothingAndIsLogged) {
         HostCallbackHandler::adShown(c.id);
         EXPECT_EQ(profile->getGlod(), gold);
         EXPECT_EQ(profile->getPower(), power);
+        EXPECT_EQ(shownAds(), 0) << "an advertisement that earns nothing frees no animal";
         const auto lines = gb::LogCapture::take();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
             return line.find("no reward") != std::string::npos;
@@ -91,7 +109,7 @@ TEST_F(HostCallbackTest, TheTenthAdvertisementGivesTheLionAndTheTwentiethTheCat)
     int watched = 0;
     for (const Step& step : steps) {
         while (watched < step.watched) {
-            HostCallbackHandler::adShown("none");
+            HostCallbackHandler::adShown("gold_item");
             ++watched;
         }
         EXPECT_EQ(GlobalData::getAnimalOwn(ANIMAL_KINDS(1), SUIT_KINDS(0)), step.lion) << watched;
