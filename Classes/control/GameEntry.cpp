@@ -8,10 +8,13 @@
 #include "profile/GlobalData.h"
 #include "control/ScreenStateDump.h"
 #include "screens/map/kbStartScene.h"
+#include "screens/popups/PayNotice.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace {
 const char* const kSearchPaths[] = {
@@ -19,6 +22,25 @@ const char* const kSearchPaths[] = {
     "xinshouyindaoUi/", "xinTaoZhuangJieSuoUi/",  "xinpaopaokailaileUi/", "MainMapLayer/",
     "startLayer/",
 };
+
+const char* const kSaveWatchKey = "game.saveWatch";
+constexpr float kCannotSaveSeconds = 3.0f;
+
+// The store says once when it cannot save (busy for seconds, a full disk, a
+// read-only folder); the player hears it over whatever screen is running.
+void watchSaving() {
+    static int target;
+    auto* scheduler = gb::Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(kSaveWatchKey, &target)) return;
+    scheduler->schedule(
+        [](float) {
+            if (!gb::Director::getInstance()->getRunningScene()) return;
+            if (!gb::SettingsStore::instance().takeSaveTrouble()) return;
+            gb::log("told the player: %s", kCannotSaveWords);
+            PayNotice::showWords(kCannotSaveWords, kCannotSaveSeconds);
+        },
+        &target, 0.0f, false, kSaveWatchKey);
+}
 
 // The controller lives from GameInit() to GameUnit().
 std::unique_ptr<kbMainControl>& ownedControl() {
@@ -39,6 +61,7 @@ bool gameLaunch() {
     LevelDump::registerSection();
     kbStartScene::registerDumpSection();
     GameInit();
+    watchSaving();
     return true;
 }
 

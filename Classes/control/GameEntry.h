@@ -1,8 +1,11 @@
 #pragma once
 // The library's start-up and shutdown as the platform drives them.
 
+// What the player is told, once, when progress cannot be saved.
+constexpr const char* kCannotSaveWords = "Progress cannot be saved!";
+
 // The application finished launching: profile, frame interval, search paths,
-// then the controller. Returns true.
+// then the controller and the watch on saving. Returns true.
 bool gameLaunch();
 void gameEnterBackground();
 void gameEnterForeground();

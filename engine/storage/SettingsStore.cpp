@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -21,6 +25,22 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kFileName = "settings.sqlite";
+
+using Values = std::map<std::string, int64_t>;
+using SteadyClock = std::chrono::steady_clock;
+
+// The writer thread's wait for the lock in one try, and its pause between tries.
+constexpr int kWriterLockWaitMs = 200;
+constexpr auto kWriterPause = std::chrono::milliseconds(100);
+// Values that wait longer than this for the lock are trouble the player hears of.
+constexpr auto kTroubleAfter = std::chrono::seconds(3);
+// At close the last values may wait this long for the lock: the session ends.
+constexpr int kCloseLockWaitMs = 2000;
+
+bool isBusy(int code) {
+    code &= 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
 
 // RAII for one prepared statement; every value reaches SQL through a bound parameter.
 class Statement {
@@ -114,16 +134,62 @@ std::string moveAside(const std::string& path) {
     return target;
 }
 
+// Writes `batch` in one committed transaction; SQLite's result code.
+int writeBatch(sqlite3* db, const Values& batch, std::string& why) {
+    auto fail = [&](const char* what) {
+        int code = sqlite3_errcode(db);
+        why = std::string(what) + ": " + sqlite3_errmsg(db);
+        execute(db, "ROLLBACK");
+        return code == SQLITE_OK ? SQLITE_ERROR : code;
+    };
+    if (!execute(db, "BEGIN IMMEDIATE")) return fail("begin");
+    {
+        Statement upsert(db,
+                         "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        if (!upsert) return fail("prepare");
+        for (const auto& kv : batch) {
+            sqlite3_bind_text(upsert.get(), 1, kv.first.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(upsert.get(), 2, kv.second);
+            if (sqlite3_step(upsert.get()) != SQLITE_DONE) return fail("write");
+            sqlite3_reset(upsert.get());
+        }
+    }
+    // In rollback-journal mode a reader's lock makes the commit busy; the
+    // transaction is rolled back and tried again whole.
+    if (!execute(db, "COMMIT")) return fail("commit");
+    return SQLITE_OK;
+}
+
 }  // namespace
+
+enum class OpenOutcome { Opened, Busy, Failed };
 
 struct SettingsStore::Impl {
     mutable std::mutex mutex;
     sqlite3* db = nullptr;
     std::string path;
-    std::map<std::string, int64_t> values;   // everything, flushed or not
-    std::map<std::string, int64_t> pending;  // set since the last successful flush
+    Values values;   // everything, flushed or not
+    Values pending;  // set since the last flush
 
     bool readOnly = false;  // the file could only be read: flushes keep values in memory
+    int lockWaitMs = 3000;
+    bool wantWal = false;  // opened in another journal mode because the file was busy
+
+    // While the file is busy the writer thread owns the connection: flushes hand
+    // their values to `waiting`, which it writes whole when the lock goes.
+    Values waiting;
+    bool writerOwnsDb = false;
+    SteadyClock::time_point waitingSince;
+    std::thread writer;
+    std::condition_variable wake;
+    std::condition_variable written;
+    bool stopping = false;
+
+    uint64_t committed = 0;
+    bool trouble = false;       // saving is in trouble and the player has not heard
+    bool troubleTold = false;   // heard of it; told again only after saving worked
+    bool writeFailing = false;  // the last write failed (one log line per run of them)
 
     // The open transaction: its depth, whether an inner one was abandoned, and
     // what each key it set held before (no value: the key was absent).
@@ -139,35 +205,53 @@ struct SettingsStore::Impl {
     bool endTransactionLocked(bool commit);
 
     // Opens and checks the file; on failure closes it and says why.
-    bool openChecked(const std::string& file, std::string& why);
+    OpenOutcome openChecked(const std::string& file, std::string& why);
     // Opens an intact store that cannot be written (its folder or file is read-only).
     bool openReadOnly(const std::string& file);
     bool checkReadOnly(const std::string& uri, int flags);
     bool loadValues(std::string& why);
     bool flushLocked();
     void closeLocked();
+    void noteTroubleLocked();
+    void noteSavedLocked();
+    void tryWriteAheadLogLocked();
+    void startWriter();
+    void stopWriter();
+    void writerLoop();
 };
 
-bool SettingsStore::Impl::openChecked(const std::string& file, std::string& why) {
+OpenOutcome SettingsStore::Impl::openChecked(const std::string& file, std::string& why) {
     int rc =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](const std::string& reason) {
         why = reason;
+        const bool busy = db && isBusy(sqlite3_errcode(db));
         sqlite3_close(db);
         db = nullptr;
-        return false;
+        return busy ? OpenOutcome::Busy : OpenOutcome::Failed;
     };
     if (rc != SQLITE_OK) return fail(std::string("cannot open: ") + sqlite3_errstr(rc));
     // SQLite quietly opens a write-protected file for reading only.
     if (sqlite3_db_readonly(db, "main") == 1) return fail("the file is read-only");
-    sqlite3_busy_timeout(db, 2000);
 
+    // Changing the journal mode needs the file to itself: with another program's
+    // lock the store keeps its mode for now and changes it after a later write.
+    sqlite3_busy_timeout(db, 0);
     bool ok = false;
     std::string mode = queryText(db, "PRAGMA journal_mode=WAL", ok);
+    wantWal = false;
+    if (!ok && isBusy(sqlite3_errcode(db))) {
+        mode = queryText(db, "PRAGMA journal_mode", ok);
+        wantWal = true;
+    }
     if (!ok) return fail(std::string("not a readable SQLite database: ") + sqlite3_errmsg(db));
-    if (mode != "wal") return fail("cannot switch to write-ahead logging (" + mode + ")");
+    if (mode != "wal" &&
+        !(wantWal && (mode == "delete" || mode == "truncate" || mode == "persist")))
+        return fail("cannot switch to write-ahead logging (" + mode + ")");
     if (!execute(db, "PRAGMA synchronous=FULL"))
         return fail(std::string("cannot set synchronous=FULL: ") + sqlite3_errmsg(db));
+    // Reading waits a while for a lock held by someone else.
+    sqlite3_busy_timeout(db, lockWaitMs);
     if (!integrityOk(db)) return fail("integrity check failed");
 
     std::string tables = queryText(
@@ -183,8 +267,10 @@ bool SettingsStore::Impl::openChecked(const std::string& file, std::string& why)
         return fail("wrong schema of the settings table");
     }
     if (!loadValues(why)) return fail(why);
+    // From here on a busy file never holds up the caller: the writer thread waits.
+    sqlite3_busy_timeout(db, 0);
     path = file;
-    return true;
+    return OpenOutcome::Opened;
 }
 
 bool SettingsStore::Impl::checkReadOnly(const std::string& uri, int flags) {
@@ -252,31 +338,109 @@ bool SettingsStore::Impl::loadValues(std::string& why) {
     return true;
 }
 
+void SettingsStore::Impl::noteTroubleLocked() {
+    if (!troubleTold) trouble = true;
+}
+
+void SettingsStore::Impl::noteSavedLocked() {
+    ++committed;
+    if (writeFailing) log("SettingsStore: saving works again");
+    writeFailing = false;
+    trouble = false;
+    troubleTold = false;
+    if (wantWal) tryWriteAheadLogLocked();
+}
+
+void SettingsStore::Impl::tryWriteAheadLogLocked() {
+    bool ok = false;
+    if (queryText(db, "PRAGMA journal_mode=WAL", ok) == "wal" && ok) wantWal = false;
+}
+
 bool SettingsStore::Impl::flushLocked() {
-    if (!db || readOnly) return false;
-    if (pending.empty()) return true;
-    auto abort = [&](const char* what) {
-        log("SettingsStore: flush failed (%s: %s); values kept for the next flush", what,
-            sqlite3_errmsg(db));
-        execute(db, "ROLLBACK");
+    if (!db || readOnly) {
+        noteTroubleLocked();
         return false;
-    };
-    if (!execute(db, "BEGIN IMMEDIATE")) return abort("begin");
-    {
-        Statement upsert(db,
-                         "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        if (!upsert) return abort("prepare");
-        for (const auto& kv : pending) {
-            sqlite3_bind_text(upsert.get(), 1, kv.first.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(upsert.get(), 2, kv.second);
-            if (sqlite3_step(upsert.get()) != SQLITE_DONE) return abort("write");
-            sqlite3_reset(upsert.get());
-        }
     }
-    if (!execute(db, "COMMIT")) return abort("commit");
-    pending.clear();
-    return true;
+    if (writerOwnsDb) {
+        for (auto& kv : pending) waiting[kv.first] = kv.second;
+        pending.clear();
+        wake.notify_all();
+        return true;
+    }
+    if (pending.empty()) return true;
+    std::string why;
+    int code = writeBatch(db, pending, why);
+    if (code == SQLITE_OK) {
+        pending.clear();
+        noteSavedLocked();
+        return true;
+    }
+    if (isBusy(code)) {
+        waiting = std::move(pending);
+        pending.clear();
+        writerOwnsDb = true;
+        waitingSince = SteadyClock::now();
+        log("SettingsStore: the store is busy (%s); values kept and written when it is free",
+            why.c_str());
+        wake.notify_all();
+        return true;
+    }
+    if (!writeFailing)
+        log("SettingsStore: flush failed (%s); values kept for the next flush", why.c_str());
+    writeFailing = true;
+    noteTroubleLocked();
+    return false;
+}
+
+void SettingsStore::Impl::startWriter() {
+    stopping = false;
+    writer = std::thread([this] { writerLoop(); });
+}
+
+void SettingsStore::Impl::stopWriter() {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (writer.joinable()) writer.join();
+}
+
+void SettingsStore::Impl::writerLoop() {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stopping) {
+        wake.wait(lock, [this] { return stopping || (writerOwnsDb && !waiting.empty()); });
+        if (stopping) break;
+        Values batch = waiting;
+        sqlite3* connection = db;
+        // The main thread leaves the connection alone while the writer owns it.
+        lock.unlock();
+        sqlite3_busy_timeout(connection, kWriterLockWaitMs);
+        std::string why;
+        int code = writeBatch(connection, batch, why);
+        sqlite3_busy_timeout(connection, 0);
+        lock.lock();
+        if (code == SQLITE_OK) {
+            // What was set again meanwhile is still to be written.
+            for (const auto& kv : batch) {
+                auto it = waiting.find(kv.first);
+                if (it != waiting.end() && it->second == kv.second) waiting.erase(it);
+            }
+            noteSavedLocked();
+            if (waiting.empty()) {
+                writerOwnsDb = false;
+                log("SettingsStore: the values kept while the store was busy are saved");
+                written.notify_all();
+            }
+            continue;
+        }
+        if (!isBusy(code) && !writeFailing) {
+            log("SettingsStore: writing the kept values failed (%s); trying again", why.c_str());
+            writeFailing = true;
+        }
+        if (!isBusy(code) || SteadyClock::now() - waitingSince > kTroubleAfter) noteTroubleLocked();
+        wake.wait_for(lock, kWriterPause, [this] { return stopping; });
+    }
 }
 
 void SettingsStore::Impl::undoTransactionLocked() {
@@ -337,11 +501,30 @@ void SettingsStore::Impl::closeLocked() {
         before.clear();
         transactionDoomed = true;
     }
-    flushLocked();
+    // The writer has stopped: what it kept goes out with the rest, newer on top.
+    if (writerOwnsDb || !waiting.empty()) {
+        for (auto& kv : pending) waiting[kv.first] = kv.second;
+        pending = std::move(waiting);
+        waiting.clear();
+        writerOwnsDb = false;
+    }
+    if (!readOnly && !pending.empty()) {
+        sqlite3_busy_timeout(db, kCloseLockWaitMs);
+        if (!flushLocked())
+            log("SettingsStore: %zu values could not be saved before closing", pending.size());
+        if (writerOwnsDb) {
+            log("SettingsStore: the store stayed busy; %zu values could not be saved",
+                waiting.size());
+            waiting.clear();
+            writerOwnsDb = false;
+        }
+    }
     sqlite3_close(db);
     db = nullptr;
     path.clear();
     readOnly = false;
+    wantWal = false;
+    written.notify_all();
 }
 
 SettingsStore& SettingsStore::instance() {
@@ -356,20 +539,38 @@ SettingsStore::~SettingsStore() {
 }
 
 bool SettingsStore::open(const std::string& dataDirectory) {
+    impl_->stopWriter();
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->closeLocked();
 
+    auto inMemory = [&] {
+        impl_->noteTroubleLocked();
+        return false;
+    };
+    auto opened = [&] {
+        impl_->startWriter();
+        return true;
+    };
     std::error_code ec;
     fs::create_directories(dataDirectory, ec);
     if (ec) {
         log("SettingsStore: cannot create data directory \"%s\" (%s); settings kept in memory",
             dataDirectory.c_str(), ec.message().c_str());
-        return false;
+        return inMemory();
     }
     std::string file = (fs::path(dataDirectory) / kFileName).string();
     bool existed = fs::exists(file, ec);
     std::string why;
-    if (impl_->openChecked(file, why)) return true;
+    OpenOutcome outcome = impl_->openChecked(file, why);
+    if (outcome == OpenOutcome::Opened) return opened();
+    if (outcome == OpenOutcome::Busy) {
+        // Nothing of it could be read: writing this session's values over it would
+        // overwrite the player's progress with a fresh profile's.
+        log("SettingsStore: store \"%s\" is locked by another program (%s); its settings "
+            "cannot be read, so this session keeps its values in memory and writes nothing",
+            file.c_str(), why.c_str());
+        return inMemory();
+    }
 
     if (existed && impl_->openReadOnly(file)) {
         // SQLite's own words for this are misleading ("not a database" and the like).
@@ -380,6 +581,7 @@ bool SettingsStore::open(const std::string& dataDirectory) {
         log("SettingsStore: store \"%s\" cannot be written (%s); its settings are loaded, but "
             "changes will not be saved",
             file.c_str(), why.c_str());
+        impl_->noteTroubleLocked();
         return true;
     }
     if (existed) {
@@ -388,19 +590,25 @@ bool SettingsStore::open(const std::string& dataDirectory) {
             log("SettingsStore: store \"%s\" is damaged (%s) and cannot be moved aside; "
                 "settings kept in memory",
                 file.c_str(), why.c_str());
-            return false;
+            return inMemory();
         }
         log("SettingsStore: store \"%s\" is damaged (%s); moved aside to \"%s\", starting a "
             "fresh one",
             file.c_str(), why.c_str(), aside.c_str());
-        if (impl_->openChecked(file, why)) return true;
+        if (impl_->openChecked(file, why) == OpenOutcome::Opened) return opened();
     }
     log("SettingsStore: cannot create store \"%s\" (%s); settings kept in memory", file.c_str(),
         why.c_str());
-    return false;
+    return inMemory();
+}
+
+void SettingsStore::setLockWait(int milliseconds) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->lockWaitMs = std::max(0, milliseconds);
 }
 
 void SettingsStore::close() {
+    impl_->stopWriter();
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->closeLocked();
 }
@@ -467,6 +675,30 @@ bool SettingsStore::flush() {
 std::map<std::string, int64_t> SettingsStore::entries() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->values;
+}
+
+bool SettingsStore::takeSaveTrouble() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (!impl_->trouble) return false;
+    impl_->trouble = false;
+    impl_->troubleTold = true;
+    return true;
+}
+
+size_t SettingsStore::waitingValues() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->waiting.size();
+}
+
+bool SettingsStore::waitUntilWritten(int milliseconds) {
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    return impl_->written.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                   [this] { return !impl_->writerOwnsDb; });
+}
+
+uint64_t SettingsStore::committedWrites() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->committed;
 }
 
 std::string SettingsStore::filePath() const {

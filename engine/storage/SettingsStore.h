@@ -9,6 +9,16 @@
 // read-only: its values load, and one log line says changes will not be saved.
 // An unreadable or damaged store is moved aside with a log line and a fresh one
 // started.
+//
+// Another program may hold the file's lock. A flush never waits for it: when the
+// file is busy, what it would write is handed to a writer thread that retries
+// until the lock goes, and is kept in memory until then (a Transaction's values
+// stay together and land whole). A store that is busy at open is never taken for
+// a damaged one; it opens in the journal mode it has when that cannot be changed,
+// and when it cannot even be read within the lock wait, the session runs on
+// values in memory and writes nothing into it. Whenever saving is in trouble
+// (busy for seconds, a full disk, read-only, no store) takeSaveTrouble() says so
+// once, for the player to be told.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,8 +58,12 @@ class SettingsStore {
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // Opens (creating) the store in dataDirectory; false with a log line when even
-    // a fresh store cannot be made, in which case values live in memory only.
+    // a fresh store cannot be made, or another program's lock keeps it from being
+    // read, in which case values live in memory only.
     bool open(const std::string& dataDirectory);
+    // How long open() waits for another program's lock before it gives up on
+    // reading the store (3 s by default).
+    void setLockWait(int milliseconds);
     void close();  // flushes first
     bool isOpen() const;
     // Open, but every flush keeps the values in memory only.
@@ -64,7 +78,19 @@ class SettingsStore {
     bool hasKey(const std::string& key) const;
 
     // False when nothing could be saved (not open, read-only, or the write failed).
+    // True when it is saved, or kept for the writer thread while the file is busy.
     bool flush();
+    // True once (then false until the next trouble) when values could not be
+    // saved: the file has been busy for seconds, a write failed, or nothing can be
+    // saved at all.
+    bool takeSaveTrouble();
+    // Values flushed but still waiting for another program's lock to go.
+    size_t waitingValues() const;
+    // Blocks until nothing waits for the writer thread, or the time is up; true
+    // when nothing waits (tools and tests).
+    bool waitUntilWritten(int milliseconds);
+    // Transactions committed to the file so far.
+    uint64_t committedWrites() const;
 
     // Every key and value, flushed or not (the headless dump shows it).
     std::map<std::string, int64_t> entries() const;

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "TempDir.h"
 #include "engine/base/Log.h"
@@ -353,4 +355,163 @@ TEST(SettingsStore, ClosingTheStoreInsideATransactionSavesNoneOfIt) {
     }
     using Values = std::map<std::string, int64_t>;
     EXPECT_EQ(committedValues(dir), (Values{{"glod", 100}}));
+}
+
+namespace {
+
+// Another program's connection to the store, holding a lock until it lets go.
+class LockHolder {
+  public:
+    LockHolder(const std::string& file, const char* sql) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+    ~LockHolder() { letGo(); }
+    void letGo() {
+        if (!db_) return;
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// A store of the game's with some progress in it, closed.
+void writeProgress(const TempDir& dir, const char* journalMode = "wal") {
+    {
+        gb::SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        store.setInt("glod", 5000);
+        store.setInt("_maxLevel", 12);
+        ASSERT_TRUE(store.flush());
+    }
+    if (std::string(journalMode) != "wal") {
+        std::string sql = std::string("PRAGMA journal_mode=") + journalMode;
+        runSql(dir.path() + "/settings.sqlite", sql.c_str());
+    }
+}
+
+std::string journalModeOf(const TempDir& dir) {
+    sqlite3* db = nullptr;
+    sqlite3_open((dir.path() + "/settings.sqlite").c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr);
+    std::string mode;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return mode;
+}
+
+using Values = std::map<std::string, int64_t>;
+
+}  // namespace
+
+// A lock that keeps the store from being read for longer than the open waits:
+// the store is left alone (never moved aside, never written over with a fresh
+// profile), the session keeps its values in memory and the trouble is told.
+TEST(SettingsStore, AStoreLockedAgainstReadingIsNeverTakenForADamagedOne) {
+    const struct {
+        const char* what;
+        const char* journalMode;
+        const char* lock;
+    } cases[] = {
+        {"write-ahead log, exclusive locking", "wal",
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE settings SET value = value"},
+        {"rollback journal, exclusive transaction", "delete",
+         "BEGIN EXCLUSIVE; UPDATE settings SET value = value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeProgress(dir, c.journalMode);
+        {
+            LockHolder other(dir / "settings.sqlite", c.lock);
+            gb::SettingsStore store;
+            store.setLockWait(100);
+            gb::LogCapture::take();
+            EXPECT_FALSE(store.open(dir.path()));
+            EXPECT_TRUE(movedAsideFiles(dir).empty());
+            EXPECT_TRUE(store.takeSaveTrouble()) << "the player is told";
+            EXPECT_FALSE(store.takeSaveTrouble()) << "once";
+            store.setInt("glod", 0);  // a fresh profile's, never to reach the file
+            store.flush();
+            store.close();
+        }
+        EXPECT_EQ(committedValues(dir), (Values{{"_maxLevel", 12}, {"glod", 5000}}));
+    }
+}
+
+// A held write transaction: flushes neither wait for it nor lose their values,
+// which land whole once the lock goes; the same at close.
+TEST(SettingsStore, AHeldWriteTransactionNeitherStallsFlushesNorLosesThem) {
+    for (bool letGoBeforeClose : {true, false}) {
+        SCOPED_TRACE(letGoBeforeClose ? "let go in play" : "let go while closing");
+        TempDir dir;
+        writeProgress(dir);
+        gb::SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        auto other = std::make_unique<LockHolder>(
+            dir / "settings.sqlite", "BEGIN IMMEDIATE; UPDATE settings SET value = value");
+        const auto start = std::chrono::steady_clock::now();
+        for (int level = 13; level <= 20; ++level) {
+            gb::SettingsStore::Transaction win(store);
+            store.setInt("_maxLevel", level);
+            store.setInt("glod", 5000 + level);
+            EXPECT_TRUE(win.commit()) << "kept, to land whole";
+        }
+        const auto took = std::chrono::steady_clock::now() - start;
+        // Before, each of the eight waited the 2 s busy timeout.
+        EXPECT_LT(took, std::chrono::seconds(1));
+        EXPECT_EQ(store.waitingValues(), 2u);
+        EXPECT_EQ(store.getInt("glod"), 5020);
+        if (letGoBeforeClose) {
+            other->letGo();
+            EXPECT_TRUE(store.waitUntilWritten(5000));
+            EXPECT_EQ(committedValues(dir), (Values{{"_maxLevel", 20}, {"glod", 5020}}));
+        } else {
+            std::thread later([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                other->letGo();
+            });
+            store.close();
+            later.join();
+        }
+        store.close();
+        EXPECT_EQ(committedValues(dir), (Values{{"_maxLevel", 20}, {"glod", 5020}}));
+    }
+}
+
+// A store in rollback-journal mode that someone holds a lock on opens for
+// writing, not read-only; the win lands once the lock goes, and the store
+// moves to the write-ahead log after it.
+TEST(SettingsStore, ARollbackJournalStoreWithALockHeldOpensForWriting) {
+    const struct {
+        const char* what;
+        const char* lock;
+    } cases[] = {
+        {"a reader", "BEGIN; SELECT count(*) FROM settings"},
+        {"a writer", "BEGIN IMMEDIATE; UPDATE settings SET value = value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeProgress(dir, "delete");
+        auto other = std::make_unique<LockHolder>(dir / "settings.sqlite", c.lock);
+        gb::SettingsStore store;
+        ASSERT_TRUE(store.open(dir.path()));
+        EXPECT_FALSE(store.isReadOnly());
+        EXPECT_EQ(store.getInt("glod"), 5000);
+        store.setInt("_maxLevel", 13);
+        EXPECT_TRUE(store.flush());
+        other->letGo();
+        EXPECT_TRUE(store.waitUntilWritten(5000));
+        store.close();
+        EXPECT_EQ(committedValues(dir), (Values{{"_maxLevel", 13}, {"glod", 5000}}));
+        EXPECT_EQ(journalModeOf(dir), "wal");
+    }
 }

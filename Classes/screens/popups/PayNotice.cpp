@@ -31,7 +31,10 @@ std::string PayNotice::textOf(PayRefusal why) {
 }
 
 void PayNotice::show(PayRefusal why) {
-    const std::string text = textOf(why);
+    showWords(textOf(why), kShownSeconds);
+}
+
+void PayNotice::showWords(const std::string& text, float seconds) {
     gb::Director* director = gb::Director::getInstance();
     gb::Scene* scene = director->getRunningScene();
     if (text.empty() || !scene) return;
@@ -54,7 +57,7 @@ void PayNotice::show(PayRefusal why) {
     words->setPosition(width / 2, height / 2);
     plate->addChild(words);
     scene->addChild(plate, kNoticeZ, kTag);
-    plate->runAction(gb::Sequence::create(gb::DelayTime::create(kShownSeconds),
+    plate->runAction(gb::Sequence::create(gb::DelayTime::create(seconds),
                                           gb::FadeOut::create(kFadeSeconds),
                                           gb::RemoveSelf::create(), nullptr));
 }
