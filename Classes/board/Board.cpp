@@ -8,50 +8,11 @@
 
 namespace {
 
-// The line (code / 10) of the chain pieces that run along a direction.
-int lineOfDirection(int direction) {
-    switch (direction) {
-        case DIRECTION_LEFT:
-        case DIRECTION_RIGHT:
-            return 111;
-        case DIRECTION_UP_RIGHT:
-        case DIRECTION_DOWN_LEFT:
-            return 112;
-        default:
-            return 113;
-    }
-}
-
 // A cell that never landed a shot: the half cell past the board's right edge.
 constexpr float kRightEdgeX = 480.f;
 constexpr float kFarAway = 1000.f;
 
 }  // namespace
-
-std::vector<int> directionsOfLockGroup(int group) {
-    switch (group) {
-        case 1:
-            return {DIRECTION_RIGHT};
-        case 2:
-            return {DIRECTION_LEFT};
-        case 3:
-            return {DIRECTION_UP_RIGHT};
-        case 4:
-            return {DIRECTION_UP_LEFT};
-        case 5:
-            return {DIRECTION_DOWN_RIGHT};
-        case 6:
-            return {DIRECTION_DOWN_LEFT};
-        case 7:
-            return {DIRECTION_RIGHT, DIRECTION_LEFT};
-        case 8:
-            return {DIRECTION_UP_RIGHT, DIRECTION_DOWN_LEFT};
-        case 9:
-            return {DIRECTION_UP_LEFT, DIRECTION_DOWN_RIGHT};
-        default:
-            return {};
-    }
-}
 
 Board::Board() = default;
 Board::~Board() = default;
@@ -263,7 +224,7 @@ std::vector<int> Board::chainPiecesOf(int key, int direction) const {
         if (!c || !passes(c->state, 0, FILTER_CHAIN, next)) continue;
         if (std::find(list.begin(), list.end(), next) == list.end()) list.push_back(next);
     }
-    const int line = lineOfDirection(direction);
+    const int line = chainLineOfDirection(direction);
     list.erase(
         std::remove_if(list.begin(), list.end(), [&](int k) { return codeOf(k) / 10 != line; }),
         list.end());

@@ -118,6 +118,3 @@ class Board {
     std::vector<int> m_chainKeys;
     CellMaker m_cellMaker;
 };
-
-// How a lock's direction group (its tens digit) fans out into directions.
-std::vector<int> directionsOfLockGroup(int group);

@@ -93,7 +93,7 @@ LevelCell decodeLevelCode(int code) {
     if (code == BUBBLE_RANDOM_COLOUR) {
         cell.state = code;
         cell.overlay = "random_bubble.png";
-    } else if (code >= 51 && code <= 59) {
+    } else if (isCatCode(code)) {
         cell.state = code - 50;
         cell.hasCat = true;
     } else if (isReduceMovesCode(code)) {

@@ -1,6 +1,7 @@
 #pragma once
 // Bubble codes, bubble kinds and the predicate every board query is built on.
 // Kept free of the scene graph so the rules can be checked on their own.
+#include "profile/LevelCodes.h"
 
 // Physics runs in metres; layout in design points. 20 points make a metre.
 constexpr float PIXEL_METER_RADIO = 0.05f;
@@ -31,17 +32,6 @@ enum BUBBLE_FILTER_TYPE {
     FILTER_DEATH = 1032,
 };
 
-// Neighbour directions on the hexagonal board.
-enum Direction {
-    DIRECTION_ALL = 0,
-    DIRECTION_LEFT = 1,
-    DIRECTION_RIGHT = 2,
-    DIRECTION_UP_LEFT = 3,
-    DIRECTION_UP_RIGHT = 4,
-    DIRECTION_DOWN_LEFT = 5,
-    DIRECTION_DOWN_RIGHT = 6,
-};
-
 // Runtime codes with a meaning of their own.
 enum BubbleCode {
     BUBBLE_EMPTY = 0,
@@ -60,25 +50,6 @@ enum BubbleCode {
     BUBBLE_DRAIN = 21,
     BUBBLE_RANDOM_COLOUR = 30,
 };
-
-inline bool isPlainColour(int code) {
-    return code >= 1 && code <= 7;
-}
-inline bool isLockCode(int code) {
-    return code >= 1011 && code <= 1099;
-}
-inline bool isChainPieceCode(int code) {
-    return code >= 1100 && code <= 1139;
-}
-inline bool isReduceMovesCode(int code) {
-    return code >= 61 && code <= 69;
-}
-inline bool isAddMovesCode(int code) {
-    return code >= 71 && code <= 79;
-}
-inline bool isAddEnergyCode(int code) {
-    return code >= 81 && code <= 89;
-}
 
 // The specials that burst an area around them, each written once: the bomb,
 // row, column and whirlwind bubbles (the shots the animal's skills load).
