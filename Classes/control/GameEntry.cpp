@@ -88,8 +88,7 @@ bool GameStartLevel(int number) {
         return false;
     }
     control->getConfig()->setCurrentLevel(number - 1);
-    control->toGameScene();
-    return true;
+    return control->toGameScene();
 }
 
 void GameUnit() {

@@ -103,8 +103,14 @@ void kbMainControl::toStartScene() {
     gb::Director::getInstance()->replaceScene(createStartScene());
 }
 
-void kbMainControl::toGameScene() {
+bool kbMainControl::toGameScene() {
+    const int level = m_config ? m_config->getCurrentLevel() : -1;
+    if (!m_config || !m_config->isLevelPlayable(level)) {
+        gb::log("toGameScene: level %d cannot be played", level + 1);
+        return false;
+    }
     gb::Director::getInstance()->replaceScene(createGameScene());
+    return true;
 }
 
 std::unique_ptr<GameConfig> kbMainControl::createConfig() {

@@ -61,7 +61,8 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     void fitScreen();
 
     void toStartScene();
-    void toGameScene();
+    // False (logged) when the current level cannot be played; the scene stays.
+    bool toGameScene();
 
     kbGameLayer* getGameLayer() const { return m_gameLayer; }
     gb::Scene* getGameScene() const { return m_gameScene; }

@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include "profile/GlobalData.h"
+#include "profile/LevelCheck.h"
 #include "profile/StoredValue.h"
 #include "common/JsonFile.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,8 @@ namespace {
 
 GameConfig* s_instance = nullptr;
 
-// Far beyond any board; larger values are typos that would only waste memory.
+// Far beyond any board; larger values are typos. The level check refuses far
+// smaller boards, with the reason.
 constexpr int kMaxGridSide = 1000;
 
 // A design size that is not a positive number would break screen fitting, so
@@ -36,11 +38,6 @@ void readDesignLength(const Json::Value& root, const char* key, float& length) {
     gb::log("%s: \"%s\" is not a positive number; %g is kept", GameConfig::kConfigFile, key,
             static_cast<double>(length));
 }
-
-// A grid far beyond any board (a screen of rows plus the shots, a screen of
-// columns) means a broken file; refusing it keeps a typo in "totalLineNum" or
-// "col" from exhausting memory.
-constexpr int64_t kMaxGridCells = 100000;
 
 std::string levelKey(const char* prefix, int level) {
     return prefix + std::to_string(level);
@@ -86,16 +83,13 @@ void readGrid(const Json::Value& grid, int columns, LevelData& level) {
         gb::log("%s: \"targetGrids\" of level %d is not an array", GameConfig::kConfigFile,
                 level.index + 1);
     }
-    int rows = std::max(0, level.totalLineNum);
-    int cols = std::max(0, columns);
-    if (static_cast<int64_t>(rows) * cols > kMaxGridCells) {
-        gb::log(
-            "%s: level %d has %d rows of %d columns, more than %lld cells; its grid is left "
-            "empty",
-            GameConfig::kConfigFile, level.index + 1, rows, cols,
-            static_cast<long long>(kMaxGridCells));
+    // A grid beyond the level check's caps is refused there; not reading it
+    // keeps a typo in "totalLineNum" or "col" from exhausting memory.
+    if (level.totalLineNum < 0 || level.totalLineNum > LevelCheck::kMaxGridRows || columns < 1 ||
+        columns > LevelCheck::kMaxColumns)
         return;
-    }
+    const int rows = level.totalLineNum;
+    const int cols = columns;
     level.targetGrids.assign(rows, std::vector<int>(cols, 0));
     if (!grid.isArray()) return;
     for (int r = 0; r < rows; ++r) {
@@ -105,6 +99,12 @@ void readGrid(const Json::Value& grid, int columns, LevelData& level) {
             if (i < grid.size()) level.targetGrids[r][c] = JsonFile::toInt(grid[i]);
         }
     }
+}
+
+void logFaults(const std::vector<LevelFault>& faults, const char* what) {
+    for (const LevelFault& f : faults)
+        gb::log("%s: %s: \"%s\" %s", GameConfig::kConfigFile, what, f.field.c_str(),
+                f.reason.c_str());
 }
 
 TutorialData readTutorial(const tinyxml2::XMLElement& e) {
@@ -199,6 +199,14 @@ int GameConfig::loadLevelConfig() {
     // At most half the board's 480 points: a board of one column.
     m_bubbleRadius =
         JsonFile::readFloat(m_root, "bubbleRadius", kConfigFile, 1.0f, 240.0f, m_bubbleRadius);
+    if (m_root.isNull()) {
+        gb::log("%s: the configuration could not be read; no level can be played", kConfigFile);
+        m_boardFaults = {LevelFault{"", "the configuration could not be read"}};
+    } else {
+        m_boardFaults = LevelCheck::boardConstants(m_col, m_bubbleRadius);
+        logFaults(m_boardFaults, "the board");
+        if (!m_boardFaults.empty()) gb::log("%s: no level can be played", kConfigFile);
+    }
     readLevelData();
     readTutorialData();
     return 0;
@@ -234,6 +242,31 @@ void GameConfig::readLevelData() {
         }
         m_levels[i] = std::move(level);
     }
+    checkLevels();
+}
+
+void GameConfig::checkLevels() {
+    m_levelFaults.assign(m_levels.size(), {});
+    // With board constants that cannot be played, a level's grid says nothing.
+    if (!m_boardFaults.empty()) return;
+    const LevelCheck check(m_col);
+    for (size_t i = 0; i < m_levels.size(); ++i) {
+        m_levelFaults[i] = check.faultsOf(m_levels[i]);
+        const std::string what = "level " + std::to_string(i + 1) + " cannot be played";
+        logFaults(m_levelFaults[i], what.c_str());
+    }
+}
+
+bool GameConfig::isLevelPlayable(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_levelFaults.size())) return false;
+    return m_boardFaults.empty() && m_levelFaults[index].empty();
+}
+
+std::vector<LevelFault> GameConfig::levelFaults(int index) const {
+    if (!m_boardFaults.empty()) return m_boardFaults;
+    if (index < 0 || index >= static_cast<int>(m_levelFaults.size()))
+        return {LevelFault{"", "there is no level " + std::to_string(index + 1)}};
+    return m_levelFaults[index];
 }
 
 int GameConfig::readTutorialData() {
@@ -294,6 +327,14 @@ void GameConfig::setPassedData(int level, int score, int stars, bool unlockNext)
 }
 
 bool GameConfig::storeWin(int level, int score, int stars) {
+    if (!isLevelPlayable(level)) {
+        // An empty or broken board "wins" at once: that must not open the next
+        // level or pay gold.
+        gb::log("storeWin: level %d cannot be played; its win is not stored", level + 1);
+        m_powerReward = false;
+        m_lastWinGold = 0;
+        return false;
+    }
     GlobalData& profile = GlobalData::getSingleton();
     const int gold = winGold(level, stars);
     const bool stored = profile.storeTogether([&] {

@@ -10,6 +10,7 @@
 #include <json/json.h>
 
 #include "engine/director/Director.h"
+#include "profile/LevelCheck.h"
 #include "profile/LevelData.h"
 #include "profile/TutorialData.h"
 
@@ -46,6 +47,13 @@ class GameConfig {
     // The shared record (not a copy); null outside 0..59.
     LevelData* getLevelData(int index, int kind = 0);
     float getBubbleRadius() const { return m_bubbleRadius; }
+    // Whether the level passed the level check on load (with readable board
+    // constants); a level that did not is never started, and a win of it is
+    // never stored.
+    bool isLevelPlayable(int index) const;
+    // Why a level cannot be played (the board constants' faults first); empty
+    // when it can.
+    std::vector<LevelFault> levelFaults(int index) const;
 
     void setPassedData(int level, int score, int stars, bool unlockNext);
     // A win: the level's record and the next level opened (setPassedData), the
@@ -93,6 +101,8 @@ class GameConfig {
     int m_col = 7;  // columns of every level grid and of the board
     // Stars, scores and the highest open level as the store holds them.
     void readProgress();
+    // Runs the level check over every level, logging one line per fault.
+    void checkLevels();
 
     bool m_powerReward = false;
     int m_lastWinGold = 0;
@@ -100,4 +110,7 @@ class GameConfig {
     float m_bubbleRadius = 0.0f;
     std::vector<LevelData> m_levels;
     std::vector<TutorialData> m_tutorials;
+    // Until the file is read nothing can be played.
+    std::vector<LevelFault> m_boardFaults{LevelFault{"", "no configuration was read"}};
+    std::vector<std::vector<LevelFault>> m_levelFaults;
 };

@@ -35,6 +35,7 @@ TEST_F(ShippedAssets, ConfigHoldsSixtyPlayableLevels) {
     ASSERT_GT(c.getCol(), 0);
     EXPECT_FLOAT_EQ(2.0f * c.getBubbleRadius() * c.getCol(), 480.0f);
     ASSERT_EQ(c.getRoot()["level"].size(), 60u);
+    for (int i = 0; i < GameConfig::kLevelCount; ++i) EXPECT_TRUE(c.isLevelPlayable(i)) << i + 1;
 
     std::set<int> codes;
     int previousRows = 0;

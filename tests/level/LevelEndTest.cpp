@@ -188,7 +188,8 @@ TEST_F(LevelEndTest, ALevelWithoutCatsIsWonAsSoonAsPlayStartsAndPlaysTheWholeWin
     EXPECT_FALSE(layer->isTouchEnabled());
     EXPECT_NEAR(framesUntil([&] { return view() == "win"; }), 45, 1);
     EXPECT_FALSE(layer->m_updateScheduled);
-    EXPECT_EQ(stage.config->getMaxLevel(), 1) << "the next level opens";
+    // The configuration refuses a level with no cat, so its win opens nothing.
+    EXPECT_EQ(stage.config->getMaxLevel(), 0);
 }
 
 TEST_F(LevelEndTest, TheLastCatFreedWhileAShotResolvesWaitsForTheShot) {
@@ -406,7 +407,7 @@ class WinStoredTest : public LevelEndTest, public ::testing::WithParamInterface<
 
 TEST_P(WinStoredTest, AWinIsStoredWholeOrNotAtAll) {
     const std::string refused = GetParam();
-    Level level = levelOf(alternatingRow(), 5);
+    Level level = levelOf(rowWithCat(), 5);
     // Any score earns three stars, worth 30 gold.
     level.moreFields = R"(, "level_star1": 1, "level_star2": 2, "level_star3": 3,
         "coin_star1": 10, "coin_star2": 20, "coin_star3": 30)";
@@ -418,6 +419,7 @@ TEST_P(WinStoredTest, AWinIsStoredWholeOrNotAtAll) {
     if (!refused.empty()) refuseWritesOf(refused);
     layer->stopAllActions();
     layer->setGameStep(GameStep::Play);
+    freeAllCats();
     ASSERT_GT(framesUntil([&] { return view() == "win"; }), 0);
     frame(5);
 
@@ -508,7 +510,8 @@ TEST_F(LevelEndTest, LeavingDuringTheWinsShowStoresTheWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        play(levelOf(alternatingRow(), 5));
+        play(levelOf(rowWithCat(), 5));
+        freeAllCats();
         ASSERT_GT(framesUntil([&] { return layer->gameStep() == c.leaveAt; }), 0);
         const int score = layer->m_score;
         control.playing(layer);

@@ -11,6 +11,7 @@
 #include "common/Navigator.h"
 #include "engine/actions/Actions.h"
 #include "engine/animation/Armature.h"
+#include "engine/base/Log.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UIButton.h"
@@ -163,6 +164,11 @@ void MapLevels::openChosenLevelAfter(float delay) {
 
 void MapLevels::askToOpenLevel(int level) {
     if (m_state.busy) return;
+    const GameConfig* config = GameConfig::getInst();
+    if (!config || !config->isLevelPlayable(level)) {
+        gb::log("askToOpenLevel: level %d cannot be played", level + 1);
+        return;
+    }
     m_state.levelToOpen = level;
     GlobalData& profile = GlobalData::getSingleton();
     const int power = profile.getPower();

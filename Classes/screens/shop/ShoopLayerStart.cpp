@@ -101,6 +101,13 @@ void ShoopLayer::flyPowerToStart() {
 }
 
 void ShoopLayer::starGame() {
+    const GameConfig* config = GameConfig::getInst();
+    if (!config || !config->isLevelPlayable(startLevel())) {
+        // Its power is not taken for a level that would not start.
+        gb::log("starGame: level %d cannot be played", startLevel() + 1);
+        playRemoveAnim();
+        return;
+    }
     const PayResult paid = GlobalData::getSingleton().wallet().pay(Item::levelStart(startLevel()));
     if (!paid) {
         // The map opens this page only with the power for a start.
