@@ -1,6 +1,7 @@
 // Bubbles, specials and their overlays. Each colour carries its own symbol and each
 // special its own shape, so no bubble depends on hue alone.
 #include "Content.h"
+#include "BubblePalette.h"
 #include "Palette.h"
 
 #include <cmath>
@@ -9,24 +10,9 @@
 namespace assetgen {
 
 Rgb bubbleColour(int code) {
-    switch (code) {
-        case 1:
-            return {0.22, 0.78, 0.25};
-        case 2:
-            return {0.92, 0.18, 0.2};
-        case 3:
-            return {1.0, 0.82, 0.1};
-        case 4:
-            return {0.6, 0.3, 0.9};
-        case 5:
-            return {0.15, 0.45, 0.95};
-        case 6:
-            return {1.0, 0.52, 0.08};
-        case 7:
-            return {1.0, 0.45, 0.75};
-        default:
-            return {0.7, 0.7, 0.7};
-    }
+    if (code < 1 || code > 7) return {0.7, 0.7, 0.7};
+    const PaletteColour& c = kBubblePalette[code - 1];
+    return {c.r, c.g, c.b};
 }
 
 void bubbleSymbol(cairo_t* cr, int code, double cx, double cy, double r) {
