@@ -14,6 +14,8 @@
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
@@ -47,6 +49,11 @@ std::unique_ptr<kbMainControl>& ownedControl() {
     static std::unique_ptr<kbMainControl> control;
     return control;
 }
+// Keys and gamepads choose the screens' buttons while the game runs.
+std::unique_ptr<gb::FocusRing>& ownedFocusRing() {
+    static std::unique_ptr<gb::FocusRing> ring;
+    return ring;
+}
 }  // namespace
 
 bool gameLaunch() {
@@ -76,6 +83,9 @@ void gameEnterForeground() {
 }
 
 void GameInit() {
+    ownedFocusRing() = std::make_unique<gb::FocusRing>(
+        []() -> gb::Node* { return gb::Director::getInstance()->getRunningScene(); });
+    ownedFocusRing()->install();
     ownedControl() = std::make_unique<kbMainControl>();
     kbMainControl::setInst(ownedControl().get());
     ownedControl()->init();
@@ -92,6 +102,7 @@ bool GameStartLevel(int number) {
 }
 
 void GameUnit() {
+    ownedFocusRing().reset();
     ownedControl().reset();
     kbMainControl::setInst(nullptr);
 }

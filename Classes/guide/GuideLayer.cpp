@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/UILayer.h"
@@ -81,6 +82,17 @@ void GuideLayer::registerTouch() {
 bool GuideLayer::onTouchBegan(gb::Touch*) {
     if (m_shownTime >= kGuideMinTouchTime && m_dismiss.byTouch && m_canClose) closeGuide();
     return true;
+}
+
+bool GuideLayer::onGameKey(gb::Key key, gb::KeyPhase phase) {
+    const bool swallows = m_dismiss.touch == GuideTouch::Swallow;
+    const bool likeTouch = key == gb::Key::Confirm || key == gb::Key::Fire || key == gb::Key::Up;
+    if (phase == gb::KeyPhase::Pressed && likeTouch && m_dismiss.touch != GuideTouch::None) {
+        gb::RefGuard keep(this);  // a close may remove the popup
+        onTouchBegan(nullptr);
+    }
+    // A key let go reaches the screen whatever the popup, so nothing stays held.
+    return swallows && phase == gb::KeyPhase::Pressed;
 }
 
 void GuideLayer::keyBackClicked() {

@@ -35,6 +35,9 @@ class GuideLayer : public gb::LayerColor {
     void onTouchCancelled(gb::Touch*) override {}
     virtual void keyBackClicked();
     void onBackKey() override { keyBackClicked(); }
+    // Confirm, Fire and Up do what a touch does; while the popup keeps touches from the
+    // screen, it keeps every key from it too.
+    bool onGameKey(gb::Key key, gb::KeyPhase phase) override;
     virtual void display(TutorialData data);
     // No widget of the layouts calls it; the popup closes by its own rules.
     virtual void closeCallback(gb::Ref* sender, int event);

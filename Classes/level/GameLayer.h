@@ -35,6 +35,7 @@
 #include "profile/TutorialData.h"
 #include "engine/base/Types.h"
 #include "level/AimLine.h"
+#include "level/KeyAim.h"
 #include "level/CannonQueue.h"
 #include "level/AnimalView.h"
 #include "level/HudMoment.h"
@@ -202,6 +203,15 @@ class GameLayer : public kbGameLayer {
     void ccTouchesMoved(gb::Vec2 point);
     void ccTouchesEnded(gb::Vec2 point);
     void ccTouchesCancelled();
+    // Keys and a gamepad: the turn keys aim, fire releases as a finger does, the
+    // others press the HUD's buttons. Paused or finished, the keys go to the popup.
+    bool onGameKey(gb::Key key, gb::KeyPhase phase) override;
+    // Each frame: a held turn key turns the aim; the keys' aim point reaches the touch
+    // handlers as a finger's would.
+    void updateKeyAim();
+    void fireByKey();
+    bool tapHudByKey(gb::Key key);
+    const KeyAim& keyAim() const { return m_keyAim; }
     void takeGun(gb::Vec2 point, bool ended);
     void adjustGunEnd();
     bool isBubbleInRect(gb::Vec2 point) const;
@@ -542,6 +552,7 @@ class GameLayer : public kbGameLayer {
     std::unique_ptr<BubbleWorld> m_physics;
     std::unique_ptr<MyContactListener> m_contactListener;
     AimLine m_aim;
+    KeyAim m_keyAim;
     CannonQueue m_cannon;
     LevelGuideSteps m_guide;
     ScoreHud m_hud;

@@ -32,6 +32,7 @@
 #include "engine/sprites/SpriteBatchNode.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/UILayer.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
 #include "level/BubbleEffects.h"
@@ -79,16 +80,89 @@ constexpr float kIconPopInterval = 1.6f;
 
 }  // namespace
 
-void GameLayer::onTouchesBegan(const std::vector<gb::Touch*>& touches) {
-    if (!touches.empty()) ccTouchesBegan(layerPoint(this, touches));
-}
-
 void GameLayer::onTouchesMoved(const std::vector<gb::Touch*>& touches) {
     if (!touches.empty()) ccTouchesMoved(layerPoint(this, touches));
 }
 
 void GameLayer::onTouchesEnded(const std::vector<gb::Touch*>& touches) {
     if (!touches.empty()) ccTouchesEnded(layerPoint(this, touches));
+}
+
+void GameLayer::onTouchesBegan(const std::vector<gb::Touch*>& touches) {
+    // A finger takes the aim back from the keys.
+    m_keyAim.letGo();
+    if (!touches.empty()) ccTouchesBegan(layerPoint(this, touches));
+}
+
+bool GameLayer::onGameKey(gb::Key key, gb::KeyPhase phase) {
+    if (phase == gb::KeyPhase::Released) {
+        // Heard even while paused, so that a key let go under a popup is not held after.
+        m_keyAim.release(key);
+        return false;
+    }
+    if (m_isPaused || m_isFinished) return false;
+    if (!m_keyAim.active() && (key == gb::Key::Left || key == gb::Key::Right ||
+                               key == gb::Key::FineLeft || key == gb::Key::FineRight))
+        m_keyAim.takeOver(m_aim.aimPoint(), getGunPosition());
+    if (m_keyAim.press(key)) return true;
+    if (key == gb::Key::Up || key == gb::Key::Fire) {
+        fireByKey();
+        return true;
+    }
+    return tapHudByKey(key);
+}
+
+void GameLayer::updateKeyAim() {
+    if (!m_keyAim.active() || m_isPaused) return;
+    const bool turned = m_keyAim.advance();
+    const gb::Vec2 point = m_keyAim.aimPoint(getGunPosition());
+    if (!m_aim.isTouching())
+        ccTouchesBegan(point);
+    else if (turned)
+        ccTouchesMoved(point);
+}
+
+void GameLayer::fireByKey() {
+    if (!m_keyAim.active()) m_keyAim.takeOver(m_aim.aimPoint(), getGunPosition());
+    const gb::Vec2 point = m_keyAim.aimPoint(getGunPosition());
+    // As a finger: down where the aim points (if it is not down already), then lifted.
+    if (!m_aim.isTouching()) ccTouchesBegan(point);
+    ccTouchesEnded(point);
+}
+
+bool GameLayer::tapHudByKey(gb::Key key) {
+    gb::Node* button = nullptr;
+    switch (key) {
+        case gb::Key::Swap:
+            button = m_swapButton;
+            break;
+        case gb::Key::Pause:
+            button = findWidget("pause_button");
+            break;
+        case gb::Key::AnimalPower:
+            button = findWidget("Button_animal_skill");
+            break;
+        case gb::Key::Lantern1:
+        case gb::Key::Lantern2:
+        case gb::Key::Lantern3:
+        case gb::Key::Lantern4: {
+            // Numbered as the player sees them, left to right.
+            std::vector<gb::Node*> lanterns;
+            for (const char* name : {"Button_red_lantern", "Button_green_lantern",
+                                     "Button_yellow_lantern", "Button_blue_lantern"})
+                if (gb::Node* lantern = findWidget(name)) lanterns.push_back(lantern);
+            std::stable_sort(lanterns.begin(), lanterns.end(), [](gb::Node* a, gb::Node* b) {
+                return a->convertToWorldSpace(gb::Vec2()).x < b->convertToWorldSpace(gb::Vec2()).x;
+            });
+            const size_t index = static_cast<size_t>(key) - static_cast<size_t>(gb::Key::Lantern1);
+            if (index < lanterns.size()) button = lanterns[index];
+            break;
+        }
+        default:
+            return false;
+    }
+    gb::tapByKey(button);
+    return true;
 }
 
 void GameLayer::ccTouchesEnded(gb::Vec2 point) {
@@ -388,6 +462,7 @@ void GameLayer::update(float dt) {
         moveDownBubbleMap(dt, m_deadLineState);
     }
     stepWorld();
+    updateKeyAim();
     drawLine(dt);
     updateReloadBubble(dt);
     updateAllBubble(dt);

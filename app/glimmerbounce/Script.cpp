@@ -109,8 +109,8 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
         error = "a step must be a JSON object";
         return false;
     }
-    static const char* const kKinds[] = {"frames", "touch",      "tap",  "back", "dump",
-                                         "seed",   "screenshot", "size", "host"};
+    static const char* const kKinds[] = {"frames", "touch", "tap",        "back", "key",
+                                         "dump",   "seed",  "screenshot", "size", "host"};
     std::string kind;
     for (const char* k : kKinds) {
         if (!v.isMember(k)) continue;
@@ -132,6 +132,7 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     if (kind == "tap") allowed = {"tap", "id"};
     if (kind == "seed") allowed = {"seed", "clock", "size", "level"};
     if (kind == "host") allowed = {"host", "args"};
+    if (kind == "key") allowed = {"key", "phase"};
     for (const auto& name : v.getMemberNames()) {
         if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
             error = "unknown field \"" + name + "\" in a \"" + kind + "\" step";
@@ -201,6 +202,21 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     } else if (kind == "host") {
         step.kind = ScriptStep::Kind::Host;
         if (!readHostCallback(v, step, error)) return false;
+    } else if (kind == "key") {
+        step.kind = ScriptStep::Kind::Key;
+        if (!value.isString() || !gb::keyFromName(value.asString(), step.key) ||
+            step.key == gb::Key::Back) {
+            error =
+                "\"key\" must name a key such as \"left\", \"fire\" or \"swap\" (the back "
+                "key is {\"back\": true})";
+            return false;
+        }
+        const Json::Value& phase = v["phase"];
+        if (!phase.isString() || (phase.asString() != "down" && phase.asString() != "up")) {
+            error = "a \"key\" step needs \"phase\": \"down\" or \"up\"";
+            return false;
+        }
+        step.keyPhase = phase.asString() == "down" ? gb::KeyPhase::Pressed : gb::KeyPhase::Released;
     } else if (kind == "back") {
         step.kind = ScriptStep::Kind::Back;
         if (!value.isBool() || !value.asBool()) {

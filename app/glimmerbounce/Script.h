@@ -6,17 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
 
 struct ScriptStep {
-    enum class Kind { Frames, Touch, Tap, Back, Dump, Screenshot, Start, Size, Host };
+    enum class Kind { Frames, Touch, Tap, Back, Key, Dump, Screenshot, Start, Size, Host };
     Kind kind = Kind::Frames;
     int64_t frames = 0;                            // Frames
     gb::TouchPhase phase = gb::TouchPhase::Began;  // Touch
     int touchId = 0;                               // Touch, Tap
-    float x = 0, y = 0;  // Touch, Tap: design points from the visible bottom left, y up
-    std::string file;    // Dump, Screenshot
-    int64_t seed = 0;    // Start: the recorded session's seed and clock start
+    float x = 0, y = 0;           // Touch, Tap: design points from the visible bottom left, y up
+    gb::Key key = gb::Key::Back;  // Key
+    gb::KeyPhase keyPhase = gb::KeyPhase::Pressed;
+    std::string file;  // Dump, Screenshot
+    int64_t seed = 0;  // Start: the recorded session's seed and clock start
     int64_t clockStart = 0;
     int width = 0, height = 0;           // Size; Start: the frame size, 0 when not recorded
     int level = 0;                       // Start: the level the session started in directly, 0 none

@@ -35,6 +35,9 @@ bool ScriptPlayer::runStep(const ScriptStep& step, std::string& error) {
         case ScriptStep::Kind::Back:
             gb::InputEntry::backKey();
             return true;
+        case ScriptStep::Kind::Key:
+            gb::InputEntry::key(step.key, step.keyPhase);
+            return true;
         case ScriptStep::Kind::Host:  // queued as the host's thread does; runs next frame
             if (gbhost::HostCallbacks::post(step.callback, step.arguments)) return true;
             error = "the host callback \"" + step.callback + "\" does not take these arguments";

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/BatchRenderer.h"
 
@@ -29,6 +30,8 @@ int runWindow(const RunOptions& given) {
     settings.seed = options.seed;
     settings.clockStart = options.clockStart;
     if (options.level > 0) settings.recordHeader["level"] = options.level;
+    settings.rememberPlacement = true;
+    settings.iconFile = gb::FileUtils::instance().fullPathForFilename("res/bubble_12.png");
     // Focus changes are the phone's pause and resume; the game's exit ends the loop.
     settings.enterBackground = gbhost::HostEntry::pause;
     settings.enterForeground = gbhost::HostEntry::resume;

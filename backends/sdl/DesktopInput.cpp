@@ -2,8 +2,220 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace gb {
 namespace sdl {
+namespace {
+
+// How far a stick leans before it counts as a direction held, and how far back it
+// must come before the direction is let go (so a stick resting near the line does
+// not chatter).
+constexpr int kStickPress = 16000;
+constexpr int kStickRelease = 8000;
+
+bool keyboardKey(const SDL_Keysym& sym, Key& key) {
+    switch (sym.sym) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::FocusDown;
+            return true;
+        case SDLK_SPACE:
+            key = Key::Fire;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = Key::Confirm;
+            return true;
+        case SDLK_TAB:
+            key = Key::Swap;
+            return true;
+        case SDLK_1:
+        case SDLK_2:
+        case SDLK_3:
+        case SDLK_4:
+            key = static_cast<Key>(static_cast<int>(Key::Lantern1) + (sym.sym - SDLK_1));
+            return true;
+        case SDLK_5:
+            key = Key::AnimalPower;
+            return true;
+        case SDLK_p:
+            key = Key::Pause;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool controllerKey(Uint8 button, Key& key) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            key = Key::Fire;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            key = Key::Swap;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            key = Key::AnimalPower;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            key = Key::FineLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            key = Key::FineRight;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            key = Key::Pause;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            key = Key::Left;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            key = Key::FocusUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            key = Key::FocusDown;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Sources of held keys: keyboard scancodes below 1 << 20, a controller's buttons and
+// stick directions above, by its instance id.
+int64_t controllerSource(SDL_JoystickID instance, int part) {
+    return ((int64_t(instance) + 1) << 20) + part;
+}
+constexpr int kAxisPart = 0x100;
+
+}  // namespace
+
+DesktopInput::~DesktopInput() {
+    for (auto& entry : m_controllers) SDL_GameControllerClose(entry.second);
+}
+
+void DesktopInput::hold(int64_t source, Key key) {
+    if (m_held.count(source)) return;
+    bool heldElsewhere = false;
+    for (const auto& entry : m_held) heldElsewhere = heldElsewhere || entry.second == key;
+    m_held[source] = key;
+    if (!heldElsewhere) InputEntry::key(key, KeyPhase::Pressed);
+}
+
+void DesktopInput::letGo(int64_t source) {
+    auto it = m_held.find(source);
+    if (it == m_held.end()) return;
+    const Key key = it->second;
+    m_held.erase(it);
+    for (const auto& entry : m_held)
+        if (entry.second == key) return;
+    if (key != Key::Back) InputEntry::key(key, KeyPhase::Released);
+}
+
+bool DesktopInput::handleKeyboard(const SDL_KeyboardEvent& event, bool down) {
+    const SDL_Keysym& sym = event.keysym;
+    if (sym.sym == SDLK_ESCAPE || sym.sym == SDLK_AC_BACK || sym.scancode == SDL_SCANCODE_AC_BACK) {
+        if (down && !event.repeat) InputEntry::backKey();
+        return down;
+    }
+    Key key;
+    if (!keyboardKey(sym, key)) return false;
+    // Alt+Enter belongs to the window (fullscreen).
+    if (key == Key::Confirm && (sym.mod & KMOD_ALT)) return false;
+    // The game times a held key itself; the system's repeats would only press again.
+    if (event.repeat) return true;
+    if (down)
+        hold(sym.scancode, key);
+    else
+        letGo(sym.scancode);
+    return true;
+}
+
+bool DesktopInput::handleControllerButton(const SDL_ControllerButtonEvent& event, bool down) {
+    if (event.button == SDL_CONTROLLER_BUTTON_B) {
+        if (down) InputEntry::backKey();
+        return true;
+    }
+    Key key;
+    if (!controllerKey(event.button, key)) return false;
+    const int64_t source = controllerSource(event.which, event.button);
+    if (down)
+        hold(source, key);
+    else
+        letGo(source);
+    return true;
+}
+
+bool DesktopInput::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
+    Key lower, upper;  // the key of the negative and of the positive lean
+    if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        lower = Key::Left;
+        upper = Key::Right;
+    } else if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        lower = Key::FocusUp;  // SDL's y grows downwards
+        upper = Key::FocusDown;
+    } else {
+        return false;
+    }
+    const int64_t negative = controllerSource(event.which, kAxisPart + event.axis * 2);
+    const int64_t positive = negative + 1;
+    const int value = event.value;
+    if (value <= -kStickPress) {
+        letGo(positive);
+        hold(negative, lower);
+    } else if (value >= kStickPress) {
+        letGo(negative);
+        hold(positive, upper);
+    } else {
+        if (value > -kStickRelease) letGo(negative);
+        if (value < kStickRelease) letGo(positive);
+    }
+    return true;
+}
+
+void DesktopInput::controllerAdded(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        gb::log("DesktopInput: cannot open game controller %d: %s", deviceIndex, SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID instance =
+        SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (m_controllers.count(instance)) {
+        SDL_GameControllerClose(
+            controller);  // already open: SDL reports pads present at start twice
+        return;
+    }
+    m_controllers[instance] = controller;
+    gb::log("DesktopInput: game controller \"%s\" plugged in", SDL_GameControllerName(controller));
+}
+
+void DesktopInput::controllerRemoved(SDL_JoystickID instance) {
+    // What it held is let go, as if its buttons came up.
+    std::vector<int64_t> sources;
+    for (const auto& entry : m_held)
+        if (entry.first >> 20 == int64_t(instance) + 1) sources.push_back(entry.first);
+    for (int64_t source : sources) letGo(source);
+    auto it = m_controllers.find(instance);
+    if (it == m_controllers.end()) return;
+    SDL_GameControllerClose(it->second);
+    m_controllers.erase(it);
+    gb::log("DesktopInput: game controller unplugged");
+}
 
 void DesktopInput::setWindowSize(int windowWidth, int windowHeight, int pixelWidth,
                                  int pixelHeight) {
@@ -70,12 +282,18 @@ bool DesktopInput::handle(const SDL_Event& event) {
             return true;
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat) return false;
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK ||
-                event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                InputEntry::backKey();
-                return true;
-            }
+        case SDL_KEYUP:
+            return handleKeyboard(event.key, event.type == SDL_KEYDOWN);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return handleControllerButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
+        case SDL_CONTROLLERAXISMOTION:
+            return handleControllerAxis(event.caxis);
+        case SDL_CONTROLLERDEVICEADDED:
+            controllerAdded(event.cdevice.which);
+            return false;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            controllerRemoved(event.cdevice.which);
             return false;
         default:
             return false;
@@ -83,6 +301,9 @@ bool DesktopInput::handle(const SDL_Event& event) {
 }
 
 void DesktopInput::cancelAll() {
+    std::vector<int64_t> held;
+    for (const auto& entry : m_held) held.push_back(entry.first);
+    for (int64_t source : held) letGo(source);
     if (!m_mouseDown && m_fingers.empty()) return;
     // One cancel per finger, not the dispatcher's cancel-all, so that a recording
     // cancels the same ones.

@@ -9,6 +9,9 @@
 #include "engine/director/Director.h"
 #include "engine/entry/FixedFrame.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+
+#include <SDL_image.h>
 
 namespace gb {
 namespace sdl {
@@ -56,17 +59,33 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
         return false;
     }
     m_videoStarted = true;
-    int w = settings.windowWidth, h = settings.windowHeight;
-    if (w <= 0 || h <= 0) chooseWindowSize(w, h);
-    m_window = SDL_CreateWindow("Glimmerbounce", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Game controllers are optional: without them the keyboard and mouse still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        gb::log("DesktopLoop: no game controllers: %s", SDL_GetError());
+    const Size design = Director::getInstance()->getDesignResolutionSize();
+    const int minWidth = static_cast<int>(design.width) / 4;
+    const int minHeight = static_cast<int>(design.height) / 4;
+    WindowPlacement place;
+    place.width = settings.windowWidth;
+    place.height = settings.windowHeight;
+    if ((place.width <= 0 || place.height <= 0) && settings.rememberPlacement) {
+        place = WindowPlacement::load(SettingsStore::instance());
+        place.fitTo(usableDisplayBounds(), minWidth, minHeight);
+    }
+    if (place.width <= 0 || place.height <= 0) chooseWindowSize(place.width, place.height);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int x = place.hasPosition ? place.x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = place.hasPosition ? place.y : int(SDL_WINDOWPOS_CENTERED);
+    m_window = SDL_CreateWindow("Glimmerbounce", x, y, place.width, place.height, flags);
     if (!m_window) {
         gb::log("DesktopLoop: cannot open a window: %s", SDL_GetError());
         return false;
     }
-    const Size design = Director::getInstance()->getDesignResolutionSize();
-    SDL_SetWindowMinimumSize(m_window, static_cast<int>(design.width) / 4,
-                             static_cast<int>(design.height) / 4);
+    m_windowed = place;
+    m_windowed.fullscreen = false;
+    SDL_SetWindowMinimumSize(m_window, minWidth, minHeight);
+    setIcon();
     m_renderer = SdlRenderer::createForWindow(m_window, drawing);
     if (!m_renderer) {
         gb::log("DesktopLoop: no renderer for the window");
@@ -78,6 +97,70 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
     m_input = std::make_unique<DesktopInput>();
     Director::getInstance()->setRenderer(m_renderer.get());
     syncSize();
+    return true;
+}
+
+void DesktopLoop::setIcon() {
+    if (m_settings.iconFile.empty()) return;
+    SDL_Surface* icon = IMG_Load(m_settings.iconFile.c_str());
+    if (!icon) {
+        gb::log("DesktopLoop: no window icon \"%s\": %s", m_settings.iconFile.c_str(),
+                IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool DesktopLoop::isFullscreen() const {
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void DesktopLoop::toggleFullscreen() {
+    if (!m_window) return;
+    const bool toFullscreen = !isFullscreen();
+    if (toFullscreen) noteWindowedPlacement();
+    if (SDL_SetWindowFullscreen(m_window, toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        gb::log("DesktopLoop: cannot switch fullscreen: %s", SDL_GetError());
+        return;
+    }
+    if (!toFullscreen && m_windowed.width > 0) {
+        SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
+        if (m_windowed.hasPosition) SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+    }
+    syncSize();
+    m_renderer->redrawNextFrame();
+}
+
+void DesktopLoop::noteWindowedPlacement() {
+    if (!m_window || isFullscreen()) return;
+    SDL_GetWindowSize(m_window, &m_windowed.width, &m_windowed.height);
+    SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+    m_windowed.hasPosition = true;
+}
+
+WindowPlacement DesktopLoop::placement() const {
+    WindowPlacement now = m_windowed;
+    if (m_window && !isFullscreen()) {
+        SDL_GetWindowSize(m_window, &now.width, &now.height);
+        SDL_GetWindowPosition(m_window, &now.x, &now.y);
+        now.hasPosition = true;
+    }
+    now.fullscreen = isFullscreen();
+    return now;
+}
+
+void DesktopLoop::savePlacement() const {
+    if (m_window && m_settings.rememberPlacement) placement().save(SettingsStore::instance());
+}
+
+bool DesktopLoop::handleWindowKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keysym& sym = event.key.keysym;
+    const bool altEnter =
+        (sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER) && (sym.mod & KMOD_ALT);
+    if (sym.sym != SDLK_F11 && !altEnter) return false;
+    toggleFullscreen();
     return true;
 }
 
@@ -96,9 +179,13 @@ bool DesktopLoop::handleEvent(const SDL_Event& event) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 syncSize();
+                noteWindowedPlacement();
                 [[fallthrough]];
             case SDL_WINDOWEVENT_EXPOSED:
                 m_renderer->redrawNextFrame();  // the window's picture was lost
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                noteWindowedPlacement();
                 break;
             case SDL_WINDOWEVENT_CLOSE:
                 return false;
@@ -107,6 +194,11 @@ bool DesktopLoop::handleEvent(const SDL_Event& event) {
                 if (!m_background) {
                     m_background = true;
                     m_input->cancelAll();
+                    // As a phone's call comes in: a level being played pauses, and its
+                    // pause popup waits for the player's return. Through the input
+                    // entry, so a recording pauses its replay at the same frame.
+                    InputEntry::key(Key::Pause, KeyPhase::Pressed);
+                    InputEntry::key(Key::Pause, KeyPhase::Released);
                     m_settings.enterBackground();
                 }
                 break;
@@ -128,6 +220,7 @@ bool DesktopLoop::handleEvent(const SDL_Event& event) {
                                                                     : SDL_WINDOWEVENT_FOCUS_GAINED;
         return handleEvent(as);
     }
+    if (handleWindowKey(event)) return true;
     // Input while away would reach a paused game and be lost to a replay.
     if (!m_background) m_input->handle(event);
     return true;
@@ -179,6 +272,7 @@ int DesktopLoop::run() {
         // polling through the last milliseconds cost more than the idle game itself.
         if (frames == 0 && wait > 0) SDL_Delay(Uint32(std::ceil(wait * 1000)));
     }
+    savePlacement();
     return saveRecording() ? 0 : 2;
 }
 

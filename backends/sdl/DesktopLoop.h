@@ -13,6 +13,7 @@
 #include "backends/sdl/FixedStep.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SessionRecorder.h"
+#include "backends/sdl/WindowPlacement.h"
 
 namespace gb {
 namespace sdl {
@@ -21,9 +22,13 @@ struct DesktopSettings {
     int windowWidth = 0;  // 0: the design size in points, shrunk to fit the display
     int windowHeight = 0;
     bool softwareRenderer = false;  // also forced by GB_SOFTWARE_RENDERER=1
-    std::string recordFile;         // "" : no recording
-    int64_t seed = 0;               // written into the recording's header
-    Json::Value recordHeader;       // further members of that header
+    // The window opens where it was last closed (size, position, fullscreen, from the
+    // settings store) unless a size is given, and is remembered when it closes.
+    bool rememberPlacement = false;
+    std::string iconFile;      // a PNG for the window's icon; "" none
+    std::string recordFile;    // "" : no recording
+    int64_t seed = 0;          // written into the recording's header
+    Json::Value recordHeader;  // further members of that header
     int64_t clockStart = 0;
     // Losing and regaining focus; the defaults pause and resume the director.
     std::function<void()> enterBackground;
@@ -48,6 +53,13 @@ class DesktopLoop {
     bool handleEvent(const SDL_Event& event);  // false when the window was closed
     void stepFrame();                          // one fixed game frame
     bool inBackground() const { return m_background; }
+    // F11 and Alt+Enter; the window remembers its size from before.
+    void toggleFullscreen();
+    bool isFullscreen() const;
+    // The window's size, position and fullscreen now (the size and position from
+    // before fullscreen while it is fullscreen).
+    WindowPlacement placement() const;
+    void savePlacement() const;
     bool saveRecording() const;
     // Draws the running scene into the window and writes it as PNG.
     bool screenshot(const std::string& file);
@@ -59,6 +71,9 @@ class DesktopLoop {
 
   private:
     void syncSize();
+    bool handleWindowKey(const SDL_Event& event);
+    void noteWindowedPlacement();
+    void setIcon();
 
     DesktopSettings m_settings;
     SDL_Window* m_window = nullptr;
@@ -68,6 +83,7 @@ class DesktopLoop {
     FixedStep m_step;
     bool m_background = false;
     bool m_videoStarted = false;
+    WindowPlacement m_windowed;  // the last size and position out of fullscreen
 };
 
 }  // namespace sdl

@@ -57,9 +57,14 @@ void SessionRecorder::onTouch(TouchPhase phase, int id, const Vec2& point) {
 }
 
 void SessionRecorder::onKey(Key key, KeyPhase phase) {
-    if (key != Key::Back || phase != KeyPhase::Pressed) return;  // what scripts can say
     Json::Value s(Json::objectValue);
-    s["back"] = true;
+    if (key == Key::Back) {
+        if (phase != KeyPhase::Pressed) return;  // the back key acts only when pressed
+        s["back"] = true;
+    } else {
+        s["key"] = keyName(key);
+        s["phase"] = phase == KeyPhase::Pressed ? "down" : "up";
+    }
     step(s);
 }
 

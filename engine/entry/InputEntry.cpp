@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/director/Director.h"
+#include "engine/input/BackKeyDispatcher.h"
 
 namespace gb {
 namespace {
@@ -54,7 +55,11 @@ void InputEntry::touch(TouchPhase phase, int id, const Vec2& given) {
 
 void InputEntry::key(Key key, KeyPhase phase) {
     tellListeners([&](InputListener* listener) { listener->onKey(key, phase); });
-    if (key == Key::Back && phase == KeyPhase::Pressed) Director::getInstance()->dispatchBackKey();
+    Director* director = Director::getInstance();
+    if (key != Key::Back)
+        director->getBackKeyDispatcher()->dispatchKey(key, phase);
+    else if (phase == KeyPhase::Pressed)
+        director->dispatchBackKey();
 }
 
 Vec2 InputEntry::framePixelToPoint(const Vec2& pixel) {

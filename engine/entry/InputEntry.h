@@ -6,14 +6,10 @@
 #include <string>
 
 #include "engine/base/Types.h"
+#include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
 
 namespace gb {
-
-// Keys the game takes. Keys for keyboard aiming join the back key here and reach their
-// receivers through InputEntry::key as well.
-enum class Key { Back };
-enum class KeyPhase { Pressed, Released };
 
 class InputListener {
   public:
@@ -30,7 +26,8 @@ class InputEntry {
     // A point far off the screen is brought within one screen of it first, and
     // listeners hear the point as it was brought in.
     static void touch(TouchPhase phase, int id, const Vec2& point);
-    // A key went down or up. The back key acts when pressed.
+    // A key went down or up (engine/input/Keys.h). The back key acts when pressed and
+    // goes to every layer that enabled it; any other key to the topmost that takes it.
     static void key(Key key, KeyPhase phase);
     static void backKey() { key(Key::Back, KeyPhase::Pressed); }
 

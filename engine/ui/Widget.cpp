@@ -72,6 +72,18 @@ void Widget::sendTouchEvent(TouchEventType type) {
     listener(this, type);
 }
 
+void Widget::tapWithoutTouch() {
+    RefGuard guard(this);
+    setHighlighted(true);
+    sendTouchEvent(TouchEventType::Began);
+    setHighlighted(false);
+    sendTouchEvent(TouchEventType::Ended);
+}
+
+bool Widget::canTakeTouches() const {
+    return touchEnabled_ && enabled_ && listener_ && isVisibleOnScreen();
+}
+
 bool Widget::onTouchBegan(Touch* touch) {
     setHighlighted(true);
     sendTouchEvent(TouchEventType::Began);

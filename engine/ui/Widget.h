@@ -44,6 +44,12 @@ class Widget : public Node {
     // For callers that compare the event number (2 is "released").
     void addTouchEventListener(std::function<void(Ref* sender, int type)> listener);
 
+    // A press without a finger (a key, a gamepad): the listener hears began and ended,
+    // as from a finger lifted on the widget. Callers check canTakeTouches() first.
+    void tapWithoutTouch();
+    // Touch-enabled, enabled, listened to, and visible with all its ancestors.
+    bool canTakeTouches() const;
+
     // The widget's size is its content size.
     void setSize(const Size& size) { setContentSize(size); }
     const Size& getSize() const { return getContentSize(); }

@@ -8,7 +8,7 @@
 
 #include "GameStart.h"
 #include "Options.h"
-#include "RenderFixture.h"
+#include "SessionFixture.h"
 #include "ScriptPlayer.h"
 #include "StateDumpWriter.h"
 #include "backends/sdl/DesktopLoop.h"
@@ -16,13 +16,6 @@
 #include "engine/render/BatchRenderer.h"
 
 namespace {
-
-Json::Value readJson(const std::string& path) {
-    std::ifstream in(path);
-    Json::Value v;
-    in >> v;
-    return v;
-}
 
 SDL_Event mouse(Uint32 type, int x, int y) {
     SDL_Event e{};
@@ -52,40 +45,14 @@ SDL_Event focus(Uint8 what) {
     return e;
 }
 
-// The game starts as it does in a fresh process: tests that ran before in this one may
-// have left scenes on the director, a renderer or a paused loop behind.
-class RecordReplay : public ::testing::Test {
-  protected:
-    void SetUp() override { resetDirector(); }
-    void TearDown() override { resetDirector(); }
-
-    static void resetDirector() {
-        gb::Director* director = gb::Director::getInstance();
-        director->end();
-        director->setRenderer(nullptr);
-        director->resume();
-        director->setClearColor(gb::Color4F(0, 0, 0, 1));
-    }
-};
+using RecordReplay = gbtest::RecordedSession;
+using gbtest::readJson;
 
 TEST_F(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     gbtest::TempAssets tmp;
-    RunOptions options;
-    options.dataDirectory = tmp.path("live");
-    options.assetRoots = {std::string(GB_SOURCE_DIR) + "/assets", GB_ASSET_DIR};
-    options.hasSeed = options.hasClock = true;
-    options.seed = 4242;
-    options.clockStart = 1700000000;
-    startGame(options);
-
+    const RunOptions options = startedGame(tmp, 4242);
     ScriptPlayer player;
-    gb::sdl::DesktopSettings settings;
-    settings.windowWidth = 480;
-    settings.windowHeight = 800;
-    settings.softwareRenderer = true;
-    settings.recordFile = tmp.path("session.json");
-    settings.seed = options.seed;
-    settings.clockStart = options.clockStart;
+    gb::sdl::DesktopSettings settings = recordingWindow(tmp, options);
     int backgrounds = 0, foregrounds = 0;
     settings.enterBackground = [&] { ++backgrounds; };
     settings.enterForeground = [&] { ++foregrounds; };
@@ -143,25 +110,7 @@ TEST_F(RecordReplay, RecordedWindowSessionReplaysHeadlessToTheSameDump) {
     EXPECT_EQ(touches,
               7);  // down, move, up; down, cancel (the lift while away is dropped); down, up
     EXPECT_EQ(backs, 1);
-    Json::Value dumpStep(Json::objectValue);
-    dumpStep["dump"] = tmp.path("replayed.json");
-    script.append(dumpStep);
-    std::ofstream(tmp.path("replay.json")) << script;
-
-    std::string command = std::string("'") + GB_BINARY_DIR + "/glimmerbounce' --headless --data '" +
-                          tmp.path("replay") + "' --assets '" + GB_SOURCE_DIR +
-                          "/assets' --script '" + tmp.path("replay.json") + "' 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Json::Value replayed = readJson(tmp.path("replayed.json"));
-    ASSERT_TRUE(replayed.isObject());
-    // The log differs by what each side says about its renderer; everything else is
-    // the game's state.
-    for (const std::string& member : live.getMemberNames()) {
-        if (member == "log") continue;
-        EXPECT_EQ(live[member], replayed[member])
-            << member << "\nlive: " << live[member] << "\nreplayed: " << replayed[member];
-    }
-    EXPECT_EQ(live.getMemberNames(), replayed.getMemberNames());
+    expectSameGame(live, replayHeadless(tmp, script));
     EXPECT_EQ(live["frame"].asInt64(), 160);
 }
 

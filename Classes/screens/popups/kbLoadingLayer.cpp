@@ -235,6 +235,13 @@ void kbLoadingLayer::onTouchEnded(gb::Touch*) {
     enterMainScene(this, 2);
 }
 
+bool kbLoadingLayer::onGameKey(gb::Key key, gb::KeyPhase phase) {
+    if (key != gb::Key::Confirm && key != gb::Key::Fire) return false;
+    if (phase != gb::KeyPhase::Pressed || !onTouchBegan(nullptr)) return false;
+    onTouchEnded(nullptr);
+    return true;
+}
+
 void kbLoadingLayer::loadGuideUIDone() {
     ++m_loadStep;
     gb::log("loading m_loadStep = %d", m_loadStep);

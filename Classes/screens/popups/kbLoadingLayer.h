@@ -33,6 +33,8 @@ class kbLoadingLayer : public gb::Layer {
 
     bool onTouchBegan(gb::Touch* touch) override;
     void onTouchEnded(gb::Touch* touch) override;
+    // Confirm or Fire is the tap anywhere that enters the map.
+    bool onGameKey(gb::Key key, gb::KeyPhase phase) override;
     void update(float dt) override;
 
   private:
