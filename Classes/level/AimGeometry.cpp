@@ -168,6 +168,13 @@ AimPath flightPath(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction, bo
                (stopsAtWater && cellNearSegment(board, board.water, q, q, board.contact));
     };
     path.stop = p;
+    // The world finds the ceiling within the step that reaches it and stops
+    // the shot there, but the shot keeps the place it had after the step
+    // before: it takes the free cell of the highest row nearest that place.
+    const auto stopBelowCeiling = [&] {
+        path.stop = p;
+        path.hitCeiling = true;
+    };
     for (int frame = 0; frame < kMostFrames; ++frame) {
         gb::Vec2 q = p + step;
         const float wall = q.x < board.leftWall    ? board.leftWall
@@ -175,23 +182,29 @@ AimPath flightPath(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction, bo
                                                    : q.x;
         if (wall != q.x) {
             const float t = step.x != 0.f ? (wall - p.x) / step.x : 0.f;
-            const gb::Vec2 turn{wall, std::min(p.y + step.y * t, board.ceiling)};
+            const gb::Vec2 turn{wall, p.y + step.y * t};
+            // A step into the corner meets whichever comes first.
+            if (turn.y >= board.ceiling) {
+                stopBelowCeiling();
+                break;
+            }
             path.metWall = true;
             if (!bounce) {
                 path.stop = turn;
-                path.hitCeiling = turn.y >= board.ceiling;
                 break;
             }
             path.corners.push_back(turn);
             path.bounces += 1;
             q.x = 2.f * wall - q.x;
             step.x = -step.x;
+            if (q.y >= board.ceiling) {
+                // Its place stays before the wall: the line ends there.
+                path.corners.pop_back();
+                path.bounces -= 1;
+            }
         }
         if (q.y >= board.ceiling) {
-            // The world turns it back down at the ceiling; it lands where the
-            // step ends along the row.
-            path.stop = gb::Vec2{q.x, board.ceiling};
-            path.hitCeiling = true;
+            stopBelowCeiling();
             break;
         }
         if (touches(q)) {

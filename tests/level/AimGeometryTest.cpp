@@ -89,7 +89,9 @@ TEST(AimGeometryTest, TheLineStopsAtTheFirstBubbleInItsWay) {
     const gb::Vec2 gun{240.f, 105.f};
     const auto open = AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false);
     ASSERT_FALSE(open.empty());
-    EXPECT_FLOAT_EQ(open.back().y, 783.f) << "up to the ceiling";
+    // Up to the last frame below the ceiling: the shot lands from there.
+    EXPECT_GT(open.back().y, 783.f - board.stepPerFrame);
+    EXPECT_LT(open.back().y, 783.f);
     // A bubble in row 5 (home 780 - 5 * 35 = 605) right above the cannon: the
     // line ends at the first frame of the flight that touches it.
     board.bubbles = {{5 * 10 + 4, {240.f, 605.f}}};
@@ -110,6 +112,50 @@ TEST(AimGeometryTest, TheLineStopsAtTheFirstBubbleInItsWay) {
     EXPECT_LT(AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false).size(), open.size());
     board.bubbles = {{5 * 10 + 4, {240.f + 38.f, 605.f}}};
     EXPECT_EQ(AimGeometry::tracePoints(board, gun, {0.f, 1.f}, 0.f, false).size(), open.size());
+}
+
+// The world stops a shot within the step that reaches the ceiling, but the
+// shot keeps the place of the frame before, and takes its cell from there;
+// a step into a corner meets the wall or the ceiling, whichever comes first.
+TEST(AimGeometryTest, AtTheCeilingTheShotStopsWhereItStoodTheFrameBefore) {
+    const AimBoard board = openBoard();
+    const float s = std::sqrt(0.5f);
+    const struct {
+        const char* what;
+        gb::Vec2 from, direction;
+        bool bounce;
+        gb::Vec2 stop;
+        bool hitCeiling, metWall;
+        size_t corners;
+    } cases[] = {
+        {"straight up", {240.f, 705.f}, {0.f, 1.f}, false, {240.f, 745.f}, true, false, 2},
+        {"the ceiling before the wall",
+         {70.f, 775.f},
+         {-s, s},
+         true,
+         {70.f, 775.f},
+         true,
+         false,
+         2},
+        {"the wall, then the ceiling within the step",
+         {65.f, 760.f},
+         {-s, s},
+         true,
+         {65.f, 760.f},
+         true,
+         true,
+         2},
+        {"the wall without the prop", {65.f, 760.f}, {-s, s}, false, {57.f, 768.f}, false, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AimPath path = AimGeometry::flightPath(board, c.from, c.direction, c.bounce);
+        EXPECT_NEAR(path.stop.x, c.stop.x, 1e-3f);
+        EXPECT_NEAR(path.stop.y, c.stop.y, 1e-3f);
+        EXPECT_EQ(path.hitCeiling, c.hitCeiling);
+        EXPECT_EQ(path.metWall, c.metWall);
+        EXPECT_EQ(path.corners.size(), c.corners);
+    }
 }
 
 // The phase shifts every dot by the same part of a step; a list is never
