@@ -1,10 +1,13 @@
 // The bot plays two levels of its own (tests/bot/assets): it must win the
 // easy one on every seed, play the same moves again from the same seed, and
-// write its report.
+// write its report. On boards of grazes, narrow holes, walls and a ceiling
+// within reach (tests/bot/aim-boards) its random aims show the aim line
+// naming the cell the real flight fills.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +22,7 @@ namespace {
 
 const std::string kBot = std::string(GB_BINARY_DIR) + "/glimmerbounce-bot";
 const std::string kLevels = std::string(GB_SOURCE_DIR) + "/tests/bot/assets";
+const std::string kAimBoards = std::string(GB_SOURCE_DIR) + "/tests/bot/aim-boards";
 
 struct Game {
     bool won = false;
@@ -28,9 +32,10 @@ struct Game {
 // By (player, level, seed).
 using Games = std::map<std::tuple<std::string, int, int>, Game>;
 
-// Runs the bot on the test's two levels with these options after them.
-int runBot(std::vector<std::string> options) {
-    std::vector<std::string> words = {kBot, "--assets", kLevels, "--levels", "1-2"};
+// Runs the bot on the test's levels with these options after them.
+int runBot(std::vector<std::string> options, const std::string& levels = kLevels,
+           const std::string& range = "1-2") {
+    std::vector<std::string> words = {kBot, "--assets", levels, "--levels", range};
     words.insert(words.end(), options.begin(), options.end());
     const pid_t child = fork();
     if (child == 0) {
@@ -115,6 +120,34 @@ TEST(Bot, DrawsTheLevelSheetOneScreenALevel) {
     ASSERT_EQ(runBot({"--jobs", "2", "--sheet", work / "sheet.png"}), 0);
     // Two screens of 480 x 800 at a third, side by side, each under its number.
     EXPECT_EQ(pngSize(work / "sheet.png"), std::make_pair(8 + 2 * (160 + 8), 8 + 267 + 22 + 8));
+}
+
+// Each aim's line against its flight: the kind (no wall, a wall without the
+// prop, bouncing with it) and whether the line told the truth.
+TEST(Bot, TheAimLineNamesTheCellTheFlightFills) {
+    TempDir report;
+    ASSERT_EQ(
+        runBot({"--aim-truth", "150", "--jobs", "6", "--report", report.path()}, kAimBoards, "1-5"),
+        0);
+    std::ifstream lines(report / "aim-truth.tsv");
+    std::string line;
+    std::getline(lines, line);                         // the heading
+    std::map<std::string, std::pair<int, int>> tally;  // kind: agreed, aims
+    while (std::getline(lines, line)) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string s; std::getline(fields, s, '\t');) f.push_back(s);
+        ASSERT_GE(f.size(), 9u) << line;
+        tally[f[4]].first += f[8] == "1";
+        tally[f[4]].second += 1;
+    }
+    for (const char* kind : {"nowall", "wall", "bounce"}) {
+        SCOPED_TRACE(kind);
+        const auto [agreed, aims] = tally[kind];
+        EXPECT_GE(aims, 200);
+        EXPECT_GE(agreed, 0.99 * aims);
+        std::printf("aim truth, %s: %d of %d\n", kind, agreed, aims);
+    }
 }
 
 }  // namespace

@@ -75,6 +75,12 @@ bool parseBotOptions(int argc, const char* const* argv, BotOptions& o, std::stri
                 error = "--player takes greedy, careful or both, not \"" + v + "\"";
                 return false;
             }
+        } else if (arg == "--aim-truth") {
+            if (!value(v)) return false;
+            if (!parseInt(v, 1, 100000, o.aimsPerBoard)) {
+                error = "--aim-truth takes a count of aims from 1, not \"" + v + "\"";
+                return false;
+            }
         } else if (arg == "--sheet") {
             if (!value(o.sheetFile)) return false;
         } else if (arg == "--assets") {
@@ -96,6 +102,9 @@ const char* botUsage() {
            "  --player P       greedy, careful or both (default careful)\n"
            "  --no-props       keep off the props\n"
            "  --report DIR     write games-<player>.tsv, levels.md and levels.png there\n"
+           "  --aim-truth N    try N random aims on each of three boards a level (at the\n"
+           "                   start, after 4 and after 8 shots) against the flight, and\n"
+           "                   write aim-truth.md and aim-truth.tsv to --report DIR\n"
            "  --sheet FILE     draw the levels' boards at the start of play into one PNG\n"
            "  --assets DIR     an asset root searched before the built-in one (repeatable)\n";
 }

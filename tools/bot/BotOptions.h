@@ -11,6 +11,9 @@ struct BotOptions {
     std::vector<std::string> players{"careful"};
     bool props = true;
     std::string sheetFile;
+    // Try random aims against the flight instead of playing: this many on
+    // each board (0: play).
+    int aimsPerBoard = 0;
     std::vector<std::string> assetRoots;  // searched before the built-in tree
     bool help = false;
 };

@@ -3,13 +3,16 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 
+#include "AimTrial.h"
 #include "GameStart.h"
 #include "LevelProbe.h"
 #include "Mechanics.h"
 #include "ShotPath.h"
+#include "WorkerPool.h"
 #include "backends/sdl/OffscreenCapture.h"
 #include "engine/base/Log.h"
 #include "engine/entry/FixedFrame.h"
@@ -35,10 +38,15 @@ constexpr long kMostFramesForSwap = 30;
 constexpr long kStillFrames = 3;
 constexpr float kSwingAtRest = 0.25f;
 constexpr long kMostFramesToRest = 90;
+constexpr long kStillBeforeAims = 90;
 // Guide steps closed by what they ask for (a swap, a skill, a prop, a shot).
 constexpr int kFirstActionDismiss = 11;
 constexpr int kSwapDismiss = 11;
 constexpr int kSkillDismiss = 12;
+
+// Random aims span what a touch above the cannon bar can point at.
+constexpr float kLowestAimDegrees = 24.f;
+constexpr float kHighestAimDegrees = 156.f;
 
 bool isForcedShotGuide(int id) {
     return id >= 53 && id <= 56;
@@ -96,6 +104,8 @@ class Game {
     void takeTurn(const LevelView& view);
     void checkLanding();
     void finishWin();
+    // Tries the random aims of one board; false once the last board is done.
+    bool tryAims(int shotsFired);
 
     const GameOrder& m_order;
     Player m_player;
@@ -112,6 +122,7 @@ class Game {
     float m_lastTop = 0.f;
     long m_stillFrames = 0;
     long m_waitedForRest = 0;
+    size_t m_aimBoardsDone = 0;
 };
 
 bool Game::handleGuide(const LevelView& view) {
@@ -207,6 +218,40 @@ void Game::takeTurn(const LevelView& view) {
     m_awaitingLanding = LevelProbe::look().shotsFired > m_shotsBefore;
 }
 
+bool Game::tryAims(int shotsFired) {
+    const std::vector<int>& turns = m_order.aimTurns;
+    if (m_aimBoardsDone >= turns.size()) return false;
+    if (shotsFired < turns[m_aimBoardsDone]) return true;
+    const int sample = turns[m_aimBoardsDone++];
+    // A board may stand still a while after bursts and then scroll on: the
+    // aims wait until it has stood still for good.
+    float top = LevelProbe::look().boardTop;
+    for (long still = 0, waited = 0; still < kStillBeforeAims && waited < kMostFramesToRest * 10;
+         ++waited) {
+        frame();
+        const float now = LevelProbe::look().boardTop;
+        still = now == top ? still + 1 : 0;
+        top = now;
+    }
+    // The aims have a stream of their own (the game's stays as the seed left
+    // it), the same for a level and board on every run.
+    unsigned short stream[3] = {static_cast<unsigned short>(m_order.level),
+                                static_cast<unsigned short>(sample), 0x330e};
+    for (int n = 0; n < m_order.aimsPerBoard; ++n) {
+        const float degrees = kLowestAimDegrees + (kHighestAimDegrees - kLowestAimDegrees) *
+                                                      static_cast<float>(erand48(stream));
+        const bool prop = n % 2 == 1;
+        const std::string line = textFromChild([&] {
+            AimTrial trial = tryAim(degrees, prop, [this] { frame(); });
+            trial.level = m_order.level;
+            trial.sample = sample;
+            return trial.toLine();
+        });
+        if (!line.empty()) m_result.aimTrials.push_back(line);
+    }
+    return m_aimBoardsDone < turns.size();
+}
+
 void Game::finishWin() {
     for (long i = 0; i < kMostFramesToResult; ++i) {
         const int stars = LevelProbe::finishStars();
@@ -278,6 +323,7 @@ GameResult Game::play() {
                 m_stillFrames >= kStillFrames && view.farthestFromHome <= kSwingAtRest;
             if (atRest || ++m_waitedForRest > kMostFramesToRest) {
                 m_waitedForRest = 0;
+                if (m_order.aimsPerBoard > 0 && !tryAims(view.shotsFired)) break;
                 takeTurn(view);
                 continue;
             }

@@ -19,6 +19,11 @@ struct GameOrder {
     std::string dataDirectory;
     // Stop at the start of play and write the screen there (the level sheet).
     std::string screenshot;
+    // Instead of playing to the end: at the start of each of these turns (shots
+    // fired so far), try this many random aims on the board at rest, each in a
+    // process of its own, then play the turn; stop after the last.
+    int aimsPerBoard = 0;
+    std::vector<int> aimTurns;
 };
 
 // Plays the game; call once in a fresh process (the game's singletons live

@@ -2,6 +2,7 @@
 // One game the bot played, as a worker hands it to the parent: one line of
 // tab-separated fields.
 #include <string>
+#include <vector>
 
 struct GameResult {
     int level = 0;  // 1-based
@@ -20,6 +21,9 @@ struct GameResult {
     int agreed = 0;         // of those, landed where the bot foresaw
     std::string mechanics;  // comma-separated
     std::string moves;      // the bot's inputs, space-separated
+    // The aims tried, one AimTrial line each; they travel on the lines after
+    // this one.
+    std::vector<std::string> aimTrials;
 
     std::string toLine() const;
     static bool fromLine(const std::string& line, GameResult& result);

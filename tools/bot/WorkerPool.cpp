@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -75,7 +76,9 @@ std::vector<GameResult> WorkerPool::run(const std::vector<GameOrder>& games) {
             if (pid == 0) {
                 close(fds[0]);
                 const GameResult result = playGame(order);
-                writeAll(fds[1], result.toLine() + "\n");
+                std::string text = result.toLine() + "\n";
+                for (const std::string& line : result.aimTrials) text += line + "\n";
+                writeAll(fds[1], text);
                 close(fds[1]);
                 // The game's objects go with the process; nothing needs tearing down.
                 _exit(0);
@@ -106,12 +109,16 @@ std::vector<GameResult> WorkerPool::run(const std::vector<GameOrder>& games) {
                 int status = 0;
                 waitpid(pid, &status, 0);
                 GameResult result;
-                const std::string line = r.output.substr(0, r.output.find('\n'));
+                std::istringstream lines(r.output);
+                std::string line;
+                std::getline(lines, line);
                 if (!GameResult::fromLine(line, result)) {
                     result.level = games[r.game].level;
                     result.seed = games[r.game].seed;
                     result.player = playerName(games[r.game].player);
                 }
+                while (std::getline(lines, line))
+                    if (!line.empty()) result.aimTrials.push_back(line);
                 std::filesystem::remove_all(r.dataDirectory);
                 results[r.game] = result;
                 ++done;
@@ -123,4 +130,29 @@ std::vector<GameResult> WorkerPool::run(const std::vector<GameOrder>& games) {
         }
     }
     return results;
+}
+
+std::string textFromChild(const std::function<std::string()>& work) {
+    int fds[2];
+    if (pipe(fds) != 0) return std::string();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        writeAll(fds[1], work());
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string text;
+    if (pid > 0) {
+        char buffer[4096];
+        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(n));
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text.clear();
+    }
+    close(fds[0]);
+    return text;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "AimTruthReport.h"
 #include "BotOptions.h"
 #include "GameDriver.h"
 #include "LevelSheet.h"
@@ -49,6 +50,33 @@ int drawSheet(const BotOptions& options, const std::vector<std::string>& roots) 
     return 0;
 }
 
+// The boards: the start of play, then after 4 and 8 of the careful player's shots.
+int measureAimTruth(const BotOptions& options, const std::vector<std::string>& roots) {
+    std::vector<GameOrder> games;
+    for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+        GameOrder order;
+        order.level = level;
+        order.props = false;
+        order.assetRoots = roots;
+        order.aimsPerBoard = options.aimsPerBoard;
+        order.aimTurns = {0, 4, 8};
+        games.push_back(order);
+    }
+    const double cpuBefore = childrenCpuSeconds();
+    std::vector<std::string> lines;
+    for (const GameResult& r : WorkerPool(options.jobs).run(games))
+        lines.insert(lines.end(), r.aimTrials.begin(), r.aimTrials.end());
+    const AimTruth truth = tallyAims(lines);
+    std::printf("%s\n%zu aims, %.1f s CPU\n", aimTruthTable(truth).c_str(), truth.trials.size(),
+                childrenCpuSeconds() - cpuBefore);
+    std::string error;
+    if (!options.reportFolder.empty() && !writeAimTruth(options.reportFolder, truth, error)) {
+        std::fprintf(stderr, "glimmerbounce-bot: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +93,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> roots = options.assetRoots;
     roots.push_back(executableDirectory(argv[0]) + "/assets");
     if (!options.sheetFile.empty()) return drawSheet(options, roots);
+    if (options.aimsPerBoard > 0) return measureAimTruth(options, roots);
 
     int status = 0;
     for (const std::string& name : options.players) {
