@@ -14,6 +14,8 @@
 #include "engine/entry/FixedFrame.h"
 #include "engine/entry/InputEntry.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace gbhost {
@@ -60,8 +62,19 @@ void HostEntry::surfaceCreated(int width, int height) {
         g_launched = gameLaunch();
         return;
     }
-    // The drawing context was recreated: textures come back with it.
+    // The drawing context was recreated and everything made in the old one is gone: the
+    // renderer makes its shaders and state again, every texture makes its pixels again
+    // from its source (files read again, labels drawn again) to be uploaded anew.
+    gb::Renderer::frameRenderer()->contextRecreated();
+    const int reloaded = gb::Texture2D::reloadAllFromSources();
+    gb::log("host: drawing context recreated, %d textures made again", reloaded);
     gb::NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+}
+
+void HostEntry::surfaceChanged(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    gb::Director::getInstance()->setFrameSize(static_cast<float>(width),
+                                              static_cast<float>(height));
 }
 
 void HostEntry::drawFrame() {

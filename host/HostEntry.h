@@ -18,9 +18,12 @@ class HostEntry {
     static void setPaths(const std::string& assetRoot, const std::string& dataDirectory);
 
     // Surface created with its size in pixels. The first time: the frame size is
-    // set and the game launches. Later (context recreated): textures reload and
-    // "event_come_to_foreground" is posted.
+    // set and the game launches. Later (context recreated): the renderer makes its
+    // device objects again, every texture is made again from its source for a fresh
+    // upload, and "event_come_to_foreground" is posted.
     static void surfaceCreated(int width, int height);
+    // The surface has a new size in pixels (the phone turned, a window resized).
+    static void surfaceChanged(int width, int height);
 
     // One fixed frame, as every loop steps it: the clock advances, then the
     // director's frame runs (host tasks first).

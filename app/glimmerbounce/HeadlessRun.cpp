@@ -8,6 +8,7 @@
 #include "GameStart.h"
 #include "HostEntry.h"
 #include "ScriptPlayer.h"
+#include "backends/HeadlessRenderer.h"
 #include "backends/sdl/OffscreenCapture.h"
 #include "engine/entry/FixedFrame.h"
 
@@ -40,8 +41,15 @@ int runHeadless(const RunOptions& given) {
     // The whole script is checked before anything, the store included, is touched.
     if (!loadRunScript(given, steps, options)) return 2;
     startGame(options);
-    // Counted drawing for the dump, and offscreen screenshots.
-    gb::sdl::installHeadlessDrawing();
+    if (options.renderer == gb::RendererChoice::Default) {
+        // Counted drawing for the dump, and offscreen screenshots.
+        gb::sdl::installHeadlessDrawing();
+    } else if (std::string why; !gb::installHeadlessRenderer(options.renderer, why)) {
+        std::fprintf(stderr, "glimmerbounce: no %s renderer: %s\n",
+                     gb::rendererChoiceName(options.renderer), why.c_str());
+        stopGame();
+        return 2;
+    }
 
     int status = 0;
     std::string error;
@@ -52,5 +60,6 @@ int runHeadless(const RunOptions& given) {
         status = 2;
     }
     stopGame();
+    gb::removeHeadlessRenderer();
     return status;
 }

@@ -37,7 +37,7 @@ const char* usageText() {
     return "usage: glimmerbounce [--headless] [--data DIR] [--assets DIR]... [--seed N]\n"
            "                     [--clock UNIX_SECONDS] [--size WxH] [--script FILE] [--record "
            "FILE]\n"
-           "                     [--level N]\n";
+           "                     [--level N] [--renderer gles|software|sdl]\n";
 }
 
 std::string defaultDataDirectory(const char* xdgDataHome, const char* home) {
@@ -64,6 +64,7 @@ std::string executableDirectory(const char* argv0) {
 
 bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::string& error) {
     RunOptions o;
+    bool chosenRenderer = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -123,12 +124,26 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::s
                 return false;
             }
             o.level = static_cast<int>(n);
+        } else if (arg == "--renderer") {
+            if (!value(v)) return false;
+            if (!gb::parseRendererChoice(v, o.renderer)) {
+                error = "--renderer needs gles, software or sdl, not \"" + v + "\"";
+                return false;
+            }
+            chosenRenderer = true;
         } else if (arg == "--record") {
             if (!value(o.recordFile)) return false;
         } else {
             error = "unknown option \"" + arg + "\"";
             return false;
         }
+    }
+    const char* rendererVariable = std::getenv("GB_RENDERER");
+    if (!chosenRenderer && rendererVariable && *rendererVariable &&
+        !gb::parseRendererChoice(rendererVariable, o.renderer)) {
+        error = std::string("GB_RENDERER needs gles, software or sdl, not \"") + rendererVariable +
+                "\"";
+        return false;
     }
     if (o.dataDirectory.empty()) {
         o.dataDirectory = defaultDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/RendererChoice.h"
+
 struct RunOptions {
     bool headless = false;
     bool help = false;
@@ -18,6 +20,8 @@ struct RunOptions {
     std::string scriptFile;
     std::string recordFile;  // desktop window: the played session as a script
     int level = 0;           // 1..60: start this level directly; 0: the title
+    // --renderer, else GB_RENDERER; Default draws as the run always has.
+    gb::RendererChoice renderer = gb::RendererChoice::Default;
 };
 
 // Parses argv; the default data directory and the built-in asset root (<exe dir>/assets,

@@ -109,8 +109,9 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
         error = "a step must be a JSON object";
         return false;
     }
-    static const char* const kKinds[] = {"frames", "touch", "tap",        "back", "key",
-                                         "dump",   "seed",  "screenshot", "size", "host"};
+    static const char* const kKinds[] = {"frames", "touch", "tap",        "back",
+                                         "key",    "dump",  "seed",       "screenshot",
+                                         "size",   "host",  "contextLost"};
     std::string kind;
     for (const char* k : kKinds) {
         if (!v.isMember(k)) continue;
@@ -217,10 +218,10 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
             return false;
         }
         step.keyPhase = phase.asString() == "down" ? gb::KeyPhase::Pressed : gb::KeyPhase::Released;
-    } else if (kind == "back") {
-        step.kind = ScriptStep::Kind::Back;
+    } else if (kind == "back" || kind == "contextLost") {
+        step.kind = kind == "back" ? ScriptStep::Kind::Back : ScriptStep::Kind::ContextLost;
         if (!value.isBool() || !value.asBool()) {
-            error = "\"back\" must be true";
+            error = "\"" + kind + "\" must be true";
             return false;
         }
     } else {

@@ -10,7 +10,19 @@
 #include "engine/input/TouchDispatcher.h"
 
 struct ScriptStep {
-    enum class Kind { Frames, Touch, Tap, Back, Key, Dump, Screenshot, Start, Size, Host };
+    enum class Kind {
+        Frames,
+        Touch,
+        Tap,
+        Back,
+        Key,
+        Dump,
+        Screenshot,
+        Start,
+        Size,
+        Host,
+        ContextLost
+    };
     Kind kind = Kind::Frames;
     int64_t frames = 0;                            // Frames
     gb::TouchPhase phase = gb::TouchPhase::Began;  // Touch

@@ -1,7 +1,9 @@
 #include "ScriptPlayer.h"
 
 #include "HostCallbacks.h"
+#include "HostEntry.h"
 #include "StateDumpWriter.h"
+#include "backends/DrawingContext.h"
 #include "engine/director/Director.h"
 #include "engine/entry/FixedFrame.h"
 #include "engine/entry/InputEntry.h"
@@ -38,6 +40,18 @@ bool ScriptPlayer::runStep(const ScriptStep& step, std::string& error) {
         case ScriptStep::Kind::Key:
             gb::InputEntry::key(step.key, step.keyPhase);
             return true;
+        case ScriptStep::Kind::ContextLost: {
+            // As a phone whose app comes back: the context is made anew under the running
+            // scene, then the host's renderer-created entry runs with the surface's size.
+            if (!gb::DrawingContext::recreate()) {
+                error = "the drawing context could not be made again";
+                return false;
+            }
+            const gb::Size frame = gb::Director::getInstance()->getFrameSize();
+            gbhost::HostEntry::surfaceCreated(static_cast<int>(frame.width),
+                                              static_cast<int>(frame.height));
+            return true;
+        }
         case ScriptStep::Kind::Host:  // queued as the host's thread does; runs next frame
             if (gbhost::HostCallbacks::post(step.callback, step.arguments)) return true;
             error = "the host callback \"" + step.callback + "\" does not take these arguments";

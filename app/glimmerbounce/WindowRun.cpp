@@ -27,6 +27,7 @@ int runWindow(const RunOptions& given) {
 
     gb::sdl::DesktopSettings settings;
     settings.recordFile = options.recordFile;
+    settings.renderer = options.renderer;
     settings.seed = options.seed;
     settings.clockStart = options.clockStart;
     if (options.level > 0) settings.recordHeader["level"] = options.level;

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "backends/DrawingContext.h"
 #include "engine/base/Log.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/director/Director.h"
 #include "engine/entry/FixedFrame.h"
 #include "engine/scene/Scene.h"
@@ -38,9 +40,13 @@ bool forcedSoftware() {
 }  // namespace
 
 DesktopLoop::~DesktopLoop() {
-    if (Director::getInstance()->getRenderer() == m_renderer.get())
-        Director::getInstance()->setRenderer(nullptr);
+    if (m_renderer || m_gles) {
+        if (Director::getInstance()->getRenderer() == windowRenderer())
+            Director::getInstance()->setRenderer(nullptr);
+    }
+    if (m_gles) DrawingContext::setRecreate(nullptr);
     m_renderer.reset();
+    m_gles.reset();
     if (m_window) SDL_DestroyWindow(m_window);
 }
 
@@ -50,10 +56,15 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
         m_settings.enterBackground = [] { Director::getInstance()->pause(); };
     if (!m_settings.enterForeground)
         m_settings.enterForeground = [] { Director::getInstance()->resume(); };
+    const RendererChoice choice = settings.softwareRenderer || forcedSoftware()
+                                      ? RendererChoice::Software
+                                      : settings.renderer;
     // Asked before SDL's video starts here: the display is probed from a child process.
-    const WindowDrawing drawing = settings.softwareRenderer || forcedSoftware()
-                                      ? WindowDrawing::SoftwareSurface
-                                      : probeWindowDrawing();
+    WindowDrawing drawing = WindowDrawing::Accelerated;
+    if (choice == RendererChoice::Software)
+        drawing = WindowDrawing::SoftwareSurface;
+    else if (choice == RendererChoice::Default)
+        drawing = probeWindowDrawing();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         gb::log("DesktopLoop: SDL video: %s", SDL_GetError());
         return false;
@@ -73,7 +84,10 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
         place.fitTo(usableDisplayBounds(), minWidth, minHeight);
     }
     if (place.width <= 0 || place.height <= 0) chooseWindowSize(place.width, place.height);
+    // After the video starts, which resets them.
+    if (choice == RendererChoice::Gles) gles::GlesWindow::prepareAttributes();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (choice == RendererChoice::Gles) flags |= SDL_WINDOW_OPENGL;
     if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int x = place.hasPosition ? place.x : int(SDL_WINDOWPOS_CENTERED);
     const int y = place.hasPosition ? place.y : int(SDL_WINDOWPOS_CENTERED);
@@ -86,8 +100,7 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
     m_windowed.fullscreen = false;
     SDL_SetWindowMinimumSize(m_window, minWidth, minHeight);
     setIcon();
-    m_renderer = SdlRenderer::createForWindow(m_window, drawing);
-    if (!m_renderer) {
+    if (!openRenderer(choice, drawing)) {
         gb::log("DesktopLoop: no renderer for the window");
         return false;
     }
@@ -95,7 +108,7 @@ bool DesktopLoop::open(const DesktopSettings& settings) {
         m_recorder = std::make_unique<SessionRecorder>(settings.seed, settings.clockStart,
                                                        settings.recordHeader);
     m_input = std::make_unique<DesktopInput>();
-    Director::getInstance()->setRenderer(m_renderer.get());
+    Director::getInstance()->setRenderer(windowRenderer());
     syncSize();
     return true;
 }
@@ -129,7 +142,7 @@ void DesktopLoop::toggleFullscreen() {
         if (m_windowed.hasPosition) SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
     }
     syncSize();
-    m_renderer->redrawNextFrame();
+    windowRenderer()->redrawNextFrame();
 }
 
 void DesktopLoop::noteWindowedPlacement() {
@@ -164,10 +177,27 @@ bool DesktopLoop::handleWindowKey(const SDL_Event& event) {
     return true;
 }
 
+bool DesktopLoop::openRenderer(RendererChoice choice, WindowDrawing drawing) {
+    if (choice != RendererChoice::Gles) {
+        m_renderer = SdlRenderer::createForWindow(m_window, drawing, choice == RendererChoice::Sdl);
+        return m_renderer != nullptr;
+    }
+    m_gles = gles::GlesWindow::open(m_window);
+    if (!m_gles) return false;
+    gles::GlesWindow* gles = m_gles.get();
+    DrawingContext::setRecreate([gles] { return gles->recreateContext(); });
+    return true;
+}
+
+BatchRenderer* DesktopLoop::windowRenderer() const {
+    if (m_gles) return m_gles->renderer();
+    return m_renderer.get();
+}
+
 void DesktopLoop::syncSize() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(m_window, &ww, &wh);
-    if (!m_renderer->outputSize(pw, ph)) return;
+    if (m_gles ? !m_gles->outputSize(pw, ph) : !m_renderer->outputSize(pw, ph)) return;
     Director::getInstance()->setFrameSize(float(pw), float(ph));
     m_input->setWindowSize(ww, wh, pw, ph);
     if (m_recorder) m_recorder->frameSize(pw, ph);
@@ -182,7 +212,7 @@ bool DesktopLoop::handleEvent(const SDL_Event& event) {
                 noteWindowedPlacement();
                 [[fallthrough]];
             case SDL_WINDOWEVENT_EXPOSED:
-                m_renderer->redrawNextFrame();  // the window's picture was lost
+                windowRenderer()->redrawNextFrame();  // the window's picture was lost
                 break;
             case SDL_WINDOWEVENT_MOVED:
                 noteWindowedPlacement();
@@ -241,13 +271,26 @@ bool DesktopLoop::saveRecording() const {
 bool DesktopLoop::screenshot(const std::string& file) {
     Director* director = Director::getInstance();
     int w = 0, h = 0;
-    m_renderer->outputSize(w, h);
-    m_renderer->captureAtEndOfFrame(file);
-    m_renderer->beginFrame(w, h, Color4F(0, 0, 0, 1));
+    bool written = false;
+    if (m_gles) {
+        m_gles->outputSize(w, h);
+        m_gles->renderer()->captureAtEndOfFrame([&written, &file](const Image& frame) {
+            std::string error;
+            std::shared_ptr<ImageCodec> codec = ImageCodec::installed();
+            written = !frame.empty() && codec && codec->writePng(frame, file, error);
+            if (!written)
+                gb::log("DesktopLoop: cannot write \"%s\": %s", file.c_str(), error.c_str());
+        });
+    } else {
+        m_renderer->outputSize(w, h);
+        m_renderer->captureAtEndOfFrame(file);
+    }
+    BatchRenderer* target = windowRenderer();
+    target->beginFrame(w, h, Color4F(0, 0, 0, 1));
     if (Scene* scene = director->getRunningScene())
-        scene->visit(m_renderer.get(), director->getDesignToFrameTransform());
-    m_renderer->endFrame();
-    return m_renderer->lastCaptureSucceeded();
+        scene->visit(target, director->getDesignToFrameTransform());
+    target->endFrame();
+    return m_gles ? written : m_renderer->lastCaptureSucceeded();
 }
 
 int DesktopLoop::run() {

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include "backends/RendererChoice.h"
+#include "backends/gles/GlesWindow.h"
 #include "backends/sdl/DesktopInput.h"
 #include "backends/sdl/FixedStep.h"
 #include "backends/sdl/SdlRenderer.h"
@@ -25,7 +27,10 @@ struct DesktopSettings {
     // The window opens where it was last closed (size, position, fullscreen, from the
     // settings store) unless a size is given, and is remembered when it closes.
     bool rememberPlacement = false;
-    std::string iconFile;      // a PNG for the window's icon; "" none
+    std::string iconFile;  // a PNG for the window's icon; "" none
+    // Gles: an OpenGL ES 2 context; Sdl: SDL's renderer even on a software GL; Software: our
+    // rasteriser into the window's surface; Default: SDL's on a real device, else ours.
+    RendererChoice renderer = RendererChoice::Default;
     std::string recordFile;    // "" : no recording
     int64_t seed = 0;          // written into the recording's header
     Json::Value recordHeader;  // further members of that header
@@ -66,7 +71,9 @@ class DesktopLoop {
 
     SessionRecorder* recorder() const { return m_recorder.get(); }
     DesktopInput& input() { return *m_input; }
+    // The SDL renderer, or nullptr when the window draws with OpenGL ES 2 (glesWindow()).
     SdlRenderer* renderer() const { return m_renderer.get(); }
+    gles::GlesWindow* glesWindow() const { return m_gles.get(); }
     SDL_Window* window() const { return m_window; }
 
   private:
@@ -74,10 +81,14 @@ class DesktopLoop {
     bool handleWindowKey(const SDL_Event& event);
     void noteWindowedPlacement();
     void setIcon();
+    bool openRenderer(RendererChoice choice, WindowDrawing drawing);
+    // Whichever renderer draws the window.
+    BatchRenderer* windowRenderer() const;
 
     DesktopSettings m_settings;
     SDL_Window* m_window = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<gles::GlesWindow> m_gles;
     std::unique_ptr<SessionRecorder> m_recorder;
     std::unique_ptr<DesktopInput> m_input;
     FixedStep m_step;

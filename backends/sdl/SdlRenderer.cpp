@@ -26,8 +26,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForRenderer(SDL_Renderer* render
     return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
-                                                          WindowDrawing drawing) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, WindowDrawing drawing,
+                                                          bool evenOnSoftwareGl) {
     if (!window) return nullptr;
     installCodecs();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
@@ -35,7 +35,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window,
         SDL_Renderer* made =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         const DisplayRenderer offered = describeRenderer(made);
-        if (made && chooseWindowDrawing(offered) == WindowDrawing::Accelerated) {
+        if (made &&
+            (evenOnSoftwareGl || chooseWindowDrawing(offered) == WindowDrawing::Accelerated)) {
             SDL_RendererInfo info;
             SDL_GetRendererInfo(made, &info);
             gb::log("SdlRenderer: window drawn by %s%s%s%s", offered.renderer.c_str(),

@@ -24,9 +24,10 @@ class SdlRenderer : public BatchRenderer {
     // Draws into an existing SDL renderer; does not own it.
     static std::unique_ptr<SdlRenderer> createForRenderer(SDL_Renderer* renderer);
     // Draws into a window (not owned), as `drawing` says where the accelerated renderer turns
-    // out to be a software GL after all, into its surface; nullptr (and a log line) when
-    // neither works.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, WindowDrawing drawing);
+    // out to be a software GL after all (unless `evenOnSoftwareGl`), into its surface; nullptr
+    // (and a log line) when neither works.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, WindowDrawing drawing,
+                                                        bool evenOnSoftwareGl = false);
     ~SdlRenderer() override;
 
     // Pixels of the target.
@@ -50,6 +51,8 @@ class SdlRenderer : public BatchRenderer {
     // Offscreen targets only: a new size for the next frame.
     bool resizeOffscreen(int width, int height);
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
+    // A window drawn by our rasteriser into its surface is "software"; SDL's renderer "sdl".
+    std::string name() const override { return m_raster ? "software" : "sdl"; }
 
   protected:
     void startTarget(int width, int height, const Color4F& clear) override;

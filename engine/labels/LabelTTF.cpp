@@ -48,6 +48,16 @@ void LabelTTF::rasterize() {
     const Size size(float(image.width), float(image.height));
     Texture2D* texture = Texture2D::createWithImage(std::move(image), "text:" + m_text);
     if (!texture) return;
+    // Drawn again, text for text, when a device loses its copy with its context.
+    texture->setSource(
+        [text = m_text, font = m_fontName, pixels = m_fontSize](Image& out, std::string& why) {
+            std::shared_ptr<TextRasterizer> again = TextRasterizer::installed();
+            if (!again) {
+                why = "no text rasterizer";
+                return false;
+            }
+            return again->rasterize(text, font, pixels, out, why);
+        });
     setTexture(texture);
     Glyph whole;
     whole.local.size = size;

@@ -156,6 +156,7 @@ void BatchRenderer::installDumpSection() {
     StateDump::addSection("render", [] {
         Json::Value section(Json::objectValue);
         Renderer* renderer = Renderer::frameRenderer();
+        section["renderer"] = renderer->name();
         if (auto* batching = dynamic_cast<BatchRenderer*>(renderer)) {
             section["submissions"] = batching->lastFrameStats().submissions;
             section["quads"] = batching->lastFrameStats().quads;

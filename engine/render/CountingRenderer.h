@@ -6,6 +6,9 @@
 namespace gb {
 
 class CountingRenderer : public BatchRenderer {
+  public:
+    std::string name() const override { return "counting"; }
+
   protected:
     void startTarget(int, int, const Color4F&) override {}
     void submit(const Texture2D*, BlendMode, const std::vector<QuadVertex>&,

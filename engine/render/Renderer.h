@@ -4,6 +4,7 @@
 // (origin bottom left, y up), already transformed and with their displayed
 // colour and opacity baked into the vertex colours.
 #include <cstdint>
+#include <string>
 
 #include "engine/base/Types.h"
 
@@ -37,6 +38,14 @@ class Renderer {
     // views); nested clips intersect.
     virtual void pushClipRect(const Rect& pixels) {}
     virtual void popClipRect() {}
+
+    // What draws the frames, as the dump's "render" section names it ("gles", "software",
+    // "sdl"; "counting" for frames batched and counted but not drawn).
+    virtual std::string name() const { return "none"; }
+    // The drawing context was made anew (a phone's GL context is lost while the app is away):
+    // every device object made in the old one is gone. A device renderer makes its shaders
+    // and state again and uploads each texture again before drawing with it.
+    virtual void contextRecreated() {}
 };
 
 // Draws nothing; counts what it was given (headless default, tests).

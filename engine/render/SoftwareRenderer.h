@@ -17,6 +17,7 @@ class SoftwareRenderer : public BatchRenderer {
     // PNG through the installed image codec; false with a log line.
     bool writePng(const std::string& path) const;
     std::vector<std::thread::id> workerThreadIds() const { return m_raster.workerThreadIds(); }
+    std::string name() const override { return "software"; }
 
   protected:
     void startTarget(int pixelWidth, int pixelHeight, const Color4F& clearColor) override {

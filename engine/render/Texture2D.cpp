@@ -1,22 +1,82 @@
 #include "engine/render/Texture2D.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Log.h"
 
 namespace gb {
+namespace {
+
+std::atomic<uint64_t> g_serials{0};
+
+// Every texture alive, so that a lost drawing context can bring them all back.
+struct LiveTextures {
+    std::mutex mutex;
+    std::unordered_set<Texture2D*> textures;
+};
+
+LiveTextures& live() {
+    static LiveTextures* textures = new LiveTextures;  // outlives textures freed at exit
+    return *textures;
+}
+
+}  // namespace
 
 Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
     if (image.empty()) return nullptr;
     auto* texture = new Texture2D();
     texture->m_image = std::move(image);
     texture->m_name = name;
-    static std::atomic<uint64_t> made{0};
-    texture->m_serial = ++made;
+    texture->m_serial = ++g_serials;
+    {
+        std::lock_guard<std::mutex> lock(live().mutex);
+        live().textures.insert(texture);
+    }
     texture->autorelease();
     return texture;
 }
 
 Texture2D::~Texture2D() {
+    {
+        std::lock_guard<std::mutex> lock(live().mutex);
+        live().textures.erase(this);
+    }
     releaseBackendHandle();
+}
+
+int Texture2D::reloadAllFromSources() {
+    std::vector<Texture2D*> all;
+    {
+        std::lock_guard<std::mutex> lock(live().mutex);
+        all.assign(live().textures.begin(), live().textures.end());
+    }
+    int reloaded = 0;
+    for (Texture2D* texture : all) {
+        texture->retain();  // a source may drop the last other reference
+        if (texture->reloadFromSource()) ++reloaded;
+        texture->releaseBackendHandle();
+        texture->release();
+    }
+    return reloaded;
+}
+
+bool Texture2D::reloadFromSource() {
+    if (!m_source) return false;
+    Image image;
+    std::string error;
+    if (!m_source(image, error) || image.empty()) {
+        gb::log("Texture2D: \"%s\" cannot be made again: %s; its last pixels stay", m_name.c_str(),
+                error.c_str());
+        return false;
+    }
+    m_image = std::move(image);
+    // New pixels under a new serial: whoever compares frames by texture sees the change.
+    m_serial = ++g_serials;
+    if (m_runs) m_runs = std::make_unique<TextureRuns>(m_image);
+    return true;
 }
 
 const TextureRuns& Texture2D::runs() const {

@@ -36,6 +36,18 @@ class Texture2D : public Ref {
     void* getBackendHandle(const void* owner) const {
         return owner == m_handleOwner ? m_handle : nullptr;
     }
+    // How these pixels are made again (the file read and decoded again, a label drawn
+    // again) when a device loses its copies with its context. A texture without one keeps
+    // its pixels as they are: they are their own source.
+    using Source = std::function<bool(Image& out, std::string& error)>;
+    void setSource(Source source) { m_source = std::move(source); }
+    bool hasSource() const { return bool(m_source); }
+    // Every texture alive makes its pixels again from its source and gives up its device
+    // copy, so that each is uploaded afresh before it is drawn. Main thread, between frames.
+    // A source that fails leaves the pixels as they were (logged). Returns the textures
+    // whose pixels were made again.
+    static int reloadAllFromSources();
+
     // Const because making the device copy does not change the image.
     void setBackendHandle(const void* owner, void* handle,
                           std::function<void(void*)> release) const;
@@ -43,6 +55,7 @@ class Texture2D : public Ref {
 
   private:
     Texture2D() = default;
+    bool reloadFromSource();
 
     Image m_image;
     std::string m_name;
@@ -52,6 +65,7 @@ class Texture2D : public Ref {
     mutable const void* m_handleOwner = nullptr;
     mutable void* m_handle = nullptr;
     mutable std::function<void(void*)> m_releaseHandle;
+    Source m_source;
 };
 
 }  // namespace gb

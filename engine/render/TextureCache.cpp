@@ -123,7 +123,15 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         return nullptr;
     }
     ++m_loadsSinceRelease;
-    return addImage(std::move(image), key);
+    return addFileImage(std::move(image), key);
+}
+
+Texture2D* TextureCache::addFileImage(Image image, const std::string& path) {
+    Texture2D* texture = addImage(std::move(image), path);
+    if (texture)
+        texture->setSource(
+            [path](Image& out, std::string& error) { return decodeFile(path, out, error); });
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(Image image, const std::string& key) {
@@ -264,7 +272,7 @@ void TextureCache::finish(Job& job) {
     } else if (!job.error.empty() || job.image.empty()) {
         gb::log("TextureCache: cannot load image \"%s\": %s", job.file.c_str(), job.error.c_str());
     } else {
-        texture = addImage(std::move(job.image), job.key);
+        texture = addFileImage(std::move(job.image), job.key);
         ++m_loadsSinceRelease;
     }
     if (job.callback) job.callback(texture);

@@ -68,6 +68,8 @@ class TextureCache {
     TextureCache() = default;
     ~TextureCache();
     std::string keyFor(const std::string& file) const;
+    // A decoded file under its path, which it is read again from when a device loses it.
+    Texture2D* addFileImage(Image image, const std::string& path);
     void workerLoop();
     void finish(Job& job);
     void releaseFreedMemory();

@@ -1,5 +1,5 @@
-// A known scene drawn by the software renderer to a PNG, then chosen pixels read back
-// from the file: transforms, opacity, blending, both atlas label kinds and a bar timer.
+// A known scene drawn by each renderer to a PNG, then chosen pixels read back from the
+// file: transforms, opacity, blending, both atlas label kinds and a bar timer.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,9 +7,12 @@
 #include <memory>
 
 #include "RenderFixture.h"
+#include "backends/gles/EglHeadless.h"
+#include "backends/gles/GlesRenderer.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "engine/labels/LabelAtlas.h"
 #include "engine/labels/LabelBMFont.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
@@ -24,31 +27,54 @@ constexpr int kW = 480, kH = 400;
 const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kWhite{255, 255, 255, 255};
 
-// Both drawing paths: SDL's renderer (as in the window) and the in-memory one (headless).
+enum class Drawing { Sdl, Software, Gles };
+
+// Each drawing path: SDL's renderer, the in-memory one (headless), and OpenGL ES 2 in a
+// headless EGL context (as on a phone).
 struct Target {
     std::unique_ptr<gb::sdl::SdlRenderer> sdl;
     std::unique_ptr<gb::SoftwareRenderer> software;
+    std::unique_ptr<gb::gles::EglHeadless> egl;
+    std::unique_ptr<gb::gles::GlesRenderer> gles;
+    std::string missing;  // why there is no renderer
 
-    explicit Target(bool useSdl) {
-        if (useSdl)
+    explicit Target(Drawing drawing) {
+        if (drawing == Drawing::Sdl) {
             sdl = gb::sdl::SdlRenderer::createOffscreen(kW, kH);
-        else
+        } else if (drawing == Drawing::Software) {
             software = std::make_unique<gb::SoftwareRenderer>();
+        } else {
+            egl = gb::gles::EglHeadless::open(kW, kH, missing);
+            if (egl) gles = gb::gles::GlesRenderer::create();
+        }
     }
     gb::Renderer* get() const {
+        if (gles) return gles.get();
         return sdl ? static_cast<gb::Renderer*>(sdl.get()) : software.get();
     }
     bool writePng(const std::string& path) const {
+        if (gles) {
+            gb::Image image;
+            std::string error;
+            return gles->readPixels(image) &&
+                   gb::ImageCodec::installed()->writePng(image, path, error);
+        }
         return sdl ? sdl->writePng(path) : software->writePng(path);
     }
     bool frame(gb::Image& out) const {
+        if (gles) return gles->readPixels(out);
         if (sdl) return sdl->readPixels(out);
         out = software->frame();
         return true;
     }
 };
 
-class SceneDrawing : public ::testing::TestWithParam<bool> {
+// The GLES target needs EGL with OpenGL ES 2; a machine without them says so.
+#define GB_NEED_TARGET(target)                          \
+    if (GetParam() == Drawing::Gles && !(target).get()) \
+    GTEST_SKIP() << "no OpenGL ES 2 through EGL here: " << (target).missing
+
+class SceneDrawing : public ::testing::TestWithParam<Drawing> {
   protected:
     void SetUp() override {
         // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
@@ -148,6 +174,7 @@ TEST_P(SceneDrawing, KnownSceneLandsOnTheExpectedPixels) {
     root->addChild(bar);
 
     Target renderer(GetParam());
+    GB_NEED_TARGET(renderer);
     ASSERT_TRUE(renderer.get());
     renderer.get()->beginFrame(kW, kH, gb::Color4F(0, 0, 0, 1));
     root->visit(renderer.get(), gb::AffineTransform::identity());
@@ -210,6 +237,7 @@ TEST_P(SceneDrawing, TexelsFollowTheNodeTransform) {
         {90, 1, 1, true, false},   {0, 2, 1, false, true},   {200, 1.5f, 1, true, true},
     };
     Target renderer(GetParam());
+    GB_NEED_TARGET(renderer);
     ASSERT_TRUE(renderer.get());
     for (const Case& c : cases) {
         gb::Sprite* s = gb::Sprite::create("quad.png");
@@ -264,6 +292,7 @@ TEST_P(SceneDrawing, ClipRectanglesLimitWhatIsDrawn) {
     gb::Sprite* c = square(325, 325, 5, gb::Color3B(0, 255, 0));       // 300..350
     gb::Sprite* d = square(240, 200, 48, gb::Color3B(0, 0, 255));      // the whole frame
     Target target(GetParam());
+    GB_NEED_TARGET(target);
     gb::Renderer* r = target.get();
     ASSERT_TRUE(r);
     auto draw = [r](gb::Node* n) { n->visit(r, gb::AffineTransform::identity()); };
@@ -319,9 +348,12 @@ TEST_P(SceneDrawing, ClipRectanglesLimitWhatIsDrawn) {
     for (gb::Sprite* s : {a, b, c, d}) s->release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, SceneDrawing, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Sdl" : "Software";
+INSTANTIATE_TEST_SUITE_P(Renderers, SceneDrawing,
+                         ::testing::Values(Drawing::Sdl, Drawing::Software, Drawing::Gles),
+                         [](const ::testing::TestParamInfo<Drawing>& info) {
+                             return info.param == Drawing::Sdl        ? "Sdl"
+                                    : info.param == Drawing::Software ? "Software"
+                                                                      : "Gles";
                          });
 
 }  // namespace

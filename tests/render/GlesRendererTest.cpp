@@ -1,0 +1,211 @@
+// The OpenGL ES 2 renderer in a headless EGL context: it draws what the software renderer
+// draws (within PixelMatch's tolerance), keeps its textures, and comes back whole after its
+// context is destroyed and made anew.
+#include <cstring>
+#include <memory>
+
+#include "PixelMatch.h"
+#include "RenderFixture.h"
+#include "backends/gles/EglHeadless.h"
+#include "backends/gles/GlesRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/labels/LabelBMFont.h"
+#include "engine/labels/LabelTTF.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+using gbtest::Rgba;
+
+constexpr int kW = 320, kH = 240;
+
+class GlesRendering : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        egl = gb::gles::EglHeadless::open(kW, kH, why);
+        if (!egl) GTEST_SKIP() << "no OpenGL ES 2 through EGL here: " << why;
+        gles = gb::gles::GlesRenderer::create();
+        ASSERT_TRUE(gles) << "the shaders do not build";
+        gbtest::writePng(assets.path("grad.png"), 16, 16, [](int x, int y) {
+            return Rgba{uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8), 255};
+        });
+        gbtest::writePng(assets.path("soft.png"), 12, 12, [](int x, int y) {
+            return Rgba{255, 200, 40, uint8_t((x + y) * 10)};
+        });
+        gbtest::writePng(assets.path("dot.png"), 4, 4, [](int, int) {
+            return Rgba{0, 90, 255, 255};
+        });
+    }
+    void TearDown() override {
+        gles.reset();  // its textures go while the context is current
+        egl.reset();
+        gb::LabelBMFont::purgeCachedFonts();
+        gb::TextureCache::destroyInstance();
+    }
+
+    gb::Sprite* sprite(const char* file, float x, float y, float rotation, float sx, float sy) {
+        gb::Sprite* s = gb::Sprite::create(file);
+        s->setPosition(x, y);
+        s->setRotation(rotation);
+        s->setScaleX(sx);
+        s->setScaleY(sy);
+        return s;
+    }
+
+    // Turned and scaled sprites at fractions of a pixel, tints, fades, additive glows and a
+    // clipped group: every path of the shaders and the blend states.
+    gb::Node* scene() {
+        gb::Node* root = gb::Node::create();
+        root->addChild(sprite("grad.png", 60.3f, 70.6f, 0, 3, 3));
+        root->addChild(sprite("grad.png", 160, 80, 33, 4, 2.5f));
+        gb::Sprite* tinted = sprite("grad.png", 250, 60, -70, 2, 4);
+        tinted->setColor(gb::Color3B(255, 120, 60));
+        tinted->setOpacity(180);
+        root->addChild(tinted);
+        root->addChild(sprite("soft.png", 70, 170, 15, 5, 5));
+        gb::Sprite* glow = sprite("soft.png", 95, 180, 0, 4, 4);
+        glow->setBlendAdditive(true);
+        root->addChild(glow);
+        gb::Sprite* solidish = sprite("dot.png", 200, 180, 45, 12, 6);
+        solidish->setOpacity(100);
+        root->addChild(solidish);
+        return root;
+    }
+
+    // Draws `root` into `renderer`; the clip holds back everything right of x 280.
+    void draw(gb::Renderer* renderer, gb::Node* root) {
+        renderer->beginFrame(kW, kH, gb::Color4F(0.1f, 0.2f, 0.3f, 1));
+        renderer->pushClipRect(gb::Rect(0, 0, 280, kH));
+        root->visit(renderer, gb::AffineTransform::identity());
+        renderer->popClipRect();
+        renderer->endFrame();
+    }
+
+    // One frame as the director runs it: drawn, then the autorelease pool drained.
+    gb::Image glesFrame(gb::Node* root) {
+        draw(gles.get(), root);
+        gb::Image frame;
+        EXPECT_TRUE(gles->readPixels(frame));
+        gb::AutoreleasePool::getInstance().drain();
+        return frame;
+    }
+
+    gbtest::TempAssets assets;
+    std::unique_ptr<gb::gles::EglHeadless> egl;
+    std::unique_ptr<gb::gles::GlesRenderer> gles;
+};
+
+bool blank(const gb::Image& frame) {
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (std::memcmp(frame.at(x, y), frame.at(0, 0), 3) != 0) return false;
+    return true;
+}
+
+TEST_F(GlesRendering, DrawsWhatTheSoftwareRendererDraws) {
+    gb::Node* root = scene();
+    root->retain();
+    gb::SoftwareRenderer software;
+    draw(&software, root);
+    const gb::Image frame = glesFrame(root);
+    EXPECT_TRUE(gbtest::framesMatch(frame, software.frame()));
+    EXPECT_FALSE(blank(frame));
+    // Runs batch the same way: one submission per run of texture and blend mode.
+    EXPECT_EQ(gles->lastFrameStats().submissions, software.lastFrameStats().submissions);
+    EXPECT_EQ(gles->lastFrameStats().quads, 6);
+    root->release();
+}
+
+// One run of more quads than 16-bit indices reach still draws every one of them.
+TEST_F(GlesRendering, ARunBeyondSixteenBitIndicesDrawsWhole) {
+    gb::Node* root = gb::Node::create();
+    root->retain();
+    constexpr int kQuads = 20000;  // 80,000 vertices in one run
+    for (int i = 0; i < kQuads; ++i) {
+        gb::Sprite* s = gb::Sprite::create("dot.png");
+        s->setAnchorPoint(gb::Vec2(0, 0));
+        s->setPosition(float(i % 80) * 4, float(i / 80 % 60) * 4);
+        root->addChild(s);
+    }
+    const gb::Image frame = glesFrame(root);
+    EXPECT_EQ(gles->lastFrameStats().submissions, 1);
+    int covered = 0;
+    for (int y = 0; y < kH; y += 4)
+        for (int x = 0; x < 280; x += 4) covered += frame.at(x, y)[2] == 255;  // the clip
+    EXPECT_EQ(covered, 70 * 60);
+    root->release();
+}
+
+// A texture is uploaded once and kept while it lives; its device copy goes with it. A
+// label's texture is made again only when its text changes.
+TEST_F(GlesRendering, TexturesAreUploadedOnceAndFreedWithTheirOwner) {
+    gb::Node* root = gb::Node::create();
+    root->retain();
+    root->addChild(sprite("grad.png", 50, 50, 0, 1, 1));
+    root->addChild(sprite("grad.png", 90, 50, 0, 1, 1));
+    gb::Sprite* dot = sprite("dot.png", 130, 50, 0, 1, 1);
+    root->addChild(dot);
+    glesFrame(root);
+    EXPECT_EQ(gles->uploadedTextures(), 2u);
+    glesFrame(root);
+    EXPECT_EQ(gles->uploadedTextures(), 2u);
+
+    root->removeChild(dot, true);
+    gb::TextureCache::getInstance()->removeTextureForKey("dot.png");
+    glesFrame(root);
+    EXPECT_EQ(gles->uploadedTextures(), 1u);
+
+    gb::LabelTTF* label = gb::LabelTTF::create("1200", "", 20);
+    if (!label->getTexture()) GTEST_SKIP() << "no text rasterizer here";
+    root->addChild(label);
+    label->setPosition(200, 120);
+    glesFrame(root);
+    gb::Texture2D* first = label->getTexture();
+    const uint64_t firstSerial = first->serial();
+    label->setString("1200");
+    glesFrame(root);
+    EXPECT_EQ(label->getTexture()->serial(), firstSerial) << "same text, same texture";
+    label->setString("1250");
+    glesFrame(root);
+    EXPECT_NE(label->getTexture()->serial(), firstSerial);
+    EXPECT_EQ(gles->uploadedTextures(), 2u) << "the old text's copy went with its texture";
+    root->release();
+}
+
+// The context dies under a running scene and a new one is made: the frame drawn after the
+// renderer and every texture have been made again is the frame drawn before. Files are read
+// again (a file changed in between shows its new pixels) and labels drawn again.
+TEST_F(GlesRendering, ALostContextComesBackWhole) {
+    gb::Node* root = scene();
+    root->retain();
+    gb::LabelTTF* label = gb::LabelTTF::create("Level 7", "", 24);
+    label->setPosition(160, 215);
+    root->addChild(label);
+    const gb::Image before = glesFrame(root);
+    ASSERT_FALSE(blank(before));
+
+    ASSERT_TRUE(egl->recreateContext());
+    gles->contextRecreated();
+    const int reloaded = gb::Texture2D::reloadAllFromSources();
+    EXPECT_GE(reloaded, label->getTexture() ? 4 : 3);  // three files and the label
+    EXPECT_EQ(gles->uploadedTextures(), 0u) << "no copy of the old context is kept";
+    const gb::Image after = glesFrame(root);
+    EXPECT_EQ(after.pixels, before.pixels) << gbtest::framesMatch(after, before);
+
+    // A file changed while the context was away: the next recreation reads the new pixels.
+    gbtest::writePng(assets.path("dot.png"), 4, 4, [](int, int) { return Rgba{255, 0, 0, 255}; });
+    ASSERT_TRUE(egl->recreateContext());
+    gles->contextRecreated();
+    gb::Texture2D::reloadAllFromSources();
+    const gb::Image changed = glesFrame(root);
+    const uint8_t* centre = changed.at(200, kH - 180);
+    EXPECT_GT(centre[0], centre[2]) << "the dot is drawn from the file as it is now";
+    root->release();
+}
+
+}  // namespace
