@@ -114,14 +114,19 @@ AimTrial tryAim(float degrees, bool prop, const std::function<void()>& frame) {
     frame();
 
     // What the line shows now, and the path it was laid along.
+    size_t shown = 0;
     for (const gb::Sprite* dot : layer->aimLine().mainDots())
-        if (dot->isVisible()) trial.lineEnd = dot->getPosition();
+        if (dot->isVisible()) {
+            trial.lineEnd = dot->getPosition();
+            ++shown;
+        }
     const AimBoard board = layer->aimBoard();
     const gb::Vec2 gun = layer->getGunPosition();
     const AimPath path = AimGeometry::flightPath(
         board, gun, AimGeometry::unit(layer->aimLine().aimPoint() - gun), prop);
     trial.kind = !path.metWall ? AimKind::NoWall : prop ? AimKind::Bounce : AimKind::Wall;
-    trial.cutShort = path.stop.distance(trial.lineEnd) > kStopTolerance;
+    trial.cutShort = shown == layer->aimLine().mainDots().size() &&
+                     path.stop.distance(trial.lineEnd) > kStopTolerance;
     trial.named = cellAt(*layer, trial.lineEnd, !trial.cutShort && path.hitCeiling);
 
     // Earlier shots' marks go (this process ends with the trial), so the one
