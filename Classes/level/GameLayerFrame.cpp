@@ -109,6 +109,10 @@ bool GameLayer::onGameKey(gb::Key key, gb::KeyPhase phase) {
         fireByKey();
         return true;
     }
+    // The level has no buttons to choose: Enter and the focus keys mean nothing here
+    // (they choose on the popups once the level pauses or ends).
+    if (key == gb::Key::Confirm || key == gb::Key::FocusUp || key == gb::Key::FocusDown)
+        return true;
     return tapHudByKey(key);
 }
 

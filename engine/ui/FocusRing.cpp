@@ -169,21 +169,27 @@ void FocusRing::moveFocus(Vec2 direction) {
         return;
     }
     const Vec2 from = centreOf(current);
-    Node* best = nullptr;
-    float bestScore = 0.f;
-    for (Node* button : all) {
-        if (button == current) continue;
-        const Vec2 d = centreOf(button) - from;
-        const float along = d.x * direction.x + d.y * direction.y;
-        if (along <= 1.f) continue;
-        const float across = std::fabs(d.x * direction.y - d.y * direction.x);
-        // Nearest along the way, buttons off to the side counting as further.
-        const float score = along + 2.f * across;
-        if (!best || score < bestScore) {
-            best = button;
-            bestScore = score;
+    // Nearest along the way, buttons off to the side counting as further: first among
+    // those within 45 degrees of the way, else anywhere ahead.
+    auto nearestAhead = [&](bool withinCone) -> Node* {
+        Node* best = nullptr;
+        float bestScore = 0.f;
+        for (Node* button : all) {
+            if (button == current) continue;
+            const Vec2 d = centreOf(button) - from;
+            const float along = d.x * direction.x + d.y * direction.y;
+            const float across = std::fabs(d.x * direction.y - d.y * direction.x);
+            if (along <= 1.f || (withinCone && across > along)) continue;
+            const float score = along + 2.f * across;
+            if (!best || score < bestScore) {
+                best = button;
+                bestScore = score;
+            }
         }
-    }
+        return best;
+    };
+    Node* best = nearestAhead(true);
+    if (!best) best = nearestAhead(false);
     if (best) focus(best);
 }
 

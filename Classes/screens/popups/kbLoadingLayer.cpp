@@ -19,6 +19,7 @@
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/KeyTap.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
@@ -237,8 +238,13 @@ void kbLoadingLayer::onTouchEnded(gb::Touch*) {
 
 bool kbLoadingLayer::onGameKey(gb::Key key, gb::KeyPhase phase) {
     if (key != gb::Key::Confirm && key != gb::Key::Fire) return false;
-    if (phase != gb::KeyPhase::Pressed || !onTouchBegan(nullptr)) return false;
-    onTouchEnded(nullptr);
+    if (phase != gb::KeyPhase::Pressed || !m_loaded) return false;
+    // The screen says "tap to play": the key plays, through the play button where the
+    // screen shows one.
+    if (m_loginButton)
+        gb::tapByKey(m_loginButton);
+    else
+        onTouchEnded(nullptr);
     return true;
 }
 
