@@ -13,12 +13,13 @@ TEST(Script, ParsesEveryKindOfStep) {
         {"back": true},
         {"dump": "d.json"},
         {"screenshot": "s.png"},
-        {"host": "nativeOnJavaCallLeaderBoard", "args": ["me", "", "120", "x", 1]}
+        {"host": "nativeOnJavaCallLeaderBoard", "args": ["me", "", "120", "x", 1]},
+        {"key": "lantern-3", "phase": "up"}
     ])";
     std::vector<ScriptStep> steps;
     std::string error;
     ASSERT_TRUE(parseScript(text, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].frames, 60);
     EXPECT_EQ(steps[1].kind, ScriptStep::Kind::Touch);
     EXPECT_EQ(steps[1].phase, gb::TouchPhase::Began);
@@ -33,6 +34,9 @@ TEST(Script, ParsesEveryKindOfStep) {
     EXPECT_EQ(steps[7].kind, ScriptStep::Kind::Host);
     EXPECT_EQ(steps[7].callback, "nativeOnJavaCallLeaderBoard");
     EXPECT_EQ(steps[7].arguments, (std::vector<std::string>{"me", "", "120", "x", "1"}));
+    EXPECT_EQ(steps[8].kind, ScriptStep::Kind::Key);
+    EXPECT_EQ(steps[8].key, gb::Key::Lantern3);
+    EXPECT_EQ(steps[8].keyPhase, gb::KeyPhase::Released);
     EXPECT_TRUE(parseScript("[]", steps, error));
     EXPECT_TRUE(steps.empty());
     ASSERT_TRUE(parseScript(R"([{"frames": 5184000}])", steps, error)) << error;
@@ -76,6 +80,12 @@ TEST(Script, RejectsABadScriptWithOneLineNamingTheStep) {
         {R"([{"tap":[1]}])", "steps[0]: \"tap\" must be an array of two numbers"},
         {R"([{"tap":[1,true]}])", "steps[0]: \"tap\" must be"},
         {R"([{"back":false}])", "steps[0]: \"back\" must be true"},
+        {R"([{"key":"jump","phase":"down"}])", "steps[0]: \"key\" must name a key"},
+        {R"([{"key":"back","phase":"down"}])", "steps[0]: \"key\" must name a key"},
+        {R"([{"key":3,"phase":"down"}])", "steps[0]: \"key\" must name a key"},
+        {R"([{"key":"fire"}])", "steps[0]: a \"key\" step needs \"phase\""},
+        {R"([{"key":"fire","phase":"held"}])", "steps[0]: a \"key\" step needs \"phase\""},
+        {R"([{"key":"fire","phase":"down","x":1}])", "steps[0]: unknown field \"x\""},
         {R"([{"dump":3}])", "steps[0]: \"dump\" must be a file name"},
         {R"([{"dump":"a","frames":1}])", "steps[0]: one step holds both"},
         {R"([{"frames":1,"x":2}])", "steps[0]: unknown field \"x\""},
