@@ -34,7 +34,20 @@ class SdlImageCodec : public ImageCodec {
             return false;
         }
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (!rw) {
+            error = SDL_GetError();
+            return false;
+        }
+        // Our images are PNG and JPEG; any other bytes never reach the decoders
+        // of the other formats SDL_image knows (one of which leaked on a file
+        // that only looked like an SVG).
+        const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+        if (!type) {
+            SDL_RWclose(rw);
+            error = "not a PNG or JPEG image";
+            return false;
+        }
+        SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, type);
         if (!surface) {
             error = IMG_GetError();
             return false;
