@@ -1,6 +1,7 @@
 #include "engine/render/ImageHeader.h"
 
 #include <cstring>
+#include <string>
 
 namespace gb {
 namespace {
@@ -57,6 +58,25 @@ bool readJpegSize(const std::vector<unsigned char>& b, uint32_t& width, uint32_t
 
 bool readImageSize(const std::vector<unsigned char>& bytes, uint32_t& width, uint32_t& height) {
     return readPngSize(bytes, width, height) || readJpegSize(bytes, width, height);
+}
+
+bool pngChunksFit(const std::vector<unsigned char>& bytes, std::string& error) {
+    uint32_t width = 0, height = 0;
+    if (!readPngSize(bytes, width, height)) return true;
+    // Each chunk: its length, its type, the data, a checksum; IEND ends the image.
+    size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const uint32_t length = bigEndian(&bytes[at], 4);
+        if (length > bytes.size() - at - 12) {
+            error = "a chunk of the PNG runs past the end of the file (" + std::to_string(length) +
+                    " bytes at " + std::to_string(at) + " of " + std::to_string(bytes.size()) + ")";
+            return false;
+        }
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    error = "the PNG ends before its last chunk";
+    return false;
 }
 
 }  // namespace gb

@@ -3,6 +3,7 @@
 // large for a texture is refused before its pixels take memory. Knows PNG and JPEG, the
 // formats of our assets.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace gb {
@@ -13,5 +14,10 @@ constexpr uint32_t kMaxTextureSide = 4096;
 
 // False when the bytes are not a PNG or JPEG header this can read.
 bool readImageSize(const std::vector<unsigned char>& bytes, uint32_t& width, uint32_t& height);
+
+// False, with the reason, for a PNG whose chunks do not fit in its bytes: the
+// decoder would spend minutes skipping a chunk that claims megabytes the file
+// does not have. True for anything that is not a PNG.
+bool pngChunksFit(const std::vector<unsigned char>& bytes, std::string& error);
 
 }  // namespace gb

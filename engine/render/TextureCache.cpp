@@ -46,6 +46,7 @@ bool decodeFile(const std::string& path, Image& image, std::string& error) {
     // A small file may declare an enormous image: refuse it before decoding.
     uint32_t width = 0, height = 0;
     if (readImageSize(bytes, width, height) && !fitsTexture(width, height, error)) return false;
+    if (!pngChunksFit(bytes, error)) return false;
     if (!codec->decode(bytes, image, error)) return false;
     if (image.empty()) {
         error = "image has no pixels";
