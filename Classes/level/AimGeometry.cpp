@@ -146,6 +146,12 @@ float shotStepPerFrame(float radius) {
     return metres / kMetresPerPoint;
 }
 
+gb::Vec2 launchPoint(const AimBoard& board, gb::Vec2 start, gb::Vec2 step) {
+    const float overlap = board.floor - (start.y + step.y);
+    if (overlap > 0.f) start.y += overlap + kFloorSlop;
+    return start;
+}
+
 AimPath flightPath(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction, bool bounce,
                    bool stopsAtWater) {
     AimPath path;
@@ -156,13 +162,8 @@ AimPath flightPath(const AimBoard& board, gb::Vec2 start, gb::Vec2 direction, bo
         path.stop = p;
         return path;
     }
-    // The shot leaves the cannon on the floor's edge: the world pushes it out
-    // of the floor in its first step, by the overlap and the world's slop.
-    const float overlap = board.floor - (p.y + step.y);
-    if (overlap > 0.f) {
-        p.y += overlap + kFloorSlop;
-        path.corners.push_back(p);
-    }
+    p = launchPoint(board, p, step);
+    if (p.y != start.y) path.corners.push_back(p);
     const auto touches = [&](gb::Vec2 q) {
         return cellNearSegment(board, board.bubbles, q, q, board.contact) ||
                (stopsAtWater && cellNearSegment(board, board.water, q, q, board.contact));

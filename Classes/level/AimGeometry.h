@@ -75,6 +75,10 @@ gb::Vec2 turnedAim(gb::Vec2 aim, float radians, float lowestY);
 gb::Vec2 unit(gb::Vec2 v);
 // The distance a shot of a bubble of `radius` flies in one world step.
 float shotStepPerFrame(float radius);
+// Where a shot fired from `start` with `step` a frame stands after the floor's
+// edge, running through the cannon, pushed it up in its first step (the
+// overlap and the world's slop); `start` itself when it rises clear of it.
+gb::Vec2 launchPoint(const AimBoard& board, gb::Vec2 start, gb::Vec2 step);
 // The shot's path along the unit `direction` from `start`: it leaves the
 // floor's edge, is mirrored at the side walls with `bounce` (ends at the
 // first one without), and stops at the first frame it touches a bubble

@@ -200,7 +200,7 @@ void Game::takeTurn(const LevelView& view) {
     const gb::Vec2 target = now.gun_spot + gb::Vec2{dir.x * reach, dir.y * reach};
     const gb::Vec2 touch = target + now.toTouch;
     // The landing is foreseen along the direction the game will take from that point.
-    const ShotPath path(*board, now.radius, now.gun_spot);
+    const ShotPath path(*board, now.gun_spot);
     const gb::Vec2 d = target - now.gun_spot;
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     m_expectedKey = path.land(gb::Vec2{d.x / len, d.y / len}).key;

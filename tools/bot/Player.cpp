@@ -28,7 +28,7 @@ int catsOn(const Board& board) {
 // Each cell the fan of aims reaches, with the aim in the middle of the
 // widest run of angles landing there (the safest way to hit it).
 std::map<int, float> reachableCells(const Board& board, const LevelView& view, float step) {
-    const ShotPath path(board, view.radius, view.gun_spot);
+    const ShotPath path(board, view.gun_spot);
     std::map<int, std::pair<int, int>> widest;  // key -> first index, length
     int runKey = -2, runStart = 0;
     const int count =

@@ -9,6 +9,7 @@
 
 #include "board/Board.h"
 #include "engine/base/Types.h"
+#include "level/AimGeometry.h"
 
 struct ShotLanding {
     int key = -1;   // the cell it takes; -1 when it finds none
@@ -20,8 +21,8 @@ struct ShotLanding {
 
 class ShotPath {
   public:
-    // `board` must outlive the path; `radius` is the configured bubble radius.
-    ShotPath(const Board& board, float radius, gb::Vec2 gun);
+    // `board` must outlive the path; it is read as it stands now.
+    ShotPath(const Board& board, gb::Vec2 gun);
 
     // The landing of a shot fired along the unit `direction`.
     ShotLanding land(gb::Vec2 direction) const;
@@ -33,6 +34,10 @@ class ShotPath {
 
   private:
     const Board& m_board;
-    float m_radius;
+    // The aim line's view of the board and the flight's measures; its
+    // bubbles stop a shot at the contact distance.
+    AimBoard m_walls;
+    // Where the shot's centre turns at the walls and stops at the ceiling.
+    gb::Rect m_inner;
     gb::Vec2 m_gun;
 };
