@@ -11,6 +11,7 @@
 namespace gb {
 class Scene;
 }
+class EditorSession;
 class GameConfig;
 enum class PayRefusal;
 class wmAutoFitControl;
@@ -57,6 +58,10 @@ struct Navigator {
     std::function<void(int level)> openMapAtLevel;
     std::function<void()> openLevel;
     std::function<gb::Scene*()> buildMapScene;
+    // The level editor at level `number` (1-based; past 60 the player's own).
+    std::function<void(int number)> openEditor;
+    // The editing session, while there is one.
+    std::function<EditorSession*()> editorSession;
 
     // Popups.
     std::function<void(const TutorialData&)> openGuide;

@@ -6,6 +6,8 @@
 enum PopupTag : int {
     kPauseLayerTag = 111,
     kStartLayerTag = 112,
+    // The level editor's screen (a scene of its own, not a popup).
+    kEditorLayerTag = 210,
     kFinishLayerTag = 113,
     kGuideLayerTag = 116,
     kShoopLayerTag = 117,

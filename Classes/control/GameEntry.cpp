@@ -7,6 +7,7 @@
 #include "control/kbMainControl.h"
 #include "profile/GlobalData.h"
 #include "control/ScreenStateDump.h"
+#include "screens/editor/EditorDump.h"
 #include "screens/map/kbStartScene.h"
 #include "screens/popups/PayNotice.h"
 #include "engine/audio/AudioEngine.h"
@@ -67,6 +68,7 @@ bool gameLaunch() {
     ScreenStateDump::registerSections();
     LevelDump::registerSection();
     kbStartScene::registerDumpSection();
+    EditorDump::registerSection();
     GameInit();
     watchSaving();
     return true;
@@ -99,6 +101,16 @@ bool GameStartLevel(int number) {
     }
     control->getConfig()->setCurrentLevel(number - 1);
     return control->toGameScene();
+}
+
+bool GameOpenEditor(int number) {
+    kbMainControl* control = kbMainControl::getInst();
+    if (!control || number < 1 || number > kMostEditedLevel) {
+        gb::log("GameOpenEditor: no level %d to edit", number);
+        return false;
+    }
+    control->toEditorScene(number);
+    return true;
 }
 
 void GameUnit() {

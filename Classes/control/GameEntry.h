@@ -17,5 +17,12 @@ void GameInit();
 // False, logged, for a number out of range or before the controller exists.
 bool GameStartLevel(int number);
 
+// The highest level number the editor takes: the shipped 60 and the
+// player's own past them.
+constexpr int kMostEditedLevel = 999;
+// Opens the level editor at level `number` (1..999). False, logged, out of
+// range or before the controller exists.
+bool GameOpenEditor(int number);
+
 // Deletes the controller, if any.
 void GameUnit();

@@ -5,6 +5,7 @@
 #include "common/PopupTags.h"
 #include "common/RunningScene.h"
 #include "common/wmAutoFitControl.h"
+#include "editing/EditorSession.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -14,6 +15,7 @@
 #include "level/GameLayer.h"
 #include "profile/GameConfig.h"
 #include "profile/Wallet.h"
+#include "screens/editor/EditorLayer.h"
 #include "screens/finish/GameFinishLayer.h"
 #include "screens/map/kbStartScene.h"
 #include "screens/popups/NewPropOwnedLayer.h"
@@ -50,13 +52,18 @@ void kbMainControl::fillNavigator() {
     n.currentConfig = [this] { return m_config.get(); };
     n.screenFit = [this] { return m_autoFit.get(); };
     n.runningLevelCalls = [this] { return m_gameLayer ? m_gameLayer->popupCalls() : LevelCalls(); };
-    n.openMap = [this] { toStartScene(); };
+    n.openMap = [this] {
+        if (!leaveTrial()) toStartScene();
+    };
     n.openMapAtLevel = [this](int level) {
+        if (leaveTrial()) return;
         toStartScene();
         if (kbStartScene::instance) kbStartScene::instance->delayStarMission(level);
     };
     n.openLevel = [this] { toGameScene(); };
     n.buildMapScene = [this] { return createStartScene(); };
+    n.openEditor = [this](int number) { toEditorScene(number); };
+    n.editorSession = [this] { return m_editor.get(); };
     n.openGuide = [this](const TutorialData& data) { addGuideLayer(data); };
     n.shownGuideId = [this] { return getGuidingId(); };
     n.openShop = [this](ShopViewType view, int a, int b) { addShoopLayer(view, a, b); };
@@ -111,6 +118,41 @@ bool kbMainControl::toGameScene() {
     }
     gb::Director::getInstance()->replaceScene(createGameScene());
     return true;
+}
+
+void kbMainControl::toEditorScene(int number) {
+    if (m_config) m_config->endTrial();
+    if (!m_editor || m_editor->number() != number)
+        m_editor = EditorSession::open(number, m_config.get());
+    gb::Director::getInstance()->replaceScene(createEditorScene());
+}
+
+void kbMainControl::toEditorTrial() {
+    if (!m_editor || !m_config) return;
+    m_config->startTrial(m_editor->level());
+    toGameScene();
+}
+
+bool kbMainControl::leaveTrial() {
+    if (!m_config || !m_config->inTrial() || !m_editor) return false;
+    toEditorScene(m_editor->number());
+    return true;
+}
+
+gb::Scene* kbMainControl::createEditorScene() {
+    m_gameScene = nullptr;
+    m_gameLayer = nullptr;
+    gb::Scene* scene = gb::Scene::create();
+    EditorLayer::Hooks hooks;
+    hooks.testPlay = [this] { toEditorTrial(); };
+    hooks.openLevel = [this](int number) { toEditorScene(number); };
+    hooks.leave = [this] {
+        m_editor.reset();
+        toStartScene();
+    };
+    if (EditorLayer* layer = EditorLayer::create(m_editor, hooks))
+        scene->addChild(layer, 0, kEditorLayerTag);
+    return scene;
 }
 
 std::unique_ptr<GameConfig> kbMainControl::createConfig() {

@@ -17,6 +17,7 @@ class Node;
 class Scene;
 }  // namespace gb
 
+class EditorSession;
 class GuideLayer;
 class NewPropOwnedLayer;
 class SettingLayer;
@@ -63,6 +64,11 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     void toStartScene();
     // False (logged) when the current level cannot be played; the scene stays.
     bool toGameScene();
+    // The editor at level `number`, keeping the session when it is that level's.
+    void toEditorScene(int number);
+    // The edited board played in the level scene; leaving it returns to the editor.
+    void toEditorTrial();
+    EditorSession* getEditorSession() const { return m_editor.get(); }
 
     kbGameLayer* getGameLayer() const { return m_gameLayer; }
     gb::Scene* getGameScene() const { return m_gameScene; }
@@ -106,4 +112,11 @@ class kbMainControl : public kbGameJaveCallbackInterface {
     size_t m_droppedNeighbours = 0;    // since the list was last cleared
     gb::Scene* m_gameScene = nullptr;  // owned by the director
     Navigator m_navigator;
+    // Shared with the editor's screen while it runs.
+    std::shared_ptr<EditorSession> m_editor;
+
+  private:
+    gb::Scene* createEditorScene();
+    // Where a level's way back to the map leads: the editor after a trial.
+    bool leaveTrial();
 };

@@ -4,39 +4,6 @@
 #include "engine/base/Log.h"
 #include "engine/sprites/Sprite.h"
 
-namespace {
-
-struct ChainArt {
-    float rotation;
-    gb::Vec2 armOffset;
-    gb::Vec2 knobOffset;
-    gb::Vec2 linkOffset;
-};
-
-ChainArt chainArtFor(int direction) {
-    switch (direction) {
-        case DIRECTION_RIGHT:
-            return {0.f, {10.f, 0.f}, {20.f, 0.f}, {-10.f, 0.f}};
-        case DIRECTION_LEFT:
-            return {180.f, {-10.f, 0.f}, {20.f, 0.f}, {10.f, 0.f}};
-        case DIRECTION_UP_RIGHT:
-            return {-60.f, {5.f, 10.f}, {15.f, -2.f}, {-5.f, -10.f}};
-        case DIRECTION_UP_LEFT:
-            return {240.f, {-5.f, 10.f}, {15.f, 0.f}, {5.f, -10.f}};
-        case DIRECTION_DOWN_RIGHT:
-            return {60.f, {5.f, -10.f}, {15.f, 0.f}, {-5.f, 10.f}};
-        default:
-            return {120.f, {-5.f, -10.f}, {15.f, -2.f}, {5.f, 10.f}};  // down-left
-    }
-}
-
-gb::Vec2 centreOf(gb::Node* node) {
-    const gb::Size size = node->getContentSize();
-    return gb::Vec2{size.width / 2, size.height / 2};
-}
-
-}  // namespace
-
 void BoardView::dispose(std::unique_ptr<bubble> b) {
     if (!b) return;
     b->removeB2Body();
@@ -75,21 +42,15 @@ void BoardView::drawLock(int key) {
     if (lock->m_sprite) {
         if (lock->m_sprite->getParent())
             lock->m_sprite->getParent()->reorderChild(lock->m_sprite, -3);
-        gb::Sprite* head = createFrameSprite("lock0.png");
-        head->setPosition(centreOf(lock->m_sprite));
-        lock->m_sprite->addChild(head, 10);
+        addLockHead(lock->m_sprite);
     }
     for (int direction : directionsOfLockGroup(lock->m_chainState / 10 - 100)) {
-        drawLockArm(lock, direction);
-        const ChainArt art = chainArtFor(direction);
+        if (lock->m_sprite) addLockArm(lock->m_sprite, direction);
         const std::vector<int> pieces = m_board.chainPiecesOf(key, direction);
         for (size_t i = 0; i < pieces.size(); ++i) {
             bubble* piece = drawnAt(pieces[i]);
             if (!piece->m_sprite) continue;
-            gb::Sprite* link = createFrameSprite("lock2.png");
-            link->setRotation(art.rotation);
-            link->setPosition(centreOf(piece->m_sprite) + art.linkOffset);
-            piece->m_sprite->addChild(link);
+            addChainLink(piece->m_sprite, direction);
             // Pieces of these lines overlap their upper neighbours; stack them.
             if (direction == DIRECTION_UP_LEFT || direction == DIRECTION_UP_RIGHT ||
                 direction == DIRECTION_LEFT) {
@@ -98,18 +59,6 @@ void BoardView::drawLock(int key) {
             }
         }
     }
-}
-
-void BoardView::drawLockArm(bubble* lock, int direction) {
-    if (!lock->m_sprite) return;
-    const ChainArt art = chainArtFor(direction);
-    gb::Sprite* arm = createFrameSprite("lock1.png");
-    arm->setRotation(art.rotation);
-    arm->setPosition(centreOf(lock->m_sprite) + art.armOffset);
-    lock->m_sprite->addChild(arm);
-    gb::Sprite* knob = createFrameSprite("lock1_0.png");
-    knob->setPosition(centreOf(arm) + art.knobOffset);
-    arm->addChild(knob);
 }
 
 void BoardView::playBursts(const TurnResult& result) {

@@ -54,7 +54,6 @@ class BoardView {
 
   private:
     bubble* drawnAt(int key) const { return asBubble(m_board.cell(key)); }
-    void drawLockArm(bubble* lock, int direction);
 
     Board& m_board;
     gb::Node* m_layer;

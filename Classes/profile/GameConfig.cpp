@@ -233,9 +233,7 @@ void GameConfig::readLevelData() {
         }
         if (element && !element->isNull()) {
             if (element->isObject()) {
-                readLevelFields(*element, level);
-                const Json::Value& grid = JsonFile::member(*element, "targetGrids");
-                if (!grid.isNull()) readGrid(grid, m_col, level);
+                readLevelRecord(*element, m_col, level);
             } else {
                 gb::log("%s: level %d is not an object; it keeps its defaults", kConfigFile, i + 1);
             }
@@ -258,6 +256,8 @@ void GameConfig::checkLevels() {
 }
 
 bool GameConfig::isLevelPlayable(int index) const {
+    if (m_trial && index == m_trial->index)
+        return m_boardFaults.empty() && LevelCheck(m_col).faultsOf(*m_trial).empty();
     if (index < 0 || index >= static_cast<int>(m_levelFaults.size())) return false;
     return m_boardFaults.empty() && m_levelFaults[index].empty();
 }
@@ -292,7 +292,24 @@ int GameConfig::readTutorialData() {
     return static_cast<int>(m_tutorials.size());
 }
 
+void GameConfig::readLevelRecord(const Json::Value& record, int columns, LevelData& level) {
+    readLevelFields(record, level);
+    const Json::Value& grid = JsonFile::member(record, "targetGrids");
+    if (!grid.isNull()) readGrid(grid, columns, level);
+}
+
+void GameConfig::startTrial(const LevelData& level) {
+    m_trial = std::make_unique<LevelData>(level);
+    m_currentLevel = level.index;
+}
+
+void GameConfig::endTrial() {
+    m_trial.reset();
+    m_currentLevel = std::min(m_currentLevel, kLevelCount - 1);
+}
+
 LevelData* GameConfig::getLevelData(int index, int kind) {
+    if (m_trial && index == m_trial->index) return m_trial.get();
     if (index < 0 || index >= static_cast<int>(m_levels.size())) return nullptr;
     return &m_levels[index];
 }
@@ -327,6 +344,12 @@ void GameConfig::setPassedData(int level, int score, int stars, bool unlockNext)
 }
 
 bool GameConfig::storeWin(int level, int score, int stars) {
+    // A level tried in the editor earns nothing and opens nothing.
+    if (m_trial) {
+        m_powerReward = false;
+        m_lastWinGold = 0;
+        return true;
+    }
     if (!isLevelPlayable(level)) {
         // An empty or broken board "wins" at once: that must not open the next
         // level or pay gold.

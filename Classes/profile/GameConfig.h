@@ -4,6 +4,7 @@
 // sign-in state and the sprite-frame lists to pre-load; the board's grid size;
 // the 60 levels with the player's progress on them, the board constants and the
 // tutorial records.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,18 @@ class GameConfig {
     void readLevelData();
     int readTutorialData();
 
-    // The shared record (not a copy); null outside 0..59.
+    // The shared record (not a copy); null outside 0..59. While a trial is on,
+    // the trial's record for its index.
     LevelData* getLevelData(int index, int kind = 0);
+    // One level record of the file's "level" array into `level` (its index
+    // and progress untouched), with grids of `columns` columns.
+    static void readLevelRecord(const Json::Value& record, int columns, LevelData& level);
+
+    // A trial: the editor plays a record it holds (any index, also past the
+    // shipped levels) as the current level; a trial's end stores no progress.
+    void startTrial(const LevelData& level);
+    void endTrial();
+    bool inTrial() const { return m_trial != nullptr; }
     float getBubbleRadius() const { return m_bubbleRadius; }
     // Whether the level passed the level check on load (with readable board
     // constants); a level that did not is never started, and a win of it is
@@ -109,6 +120,7 @@ class GameConfig {
     int m_previousScore = 0;
     float m_bubbleRadius = 0.0f;
     std::vector<LevelData> m_levels;
+    std::unique_ptr<LevelData> m_trial;
     std::vector<TutorialData> m_tutorials;
     // Until the file is read nothing can be played.
     std::vector<LevelFault> m_boardFaults{LevelFault{"", "no configuration was read"}};

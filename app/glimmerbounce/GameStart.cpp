@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "control/GameEntry.h"
+#include "editing/EditorPlaces.h"
 #include "HostEntry.h"
 #include "Launch.h"
 #include "engine/director/Director.h"
@@ -25,6 +27,20 @@ void setUpServices(const RunOptions& options) {
     gb::Clock::useVirtual(options.hasClock ? options.clockStart : gb::Clock::nowSeconds());
     gb::FileUtils::instance().setRoots(options.assetRoots);
     gb::SettingsStore::instance().open(options.dataDirectory);
+}
+
+// Shipped levels are saved only by --edit, into the given source tree or the
+// one this program was built from, when it is there.
+void setUpEditor(const RunOptions& options) {
+    EditorPlaces& places = EditorPlaces::current();
+    places.dataFolder = options.dataDirectory;
+    places.proofWaitsForGames = options.headless;
+    places.sourceTree.clear();
+    if (options.edit == 0) return;
+    const std::string tree = options.sourceTree.empty() ? GB_SOURCE_TREE : options.sourceTree;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::path(tree) / "assets/res/config", ec))
+        places.sourceTree = tree;
 }
 
 void setUpDirector(const RunOptions& options) {
@@ -57,8 +73,10 @@ bool loadRunScript(const RunOptions& given, std::vector<ScriptStep>& steps, RunO
 void startGame(const RunOptions& options) {
     setUpServices(options);
     setUpDirector(options);
+    setUpEditor(options);
     launch();
     if (options.level > 0) GameStartLevel(options.level);
+    if (options.edit > 0) GameOpenEditor(options.edit);
 }
 
 void stopGame() {

@@ -37,7 +37,8 @@ const char* usageText() {
     return "usage: glimmerbounce [--headless] [--data DIR] [--assets DIR]... [--seed N]\n"
            "                     [--clock UNIX_SECONDS] [--size WxH] [--script FILE] [--record "
            "FILE]\n"
-           "                     [--level N] [--renderer gles|software|sdl]\n";
+           "                     [--level N | --edit N [--source DIR]] [--renderer "
+           "gles|software|sdl]\n";
 }
 
 std::string defaultDataDirectory(const char* xdgDataHome, const char* home) {
@@ -131,6 +132,19 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::s
                 return false;
             }
             chosenRenderer = true;
+        } else if (arg == "--edit") {
+            if (!value(v)) return false;
+            if (!parseInteger(v, 1, 999, n)) {
+                error = "--edit needs a level number from 1 to 999, not \"" + v + "\"";
+                return false;
+            }
+            o.edit = static_cast<int>(n);
+        } else if (arg == "--source") {
+            if (!value(o.sourceTree)) return false;
+            if (o.sourceTree.empty()) {
+                error = "--source needs a folder, not \"\"";
+                return false;
+            }
         } else if (arg == "--record") {
             if (!value(o.recordFile)) return false;
         } else {
@@ -151,6 +165,10 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& options, std::s
             error = "no data directory: set HOME or XDG_DATA_HOME, or give --data DIR";
             return false;
         }
+    }
+    if (o.level > 0 && o.edit > 0) {
+        error = "--level and --edit cannot be given together";
+        return false;
     }
     o.assetRoots.push_back(executableDirectory(argc > 0 ? argv[0] : nullptr) + "/assets");
     options = o;

@@ -22,6 +22,10 @@ struct RunOptions {
     int level = 0;           // 1..60: start this level directly; 0: the title
     // --renderer, else GB_RENDERER; Default draws as the run always has.
     gb::RendererChoice renderer = gb::RendererChoice::Default;
+    int edit = 0;            // 1..999: open the level editor at this level
+    // The source tree --edit saves shipped levels into; empty: the tree the
+    // executable was built from, when it is there.
+    std::string sourceTree;
 };
 
 // Parses argv; the default data directory and the built-in asset root (<exe dir>/assets,

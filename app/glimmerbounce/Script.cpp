@@ -116,7 +116,9 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     for (const char* k : kKinds) {
         if (!v.isMember(k)) continue;
         // The header step may name the frame size beside the seed.
-        if (kind == "seed" && (std::string(k) == "size" || std::string(k) == "level")) continue;
+        if (kind == "seed" &&
+            (std::string(k) == "size" || std::string(k) == "level" || std::string(k) == "edit"))
+            continue;
         if (!kind.empty()) {
             error = "one step holds both \"" + kind + "\" and \"" + k + "\"";
             return false;
@@ -131,7 +133,7 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
     std::vector<std::string> allowed{kind};
     if (kind == "touch") allowed = {"touch", "x", "y", "id"};
     if (kind == "tap") allowed = {"tap", "id"};
-    if (kind == "seed") allowed = {"seed", "clock", "size", "level"};
+    if (kind == "seed") allowed = {"seed", "clock", "size", "level", "edit"};
     if (kind == "host") allowed = {"host", "args"};
     if (kind == "key") allowed = {"key", "phase"};
     for (const auto& name : v.getMemberNames()) {
@@ -196,6 +198,14 @@ bool parseStep(const Json::Value& v, ScriptStep& step, std::string& error) {
                 return false;
             }
             step.level = v["level"].asInt();
+        }
+        if (v.isMember("edit")) {
+            if (!v["edit"].isInt() || v["edit"].asInt() < 1 || v["edit"].asInt() > 999 ||
+                step.level > 0) {
+                error = "\"edit\" must be a level number from 1 to 999, without \"level\"";
+                return false;
+            }
+            step.edit = v["edit"].asInt();
         }
     } else if (kind == "size") {
         step.kind = ScriptStep::Kind::Size;
@@ -275,7 +285,10 @@ void applyRecordedStart(const std::vector<ScriptStep>& steps, RunOptions& option
     if (!options.hasSeed) options.seed = static_cast<long>(steps.front().seed);
     if (!options.hasClock) options.clockStart = steps.front().clockStart;
     options.hasSeed = options.hasClock = true;
-    if (options.level == 0) options.level = steps.front().level;
+    if (options.level == 0 && options.edit == 0) {
+        options.level = steps.front().level;
+        options.edit = steps.front().edit;
+    }
     if (!options.hasSize && steps.front().width > 0) {
         options.frameWidth = steps.front().width;
         options.frameHeight = steps.front().height;

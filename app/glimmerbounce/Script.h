@@ -35,6 +35,7 @@ struct ScriptStep {
     int64_t clockStart = 0;
     int width = 0, height = 0;           // Size; Start: the frame size, 0 when not recorded
     int level = 0;                       // Start: the level the session started in directly, 0 none
+    int edit = 0;                        // Start: the level the session edited (--edit), 0 none
     std::string callback;                // Host: a native callback's name and its arguments as
     std::vector<std::string> arguments;  // text (ints in decimal)
 };

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "BackgroundProof.h"
 #include "Options.h"
 #include "Runner.h"
 
@@ -14,5 +15,8 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    // The editor proves a level with the bot beside this program.
+    EditorPlaces::current().proof = backgroundProofHooks(
+        executableDirectory(argc > 0 ? argv[0] : nullptr) + "/glimmerbounce-bot");
     return runGame(options);
 }

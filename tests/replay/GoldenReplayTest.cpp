@@ -30,7 +30,7 @@ using Dumps = std::map<std::string, Json::Value>;
 // The members of a dump that show the game. The others (log text, frame and
 // time counters, the render and audio records, the scene tree) describe how
 // the frame was made; comparing them would fail on a reworded log line.
-const char* const kGameMembers[] = {"game", "finish", "map", "shop", "guide", "settings"};
+const char* const kGameMembers[] = {"game", "finish", "map", "shop", "guide", "settings", "editor"};
 
 Json::Value gameMembers(const Json::Value& dump) {
     Json::Value kept(Json::objectValue);
@@ -336,5 +336,5 @@ INSTANTIATE_TEST_SUITE_P(Scripts, GoldenReplay,
                          ::testing::Values("title_map_ad", "level_shots", "skill_red",
                                            "skill_whirlwind", "skill_row_column", "animal_penguin",
                                            "animal_lion", "animal_cat", "level_lose", "level_win",
-                                           "props", "way_round", "way_win",
-                                           "fresh_levels_1_and_2"));
+                                           "props", "way_round", "way_win", "fresh_levels_1_and_2",
+                                           "editor_session"));

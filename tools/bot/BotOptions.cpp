@@ -45,6 +45,8 @@ bool parseBotOptions(int argc, const char* const* argv, BotOptions& o, std::stri
             o.help = true;
         } else if (arg == "--no-props") {
             o.props = false;
+        } else if (arg == "--stream") {
+            o.stream = true;
         } else if (arg == "--levels") {
             if (!value(v)) return false;
             if (!parseRange(v, o.firstLevel, o.lastLevel)) {
@@ -101,6 +103,7 @@ const char* botUsage() {
            "  --jobs N         games at once, one process each (default: the cores)\n"
            "  --player P       greedy, careful or both (default careful)\n"
            "  --no-props       keep off the props\n"
+           "  --stream         print each game's result line as soon as it is played\n"
            "  --report DIR     write games-<player>.tsv, levels.md and levels.png there\n"
            "  --aim-truth N    try N random aims on each of three boards a level (at the\n"
            "                   start, after 4 and after 8 shots) against the flight, and\n"

@@ -10,6 +10,8 @@ struct BotOptions {
     std::string reportFolder;
     std::vector<std::string> players{"careful"};
     bool props = true;
+    // Each game's result line on the standard output as soon as it is played.
+    bool stream = false;
     std::string sheetFile;
     // Try random aims against the flight instead of playing: this many on
     // each board (0: play).

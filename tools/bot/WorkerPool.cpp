@@ -60,7 +60,8 @@ class Progress {
 
 }  // namespace
 
-std::vector<GameResult> WorkerPool::run(const std::vector<GameOrder>& games) {
+std::vector<GameResult> WorkerPool::run(const std::vector<GameOrder>& games,
+                                        const std::function<void(const GameResult&)>& played) {
     std::vector<GameResult> results(games.size());
     std::map<pid_t, Running> running;
     size_t next = 0, done = 0, won = 0;
@@ -124,6 +125,7 @@ std::vector<GameResult> WorkerPool::run(const std::vector<GameOrder>& games) {
                 ++done;
                 won += result.won ? 1 : 0;
                 progress.show(done, won, result);
+                if (played) played(result);
                 running.erase(pid);
                 break;
             }

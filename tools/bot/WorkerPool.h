@@ -15,7 +15,9 @@ class WorkerPool {
     explicit WorkerPool(int jobs) : m_jobs(jobs < 1 ? 1 : jobs) {}
     // The results in the order of `games`; a child that died gives a result
     // that was not played.
-    std::vector<GameResult> run(const std::vector<GameOrder>& games);
+    // `played`, when given, hears each result as its game ends.
+    std::vector<GameResult> run(const std::vector<GameOrder>& games,
+                                const std::function<void(const GameResult&)>& played = nullptr);
 
   private:
     int m_jobs;

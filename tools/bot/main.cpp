@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "AimTruthReport.h"
 #include "BotOptions.h"
@@ -112,7 +113,14 @@ int main(int argc, char** argv) {
             }
         const auto start = std::chrono::steady_clock::now();
         const double cpuBefore = childrenCpuSeconds();
-        const std::vector<GameResult> results = WorkerPool(options.jobs).run(games);
+        std::function<void(const GameResult&)> stream;
+        if (options.stream)
+            stream = [](const GameResult& r) {
+                std::printf("%s\n", r.toLine().c_str());
+                std::fflush(stdout);
+            };
+        const std::vector<GameResult> results = WorkerPool(options.jobs).run(games, stream);
+        if (options.stream) continue;
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         int won = 0;

@@ -1,0 +1,6 @@
+#include "editing/EditorPlaces.h"
+
+EditorPlaces& EditorPlaces::current() {
+    static EditorPlaces places;
+    return places;
+}
