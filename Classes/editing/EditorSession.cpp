@@ -125,23 +125,16 @@ void EditorSession::endStroke() {
 
 bool EditorSession::setField(LevelField field, double value) {
     const LevelFieldInfo& info = levelFieldInfo(field);
-    std::string problem = LevelRules::fieldProblem(field, value);
-    LevelData changed = m_level;
-    setFieldValue(changed, field, value);
-    if (problem.empty() && field == LevelField::Rows) {
-        changed.targetGrids.resize(static_cast<size_t>(changed.totalLineNum),
-                                   std::vector<int>(static_cast<size_t>(m_columns), 0));
-    }
-    if (problem.empty() &&
-        !(changed.level_star1 < changed.level_star2 && changed.level_star2 < changed.level_star3))
-        problem = "the star thresholds must rise: 1 star < 2 stars < 3 stars";
-    if (problem.empty() &&
-        !(changed.coin_star1 <= changed.coin_star2 && changed.coin_star2 <= changed.coin_star3))
-        problem = "the gold must not fall from 1 star to 3 stars";
+    const std::string problem = LevelRules::fieldProblem(m_level, field, value, m_columns);
     if (!problem.empty()) {
         say(problem, true);
         return false;
     }
+    LevelData changed = m_level;
+    setFieldValue(changed, field, value);
+    if (field == LevelField::Rows)
+        changed.targetGrids.resize(static_cast<size_t>(changed.totalLineNum),
+                                   std::vector<int>(static_cast<size_t>(m_columns), 0));
     if (fieldValue(changed, field) == fieldValue(m_level, field)) return false;
     m_history.record(m_level);
     m_level = std::move(changed);

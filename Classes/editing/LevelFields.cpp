@@ -4,26 +4,22 @@
 
 namespace {
 
-// A board holds at most this many rows of a level: the rows above the dead
-// line with room left to shoot into.
-constexpr double kMostRows = 20;
-
 const LevelFieldInfo kFields[kLevelFieldCount] = {
-    {LevelField::Moves, "targetbubble", "moves", 1, 99, 1, false},
-    {LevelField::Star1, "level_star1", "1 star", 1, 999999, 100, false},
-    {LevelField::Star2, "level_star2", "2 stars", 1, 999999, 100, false},
-    {LevelField::Star3, "level_star3", "3 stars", 1, 999999, 100, false},
-    {LevelField::Gold1, "coin_star1", "gold 1", 0, 9999, 5, false},
-    {LevelField::Gold2, "coin_star2", "gold 2", 0, 9999, 5, false},
-    {LevelField::Gold3, "coin_star3", "gold 3", 0, 9999, 5, false},
-    {LevelField::BombFill, "bombFill", "bomb fill", 0, 1, 0.05, true},
-    {LevelField::RowFill, "horzFill", "row fill", 0, 1, 0.05, true},
-    {LevelField::ColumnFill, "snakeFill", "column fill", 0, 1, 0.05, true},
-    {LevelField::WhirlwindFill, "fireFill", "whirl fill", 0, 1, 0.05, true},
-    {LevelField::SpecialType, "specialType", "special", 0, 3, 1, false},
-    {LevelField::ForcedFirst, "forcedFirstBubble", "1st bubble", 0, 7, 1, false},
-    {LevelField::ForcedSecond, "forcedSecondBubble", "2nd bubble", 0, 7, 1, false},
-    {LevelField::Rows, "totalLineNum", "rows", 1, kMostRows, 1, false},
+    {LevelField::Moves, "targetbubble", "moves", 1, false},
+    {LevelField::Star1, "level_star1", "1 star", 100, false},
+    {LevelField::Star2, "level_star2", "2 stars", 100, false},
+    {LevelField::Star3, "level_star3", "3 stars", 100, false},
+    {LevelField::Gold1, "coin_star1", "gold 1", 5, false},
+    {LevelField::Gold2, "coin_star2", "gold 2", 5, false},
+    {LevelField::Gold3, "coin_star3", "gold 3", 5, false},
+    {LevelField::BombFill, "bombFill", "bomb fill", 0.05, true},
+    {LevelField::RowFill, "horzFill", "row fill", 0.05, true},
+    {LevelField::ColumnFill, "snakeFill", "column fill", 0.05, true},
+    {LevelField::WhirlwindFill, "fireFill", "whirl fill", 0.05, true},
+    {LevelField::SpecialType, "specialType", "special", 1, false},
+    {LevelField::ForcedFirst, "forcedFirstBubble", "1st bubble", 1, false},
+    {LevelField::ForcedSecond, "forcedSecondBubble", "2nd bubble", 1, false},
+    {LevelField::Rows, "totalLineNum", "rows", 1, false},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The fields of a level record a designer sets by hand, each with its name in
-// the configuration file, its range and the step one press of the panel's
-// arrows moves it by. The one table the editor's panel, its checks and its
-// dump read.
+// the configuration file and the step one press of the panel's arrows moves
+// it by (their ranges are the configuration's check, profile/LevelCheck). The
+// one table the editor's panel, its refusals and its dump read.
 #include <string>
 
 #include "profile/LevelData.h"
@@ -29,7 +29,6 @@ struct LevelFieldInfo {
     LevelField field;
     const char* key;    // its name in the configuration file
     const char* label;  // as the panel shows it
-    double least, most;
     double step;
     bool fraction;  // a fill from 0 to 1; the others are whole numbers
 };

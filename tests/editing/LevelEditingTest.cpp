@@ -65,9 +65,9 @@ TEST(LevelRules, RefusesBoardsTheGameCannotPlayAsDrawn) {
         const char* refusal;  // part of the message; null when sound
     } cases[] = {
         {"a sound board", 0, 0, 3, nullptr},
-        {"a chain piece no lock holds", 1, 0, 1112, "held by no lock"},
-        {"a lock pointing left from column 0", 1, 0, 1022, "runs off the board"},
-        {"a lock pointing up from row 0", 0, 1, 1032, "runs off the board"},
+        {"a chain piece no lock holds", 1, 0, 1112, "hangs from no lock"},
+        {"a lock pointing left from column 0", 1, 0, 1022, "off the board"},
+        {"a lock pointing up from row 0", 0, 1, 1032, "off the board"},
     };
     for (const Case& c : cases) {
         LevelData level = smallLevel();
@@ -82,6 +82,12 @@ TEST(LevelRules, RefusesBoardsTheGameCannotPlayAsDrawn) {
     LevelData noCat = smallLevel();
     noCat.targetGrids[0][4] = 2;
     EXPECT_NE(LevelRules::levelProblem(noCat, kColumns).find("no cat"), std::string::npos);
+    LevelData onWall = smallLevel();
+    onWall.targetGrids[1][kColumns - 1] = 3;
+    EXPECT_NE(LevelRules::levelProblem(onWall, kColumns).find("wall"), std::string::npos);
+    LevelData fallingStars = smallLevel();
+    fallingStars.level_star2 = fallingStars.level_star3;
+    EXPECT_NE(LevelRules::levelProblem(fallingStars, kColumns).find("rise"), std::string::npos);
 
     // A lock with its chain piece beside it, the way its arm runs, is held.
     LevelData chained = smallLevel();
@@ -104,7 +110,8 @@ TEST(EditorSession, RefusesBadEditsWithAMessageAndKeepsTheLevel) {
         const char* what;
         std::function<bool()> edit;
     } refusals[] = {
-        {"no moves", [&] { return session.setField(LevelField::Moves, 0); }},
+        {"one move", [&] { return session.setField(LevelField::Moves, 1); }},
+        {"half a move", [&] { return session.setField(LevelField::Moves, 20.5); }},
         {"a fill above 1", [&] { return session.setField(LevelField::BombFill, 1.5); }},
         {"1 star above 2 stars", [&] { return session.setField(LevelField::Star1, 1500); }},
         {"gold falling", [&] { return session.setField(LevelField::Gold3, 5); }},
@@ -198,6 +205,9 @@ TEST(LevelStore, SavesIntoTheSourceTreeAndRefusesWithoutWriting) {
     noCat.targetGrids[0][4] = 2;
     EXPECT_FALSE(LevelStore::save(noCat, 3, kColumns, tree.path(), "", message));
     EXPECT_NE(message.find("no cat"), std::string::npos);
+    LevelData unknownCode = level;
+    unknownCode.targetGrids[2][2] = 99;
+    EXPECT_FALSE(LevelStore::save(unknownCode, 3, kColumns, tree.path(), "", message));
     EXPECT_FALSE(LevelStore::save(level, 4, kColumns, "", tree.path(), message));
     EXPECT_NE(message.find("--edit"), std::string::npos);
     EXPECT_EQ(readAll(tree / "assets/res/config"), savedConfig);
