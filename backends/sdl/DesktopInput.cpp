@@ -94,10 +94,12 @@ bool controllerKey(Uint8 button, Key& key) {
     }
 }
 
-// Sources of held keys: keyboard scancodes below 1 << 20, a controller's buttons and
-// stick directions above, by its instance id.
+// Sources of held keys: keyboard key codes below 1 << 32 (a key's code is the same in its
+// down and up events, where a scancode may be unknown), a controller's buttons and stick
+// directions above, by its instance id.
+constexpr int kControllerShift = 32;
 int64_t controllerSource(SDL_JoystickID instance, int part) {
-    return ((int64_t(instance) + 1) << 20) + part;
+    return ((int64_t(instance) + 1) << kControllerShift) + part;
 }
 constexpr int kAxisPart = 0x100;
 
@@ -138,9 +140,9 @@ bool DesktopInput::handleKeyboard(const SDL_KeyboardEvent& event, bool down) {
     // The game times a held key itself; the system's repeats would only press again.
     if (event.repeat) return true;
     if (down)
-        hold(sym.scancode, key);
+        hold(int64_t(uint32_t(sym.sym)), key);
     else
-        letGo(sym.scancode);
+        letGo(int64_t(uint32_t(sym.sym)));
     return true;
 }
 
@@ -208,7 +210,7 @@ void DesktopInput::controllerRemoved(SDL_JoystickID instance) {
     // What it held is let go, as if its buttons came up.
     std::vector<int64_t> sources;
     for (const auto& entry : m_held)
-        if (entry.first >> 20 == int64_t(instance) + 1) sources.push_back(entry.first);
+        if (entry.first >> kControllerShift == int64_t(instance) + 1) sources.push_back(entry.first);
     for (int64_t source : sources) letGo(source);
     auto it = m_controllers.find(instance);
     if (it == m_controllers.end()) return;
