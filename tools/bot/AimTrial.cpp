@@ -103,7 +103,11 @@ AimTrial tryAim(float degrees, bool prop, const std::function<void()>& frame) {
     trial.prop = prop;
     GameLayer* layer = GameLayer::getInstance();
     const LevelView view = LevelProbe::look();
-    if (!layer || !layer->cannon().gun() || view.gun == BUBBLE_SUPER) return trial;
+    // A super bubble lands nowhere; a whirlwind's two side shots may land
+    // first in the main shot's way.
+    if (!layer || !layer->cannon().gun() || view.gun == BUBBLE_SUPER ||
+        view.gun == BUBBLE_WHIRLWIND)
+        return trial;
     layer->aimLine().setBounce(prop);
 
     // A touch on the aim above the cannon bar, as the bot touches.
