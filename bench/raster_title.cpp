@@ -168,6 +168,41 @@ void BM_SmallChangedBox(benchmark::State& state) {
     for (gb::Texture2D* t : {backdrop, sheet}) t->release();
 }
 
+// A level-like frame at rest: a backdrop under a board of 120 unscaled 40 x 40 bubbles, with
+// the tall narrow boxes a bobbing column of them changes each frame (four of 50 x 312) redrawn.
+// Rows here are short, so what each row of an upright quad costs before its pixels counts.
+void BM_NarrowBoxes(benchmark::State& state) {
+    gb::Texture2D* backdrop = gb::Texture2D::createWithImage(opaqueBackdrop());
+    gb::Texture2D* sheet = gb::Texture2D::createWithImage(discs(40, 40, 40));
+    for (gb::Texture2D* t : {backdrop, sheet}) t->retain();
+    const gb::Color4B white(255, 255, 255, 255);
+    std::vector<Quad> quads{{backdrop, gb::BlendMode::Normal, 240, 400, 480, 800, 0, white}};
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 12; ++col)
+            quads.push_back({sheet, gb::BlendMode::Normal, float(20 + col * 40 + (row % 2) * 20),
+                             float(780 - row * 36), 40, 40, 0, white});
+    const gb::PixelBox boxes[] = {
+        {23, 108, 73, 420}, {95, 79, 145, 391}, {215, 120, 265, 432}, {335, 90, 385, 402}};
+    gb::SoftwareRaster raster;
+    raster.start(kWidth, kHeight, gb::Color4F(0, 0, 0, 1));
+    uint64_t pixels = 0;
+    for (auto _ : state) {
+        for (const gb::PixelBox& box : boxes) {
+            raster.startPart(box, gb::Color4F(0.2f, 0.3f, 0.4f, 1));
+            raster.setClip(&box);
+            for (const Quad& q : quads) addQuad(raster, q);
+            raster.fill();
+            pixels += raster.filledPixels();
+        }
+        benchmark::DoNotOptimize(raster.frame().pixels.data());
+    }
+    state.counters["per_pixel"] = benchmark::Counter(
+        double(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (gb::Texture2D* t : {backdrop, sheet}) t->release();
+}
+
+BENCHMARK(BM_NarrowBoxes)->Unit(benchmark::kMicrosecond);
+
 // CPU time of the whole process: the helpers' share counts too.
 BENCHMARK(BM_SmallChangedBox)
     ->ArgName("bands")

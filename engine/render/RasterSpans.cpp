@@ -212,34 +212,6 @@ void steppedSpan(const Span& s, const SpanTexture& tex, const SpanPaint& paint) 
     paintEach(painter, s.dst, s.count, texel);
 }
 
-}  // namespace
-
-// Whether adding 1 to u `steps` times is exact at every step: u is a multiple of some power
-// of two no greater than 1 (so every u + k is one too) and all of them are small enough for
-// a float to hold such a multiple. Then the k-th pixel samples at u + k exactly.
-bool unitStepsExact(float u, int steps) {
-    uint32_t bits;
-    std::memcpy(&bits, &u, 4);
-    const int biased = int(bits >> 23) & 0xFF;
-    uint32_t mantissa = bits & 0x7FFFFFu;
-    if (biased == 0xFF) return false;                            // infinite or NaN
-    if (mantissa == 0 && biased == 0) return steps < (1 << 24);  // zero
-    int lowest = biased == 0 ? -149 : biased - 150;              // |u| = mantissa * 2^lowest
-    if (biased != 0) mantissa |= 0x800000u;
-    const int zeros = __builtin_ctz(mantissa);  // not 0: zero was answered above
-    mantissa >>= zeros;
-    lowest += zeros;
-    if (lowest > 0) return false;
-    // Below 2^24 and steps below 2^31: these sums are exact in a double.
-    const double largest = std::max(double(std::fabs(u)), std::fabs(double(u) + double(steps)));
-    const uint64_t limitBits = uint64_t(24 + lowest + 1023) << 52;  // 2^(24 + lowest)
-    double limit;
-    std::memcpy(&limit, &limitBits, 8);
-    return largest < limit;
-}
-
-namespace {
-
 // One texel per pixel rightwards along one texture row: pixel i samples texel floor(u) + i,
 // held at the texture's edges. The middle, where texels follow each other, is read four at
 // a time.

@@ -12,7 +12,10 @@
 // rowWalkFor() picks the loop for one texture row walked one texel per pixel (an unscaled
 // sprite's row), which reads the texture's run tables: transparent runs are skipped, opaque
 // ones copied, and the rest blended eight pixels at a time where the processor has AVX2.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureRuns.h"
@@ -47,8 +50,27 @@ void fillSpanReference(const Span& span, const SpanTexture& texture, const SpanP
 SpanFill spanFillFor(const SpanTexture& texture, const SpanPaint& paint, float dux, float dvx);
 
 // Whether adding 1 to u `steps` times gives u + k exactly at every step k: then a span that
-// steps one texel a pixel samples consecutive texels.
-bool unitStepsExact(float u, int steps);
+// steps one texel a pixel samples consecutive texels. So it is when u is a multiple of some
+// power of two no greater than 1 (so every u + k is one too) and all of them are small enough
+// for a float to hold such a multiple. Asked once a row of every upright quad: inline.
+inline bool unitStepsExact(float u, int steps) {
+    uint32_t bits;
+    std::memcpy(&bits, &u, 4);
+    const int biased = int(bits >> 23) & 0xFF;
+    uint32_t mantissa = bits & 0x7FFFFFu;
+    if (biased == 0xFF) return false;                            // infinite or NaN
+    if (mantissa == 0 && biased == 0) return steps < (1 << 24);  // zero
+    int lowest = biased == 0 ? -149 : biased - 150;              // |u| = mantissa * 2^lowest
+    if (biased != 0) mantissa |= 0x800000u;
+    lowest += __builtin_ctz(mantissa);  // not 0: zero was answered above
+    if (lowest > 0) return false;
+    // Below 2^24 and steps below 2^31: these sums are exact in a double.
+    const double largest = std::max(double(std::fabs(u)), std::fabs(double(u) + double(steps)));
+    const uint64_t limitBits = uint64_t(24 + lowest + 1023) << 52;  // 2^(24 + lowest)
+    double limit;
+    std::memcpy(&limit, &limitBits, 8);
+    return largest < limit;
+}
 
 // `count` pixels from `dst` rightwards, pixel i sampling texel first + i of texture row `row`,
 // held at the row's ends: what a span starting at u (floor(u) == first, unitStepsExact(u,

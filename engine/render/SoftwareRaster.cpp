@@ -271,7 +271,9 @@ bool SoftwareRaster::setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& o
 }
 
 // The span of row `row` (centre y) over columns [colStart, colEnd) of a set-up triangle.
-Span SoftwareRaster::spanOf(const Setup& t, int row, float y, int colStart, int colEnd) {
+// Made for every row of every triangle: inline, so the span is built where it is used.
+__attribute__((always_inline)) inline Span SoftwareRaster::spanOf(const Setup& t, int row, float y,
+                                                                  int colStart, int colEnd) {
     const float cx = colStart + 0.5f;
     const float u = t.u0 + (cx - t.p[0].x) * t.dux + (y - t.p[0].y) * t.duy;
     const float v = t.v0 + (cx - t.p[0].x) * t.dvx + (y - t.p[0].y) * t.dvy;
@@ -363,6 +365,77 @@ void SoftwareRaster::planRow(const RectPlan& plan, int row, RowPlan& out) {
                  out.walkFirst[right] == out.walkFirst[left] + out.span[left].count;
 }
 
+// An upright quad whose texels step exactly one a pixel along rows, the same in both triangles.
+struct SoftwareRaster::WholeRows {
+    int begin, end;  // the columns of every row, within the clip
+    int offset;      // pixel column c samples texel column c + offset
+};
+
+namespace {
+
+// Whether v is a multiple of 1/256 well within a float's exact range: sums and differences of a
+// few such values (and of pixel centres) are then exact.
+bool fineGrid(float v) {
+    const float scaled = v * 256.0f;
+    return std::fabs(v) < 8192.0f && scaled == std::floor(scaled);
+}
+
+}  // namespace
+
+// Whether every row of the planned quad can be walked whole by walkWholeRow(): both triangles
+// walk texture rows one texel a pixel with u following the column alone (dux 1, duy and dvx 0),
+// and their u planes sit on a fine grid. Then triangle k's u at pixel column c is exactly
+// c + 0.5 + u0 - x0, its step test passes for any span of the quad (the fraction of that is not
+// 0, so its finest bit is below 1, and it stays far below 2^16), and it samples texel c plus the
+// same whole offset in both triangles: the row is one walk, wherever the diagonal splits it.
+bool SoftwareRaster::walksWholeRows(const RectPlan& plan, WholeRows& out) const {
+    if (!plan.has[0] || !plan.has[1] || !plan.walk[0] || !plan.walk[1]) return false;
+    if (plan.set[0].firstRow != plan.set[1].firstRow ||
+        plan.set[0].lastRow != plan.set[1].lastRow || m_frame.width >= 8192)
+        return false;
+    int offsets[2];
+    for (int k = 0; k < 2; ++k) {
+        const Setup& set = plan.set[k];
+        if (!(set.duy == 0.0f && set.dvx == 0.0f)) return false;
+        if (!fineGrid(set.u0) || !fineGrid(set.p[0].x)) return false;
+        const float atCentre = 0.5f + set.u0 - set.p[0].x;
+        const float whole = std::floor(atCentre);
+        if (atCentre == whole) return false;  // u whole at every column: the test tells by parity
+        offsets[k] = int(whole);
+    }
+    if (offsets[0] != offsets[1]) return false;
+    out.offset = offsets[0];
+    const float left = std::min(plan.tl.x, plan.br.x), right = std::max(plan.tl.x, plan.br.x);
+    out.begin = ceilWithin(left - 0.5f, plan.clip.x0, plan.clip.x1);
+    out.end = ceilWithin(right - 0.5f, plan.clip.x0, plan.clip.x1);
+    return true;
+}
+
+// Row `row` of a quad walksWholeRows() took, as one walk when the row is what planRow() would
+// merge: the diagonal lies between the upright edges (so the triangles' columns meet there and
+// cover the quad's columns together) and both triangles sample one texture row. false, with
+// nothing drawn, when not.
+bool SoftwareRaster::walkWholeRow(const RectPlan& plan, const WholeRows& whole, int row) {
+    if (whole.begin >= whole.end) return true;
+    const float y = row + 0.5f;
+    const float diagonal = edgeX(plan.tl, plan.br, y);
+    if (!(diagonal >= std::min(plan.tl.x, plan.br.x) && diagonal <= std::max(plan.tl.x, plan.br.x)))
+        return false;
+    int texelRows[2];
+    for (int k = 0; k < 2; ++k) {
+        const Setup& set = plan.set[k];
+        // As spanOf() works v out at the triangle's first column (dvx is 0: any column gives it).
+        const float cx = whole.begin + 0.5f;
+        const float v = set.v0 + (cx - set.p[0].x) * set.dvx + (y - set.p[0].y) * set.dvy;
+        texelRows[k] = texelRow(v, set.texels.height);
+    }
+    if (texelRows[0] != texelRows[1]) return false;
+    plan.walk[0](RowWalk{m_frame.at(whole.begin, row), whole.end - whole.begin,
+                         whole.begin + whole.offset, texelRows[0]},
+                 plan.set[0].texels, plan.set[0].paint);
+    return true;
+}
+
 // The two triangles of an axis-aligned quad row by row: each row gets the pixels, texel
 // positions and loops fillTriangle() would give each triangle there, the first triangle's
 // part before the second's. Where both parts walk one texture row from one texel to the
@@ -372,9 +445,15 @@ uint64_t SoftwareRaster::fillRect(const Triangle& first, const Triangle& second,
     RectPlan plan;
     if (!planRect(first, second, rowBegin, rowEnd, plan)) return 0;
     const Setup& any = plan.has[0] ? plan.set[0] : plan.set[1];
+    WholeRows whole;
+    const bool wholeRows = walksWholeRows(plan, whole);
     uint64_t filled = 0;
     RowPlan r;
     for (int row = any.firstRow; row < any.lastRow; ++row) {
+        if (wholeRows && walkWholeRow(plan, whole, row)) {
+            filled += uint64_t(whole.end - whole.begin);
+            continue;
+        }
         planRow(plan, row, r);
         for (int k = 0; k < 2; ++k)
             if (plan.has[k] && r.cols[k][0] < r.cols[k][1]) filled += uint64_t(r.span[k].count);

@@ -87,6 +87,7 @@ class SoftwareRaster {
     struct Setup;
     struct RectPlan;
     struct RowPlan;
+    struct WholeRows;
     // Rows [rowBegin, rowEnd) only: bands of the frame are filled by separate threads,
     // each in submission order, so the picture does not depend on the thread count.
     // Returns the pixels it covered.
@@ -95,6 +96,8 @@ class SoftwareRaster {
     bool planRect(const Triangle& first, const Triangle& second, int rowBegin, int rowEnd,
                   RectPlan& plan) const;
     void planRow(const RectPlan& plan, int row, RowPlan& out);
+    bool walksWholeRows(const RectPlan& plan, WholeRows& out) const;
+    bool walkWholeRow(const RectPlan& plan, const WholeRows& whole, int row);
     // false when the triangle covers no pixel of the rows.
     bool setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& out) const;
     Span spanOf(const Setup& t, int row, float y, int colStart, int colEnd);

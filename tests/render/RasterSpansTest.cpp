@@ -264,9 +264,12 @@ UprightQuad uprightQuad(const gb::Texture2D* texture, int frameW, int frameH) {
     const int fw = 1 + randomBelow(image.width - fx), fh = 1 + randomBelow(image.height - fy);
     float w = float(fw), h = float(fh);
     float x = float(randomBelow(frameW + 60) - 30), y = float(randomBelow(frameH + 60) - 30);
-    switch (randomBelow(6)) {
+    switch (randomBelow(7)) {
         case 1:
             x += 0.5f, y += 0.5f;
+            break;
+        case 6:  // quarters and eighths: u lands between texel centres and edges
+            x += float(1 + randomBelow(7)) / 8, y += float(1 + randomBelow(7)) / 8;
             break;
         case 2:
             x += randomIn(0, 1), y += randomIn(0, 1);
