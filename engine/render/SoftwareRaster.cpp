@@ -127,16 +127,49 @@ void SoftwareRaster::start(int pixelWidth, int pixelHeight, const Color4F& clear
 }
 
 void SoftwareRaster::startPart(const PixelBox& part, const Color4F& clear) {
+    if (m_clearPending) clearArea();  // a part started and never filled
     m_triangles.clear();
-    const PixelBox box = part.intersect(PixelBox{0, 0, m_frame.width, m_frame.height});
-    m_area = box;
+    m_area = part.intersect(PixelBox{0, 0, m_frame.width, m_frame.height});
+    m_clearColour = Color4B(to8(clear.r), to8(clear.g), to8(clear.b), to8(clear.a));
+    m_clearPending = !m_area.empty();
+}
+
+void SoftwareRaster::clearArea() {
+    m_clearPending = false;
+    const PixelBox& box = m_area;
     if (box.empty()) return;
-    const uint8_t c[4] = {to8(clear.r), to8(clear.g), to8(clear.b), to8(clear.a)};
+    const uint8_t c[4] = {m_clearColour.r, m_clearColour.g, m_clearColour.b, m_clearColour.a};
     // One row pixel by pixel, the others copied from it.
     uint8_t* const first = m_frame.at(box.x0, box.y0);
     const size_t rowBytes = size_t(box.x1 - box.x0) * 4;
     for (size_t x = 0; x < rowBytes; x += 4) std::memcpy(first + x, c, 4);
     for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(m_frame.at(box.x0, y), first, rowBytes);
+}
+
+// Whether the first quad added paints every pixel of the area over whatever it held: an
+// untinted upright quad of a texture opaque all over, drawn normally, whose pixels take its
+// texels as they stand. The area then need not be cleared first. Its two triangles together
+// cover every column between its upright edges on every row between its level ones, however
+// the diagonal between them rounds.
+bool SoftwareRaster::firstQuadCoversArea() const {
+    if (m_triangles.size() < 2 || !m_triangles[0].opensRect) return false;
+    const Triangle& t = m_triangles[0];
+    const Color4B& c = t.a.color;
+    if (!t.texture || !t.runs || !t.runs->opaque() || t.blend != BlendMode::Normal || c.r != 255 ||
+        c.g != 255 || c.b != 255 || c.a != 255 || t.clip != m_area)
+        return false;
+    // t is (top-left, bottom-left, bottom-right) of the quad, frame pixels with y up.
+    const float H = float(m_frame.height);
+    const float left = std::min(t.a.position.x, t.c.position.x),
+                right = std::max(t.a.position.x, t.c.position.x);
+    const float top = H - std::max(t.a.position.y, t.b.position.y),
+                bottom = H - std::min(t.a.position.y, t.b.position.y);
+    const int limit = 1 << 24;
+    return ceilWithin(left - 0.5f, -limit, limit) <= m_area.x0 &&
+           ceilWithin(right - 0.5f, -limit, limit) >= m_area.x1 &&
+           ceilWithin(top - 0.5f, -limit, limit) <= m_area.y0 &&
+           ceilWithin(bottom - 0.5f, -limit, limit) >= m_area.y1 && std::fabs(right - left) >= 1 &&
+           std::fabs(bottom - top) >= 1;
 }
 
 void SoftwareRaster::add(const Texture2D* texture, BlendMode blend,
@@ -169,6 +202,12 @@ void SoftwareRaster::setClip(const PixelBox* clip) {
 }
 
 void SoftwareRaster::fill() {
+    if (m_clearPending) {
+        if (firstQuadCoversArea())
+            m_clearPending = false;
+        else
+            clearArea();
+    }
     const int areaTop = m_area.y0, rows = std::max(0, m_area.y1 - m_area.y0);
     const unsigned most = std::min(kMaxBands, usableCores());
     const uint64_t pixels = uint64_t(rows) * uint64_t(std::max(0, m_area.x1 - m_area.x0));

@@ -38,7 +38,8 @@ class SoftwareRaster {
     // A new frame of the given size, cleared to `clear`.
     void start(int pixelWidth, int pixelHeight, const Color4F& clear);
     // A frame that keeps the last one's pixels outside `part`, which is cleared to `clear`;
-    // the caller clips what it adds to `part`.
+    // the caller clips what it adds to `part`. The clear is made by fill(), and not at all
+    // where the first quad added paints over all of the part (an opaque backdrop).
     void startPart(const PixelBox& part, const Color4F& clear);
     // Restricts the triangles added after it; nullptr lifts the restriction.
     void setClip(const PixelBox* clip);
@@ -100,10 +101,14 @@ class SoftwareRaster {
     bool walkWholeRow(const RectPlan& plan, const WholeRows& whole, int row);
     // false when the triangle covers no pixel of the rows.
     bool setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& out) const;
+    void clearArea();
+    bool firstQuadCoversArea() const;
     Span spanOf(const Setup& t, int row, float y, int colStart, int colEnd);
 
     Image m_frame;
     PixelBox m_area;  // what start() or startPart() opened, within the frame
+    Color4B m_clearColour;
+    bool m_clearPending = false;  // m_area is to be cleared to m_clearColour
     std::vector<Triangle> m_triangles;
     bool m_clipped = false;
     PixelBox m_clip;

@@ -40,6 +40,10 @@ TextureRuns::TextureRuns(const Image& image) {
     }
     m_rowStart.push_back(uint32_t(m_runs.size()));
     m_runs.shrink_to_fit();
+    // Rows of opaque texels only are one run each.
+    m_opaque = image.height > 0 && m_runs.size() == size_t(image.height) &&
+               std::all_of(m_runs.begin(), m_runs.end(),
+                           [](const Run& run) { return run.kind == Kind::Opaque; });
 }
 
 const TextureRuns::Run* TextureRuns::runAt(int y, int x) const {

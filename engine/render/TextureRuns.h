@@ -27,10 +27,13 @@ class TextureRuns {
     const Run* rowEnd(int y) const { return m_runs.data() + m_rowStart[size_t(y) + 1]; }
     // The run holding texel `x` of row `y`.
     const Run* runAt(int y, int x) const;
+    // Whether every texel is opaque (a backdrop).
+    bool opaque() const { return m_opaque; }
 
   private:
     std::vector<uint32_t> m_rowStart;  // height + 1 entries into m_runs
     std::vector<Run> m_runs;
+    bool m_opaque = false;
 };
 
 }  // namespace gb

@@ -346,6 +346,87 @@ TEST(RasterSpans, UprightQuadsFilledAsRectanglesMatchTheirTwoTriangles) {
     for (gb::Texture2D* t : textures) t->release();
 }
 
+// A part is cleared before it is drawn unless its first quad paints over all of it: a part
+// redrawn over old pixels of another colour is the one a raster that always clears (filling
+// quads as triangles) gives, whether the first quad is an opaque backdrop covering the part,
+// one falling short of it by a pixel or a half on any side, a tinted, faded, scaled, turned or
+// partly clear one, or one drawn after a clip.
+TEST(RasterSpans, APartIsClearedUnlessItsFirstQuadPaintsOverAllOfIt) {
+    srand48(515);
+    const int w = 160, h = 120;
+    gb::Texture2D* opaque = gb::Texture2D::createWithImage(randomImage(w, h, true));
+    gb::Texture2D* clearInPlaces = gb::Texture2D::createWithImage(randomImage(w, h, false));
+    gb::Texture2D* sprite = gb::Texture2D::createWithImage(discImage(64, 64, 32));
+    for (gb::Texture2D* t : {opaque, clearInPlaces, sprite}) t->retain();
+    const gb::Color4B white(255, 255, 255, 255);
+    const gb::PixelBox box{30, 20, 110, 90};  // rows down from the top
+    struct Backdrop {
+        const char* name;
+        gb::Texture2D* texture;
+        float x0, y0, x1, y1;  // frame pixels, y up
+        gb::Color4B tint;
+        float degrees;
+        bool clippedFirst;
+    };
+    const Backdrop cases[] = {
+        {"whole frame", opaque, 0, 0, w, h, white, 0, false},
+        {"the part exactly", opaque, 30, 30, 110, 100, white, 0, false},
+        {"a pixel short on the left", opaque, 31, 30, 110, 100, white, 0, false},
+        {"a pixel short on the right", opaque, 30, 30, 109, 100, white, 0, false},
+        {"a pixel short at the top", opaque, 30, 30, 110, 99, white, 0, false},
+        {"a pixel short at the bottom", opaque, 30, 31, 110, 100, white, 0, false},
+        {"half a pixel in", opaque, 30.5f, 30.5f, 109.5f, 99.5f, white, 0, false},
+        {"mirrored", opaque, w, 0, 0, h, white, 0, false},
+        {"scaled up", opaque, -40, -30, 200, 150, white, 0, false},
+        {"tinted", opaque, 0, 0, w, h, gb::Color4B(200, 255, 255, 255), 0, false},
+        {"faded", opaque, 0, 0, w, h, gb::Color4B(255, 255, 255, 128), 0, false},
+        {"turned", opaque, -40, -40, 200, 160, white, 10, false},
+        {"clear in places", clearInPlaces, 0, 0, w, h, white, 0, false},
+        {"after a clip", opaque, 0, 0, w, h, white, 0, true},
+    };
+    for (const Backdrop& c : cases) {
+        auto draw = [&](gb::SoftwareRaster& raster) {
+            const gb::PixelBox clip{40, 0, w, h};
+            if (c.clippedFirst) raster.setClip(&clip);
+            const float cx = (c.x0 + c.x1) / 2, cy = (c.y0 + c.y1) / 2;
+            const float cosine = std::cos(c.degrees * 3.14159265f / 180),
+                        sine = std::sin(c.degrees * 3.14159265f / 180);
+            const float corners[4][4] = {
+                {c.x0, c.y0, 0, 1}, {c.x1, c.y0, 1, 1}, {c.x1, c.y1, 1, 0}, {c.x0, c.y1, 0, 0}};
+            std::vector<gb::QuadVertex> vertices(4);
+            for (int i = 0; i < 4; ++i) {
+                const float dx = corners[i][0] - cx, dy = corners[i][1] - cy;
+                vertices[i].position =
+                    gb::Vec2(cx + dx * cosine - dy * sine, cy + dx * sine + dy * cosine);
+                vertices[i].texCoord = gb::Vec2(corners[i][2], corners[i][3]);
+                vertices[i].color = c.tint;
+            }
+            raster.add(c.texture, gb::BlendMode::Normal, vertices, {3, 0, 1, 1, 2, 3});
+            if (c.clippedFirst) raster.setClip(nullptr);
+            std::vector<gb::QuadVertex> spriteCorners(4);
+            const float sx[4] = {50, 114, 114, 50}, sy[4] = {40, 40, 104, 104};
+            for (int i = 0; i < 4; ++i) {
+                spriteCorners[i].position = gb::Vec2(sx[i], sy[i]);
+                spriteCorners[i].texCoord = gb::Vec2(i == 1 || i == 2 ? 1 : 0, i < 2 ? 1 : 0);
+                spriteCorners[i].color = white;
+            }
+            raster.add(sprite, gb::BlendMode::Normal, spriteCorners, {3, 0, 1, 1, 2, 3});
+            raster.fill();
+        };
+        gb::SoftwareRaster skipping, clearing;
+        clearing.setRectangles(false);
+        for (gb::SoftwareRaster* part : {&skipping, &clearing}) {
+            part->start(w, h, gb::Color4F(1, 0, 1, 1));
+            part->fill();
+            part->startPart(box, gb::Color4F(0.1f, 0.7f, 0.3f, 1));
+            part->setClip(&box);
+            draw(*part);
+        }
+        ASSERT_EQ(skipping.frame().pixels, clearing.frame().pixels) << c.name;
+    }
+    for (gb::Texture2D* t : {opaque, clearInPlaces, sprite}) t->release();
+}
+
 // A quad that drifted is drawn alike when the raster says so: filled over the same backdrop,
 // the frame is the same byte for byte. Most drifts too small to matter are found alike.
 TEST(RasterSpans, QuadsSaidToDrawAlikeFillTheSamePixels) {
