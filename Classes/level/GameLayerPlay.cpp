@@ -416,10 +416,14 @@ void GameLayer::updateSpecailGuideTouch() {
 void GameLayer::loadResources() {
     LevelResources::loadArt([this](const char* file) {
         retain();  // the texture may arrive after the layer is gone
-        gb::TextureCache::getInstance()->addImageAsync(file, [this](gb::Texture2D*) {
-            loadFinishLseData();
-            release();
-        });
+        // Art of the level's end, which most of the level never shows: decoded when drawn.
+        gb::TextureCache::getInstance()->addImageAsync(
+            file,
+            [this](gb::Texture2D*) {
+                loadFinishLseData();
+                release();
+            },
+            gb::TextureCache::Decode::WhenDrawn);
     });
     gb::NotificationCenter::getInstance()->addObserver(this, "DidGuideViewLoadedNotification",
                                                        [this](gb::Ref*) { setGuideLoaded(); });

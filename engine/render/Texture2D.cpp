@@ -28,6 +28,8 @@ LiveTextures& live() {
 Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
     if (image.empty()) return nullptr;
     auto* texture = new Texture2D();
+    texture->m_width = image.width;
+    texture->m_height = image.height;
     texture->m_image = std::move(image);
     texture->m_name = name;
     texture->m_serial = ++g_serials;
@@ -37,6 +39,43 @@ Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
     }
     texture->autorelease();
     return texture;
+}
+
+Texture2D* Texture2D::createMadeWhenDrawn(int width, int height, Source source,
+                                          const std::string& name) {
+    if (width <= 0 || height <= 0 || !source) return nullptr;
+    auto* texture = new Texture2D();
+    texture->m_width = width;
+    texture->m_height = height;
+    texture->m_source = std::move(source);
+    texture->m_hasPixels = false;
+    texture->m_name = name;
+    texture->m_serial = ++g_serials;
+    {
+        std::lock_guard<std::mutex> lock(live().mutex);
+        live().textures.insert(texture);
+    }
+    texture->autorelease();
+    return texture;
+}
+
+void Texture2D::makePixelsOnce() const {
+    std::call_once(m_pixelsMade, [this] {
+        Image image;
+        std::string error;
+        const bool made = m_source(image, error);
+        if (!made || image.width != m_width || image.height != m_height) {
+            if (made)
+                error = "made " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                        " pixels, not the " + std::to_string(m_width) + "x" +
+                        std::to_string(m_height) + " its file declared";
+            gb::log("Texture2D: \"%s\" cannot be made: %s; it draws transparent", m_name.c_str(),
+                    error.c_str());
+            image = Image(m_width, m_height);
+        }
+        m_image = std::move(image);
+        m_hasPixels.store(true, std::memory_order_release);
+    });
 }
 
 Texture2D::~Texture2D() {
@@ -64,7 +103,8 @@ int Texture2D::reloadAllFromSources() {
 }
 
 bool Texture2D::reloadFromSource() {
-    if (!m_source) return false;
+    // Pixels not made yet are made from the source when first drawn anyway.
+    if (!m_source || !decoded()) return false;
     Image image;
     std::string error;
     if (!m_source(image, error) || image.empty()) {
@@ -73,6 +113,8 @@ bool Texture2D::reloadFromSource() {
         return false;
     }
     m_image = std::move(image);
+    m_width = m_image.width;
+    m_height = m_image.height;
     // New pixels under a new serial: whoever compares frames by texture sees the change.
     m_serial = ++g_serials;
     if (m_runs) m_runs = std::make_unique<TextureRuns>(m_image);
@@ -80,14 +122,14 @@ bool Texture2D::reloadFromSource() {
 }
 
 const TextureRuns& Texture2D::runs() const {
-    std::call_once(m_runsMade, [this] { m_runs = std::make_unique<TextureRuns>(m_image); });
+    std::call_once(m_runsMade, [this] { m_runs = std::make_unique<TextureRuns>(getImage()); });
     return *m_runs;
 }
 
 Size Texture2D::getContentSize() const {
     Size size;
-    size.width = float(m_image.width);
-    size.height = float(m_image.height);
+    size.width = float(m_width);
+    size.height = float(m_height);
     return size;
 }
 

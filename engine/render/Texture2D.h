@@ -1,6 +1,10 @@
 #pragma once
 // An image ready for drawing: the decoded pixels (kept for the software path and for
-// re-uploading) and the device texture a renderer made from them, created on first use.
+// re-uploading) and the device texture a renderer made from them, created on first use. A
+// texture may also be made before its pixels, from the size its file declares: they are then
+// made by its source when first asked for (when it is first drawn), so art loaded ahead of a
+// screen that may never show it takes no memory until it does.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,12 +22,28 @@ class Texture2D : public Ref {
   public:
     // Autoreleased; takes the pixels. An empty image gives nullptr.
     static Texture2D* createWithImage(Image image, const std::string& name = "");
+    // How these pixels are made again (the file read and decoded again, a label drawn
+    // again) when a device loses its copies with its context. A texture without one keeps
+    // its pixels as they are: they are their own source.
+    using Source = std::function<bool(Image& out, std::string& error)>;
+    // Autoreleased, of the given size, its pixels made by `source` when first asked for. A
+    // source that fails or gives another size leaves the texture transparent (logged). A size
+    // that is not positive gives nullptr.
+    static Texture2D* createMadeWhenDrawn(int width, int height, Source source,
+                                          const std::string& name = "");
     ~Texture2D() override;
 
-    int getPixelsWide() const { return m_image.width; }
-    int getPixelsHigh() const { return m_image.height; }
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
     Size getContentSize() const;
-    const Image& getImage() const { return m_image; }
+    // Makes the pixels of a texture made before them, once, on whatever thread asks first.
+    const Image& getImage() const {
+        if (!m_hasPixels.load(std::memory_order_acquire)) makePixelsOnce();
+        return m_image;
+    }
+    // Whether the pixels are in memory (always, but for a texture made before them and not
+    // drawn yet).
+    bool decoded() const { return m_hasPixels.load(std::memory_order_acquire); }
     const std::string& getName() const { return m_name; }
     // Names these pixels within the process and is never reused, so a texture made where a
     // freed one lived is not taken for it (renderers that skip unchanged frames compare it).
@@ -36,10 +56,6 @@ class Texture2D : public Ref {
     void* getBackendHandle(const void* owner) const {
         return owner == m_handleOwner ? m_handle : nullptr;
     }
-    // How these pixels are made again (the file read and decoded again, a label drawn
-    // again) when a device loses its copies with its context. A texture without one keeps
-    // its pixels as they are: they are their own source.
-    using Source = std::function<bool(Image& out, std::string& error)>;
     void setSource(Source source) { m_source = std::move(source); }
     bool hasSource() const { return bool(m_source); }
     // Every texture alive makes its pixels again from its source and gives up its device
@@ -56,8 +72,12 @@ class Texture2D : public Ref {
   private:
     Texture2D() = default;
     bool reloadFromSource();
+    void makePixelsOnce() const;
 
-    Image m_image;
+    mutable Image m_image;
+    int m_width = 0, m_height = 0;
+    mutable std::once_flag m_pixelsMade;
+    mutable std::atomic<bool> m_hasPixels{true};
     std::string m_name;
     uint64_t m_serial = 0;
     mutable std::once_flag m_runsMade;

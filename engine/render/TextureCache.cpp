@@ -60,6 +60,20 @@ bool decodeFile(const std::string& path, Image& image, std::string& error) {
     return true;
 }
 
+// The size a file declares, checked as decodeFile() checks it, without decoding it.
+bool readFileSize(const std::string& path, uint32_t& width, uint32_t& height, std::string& error) {
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(path, bytes)) {
+        error = "cannot read the file";
+        return false;
+    }
+    if (!readImageSize(bytes, width, height) || width == 0 || height == 0) {
+        error = "not a PNG or JPEG image whose size can be read";
+        return false;
+    }
+    return fitsTexture(width, height, error);
+}
+
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
@@ -137,7 +151,10 @@ Texture2D* TextureCache::addFileImage(Image image, const std::string& path) {
 
 Texture2D* TextureCache::addImage(Image image, const std::string& key) {
     Texture2D* texture = Texture2D::createWithImage(std::move(image), key);
-    if (!texture) return nullptr;
+    return texture ? keep(texture, key) : nullptr;
+}
+
+Texture2D* TextureCache::keep(Texture2D* texture, const std::string& key) {
     texture->retain();
     auto it = m_textures.find(key);
     if (it != m_textures.end()) {
@@ -180,7 +197,7 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::addImageAsync(const std::string& file, LoadCallback callback) {
+void TextureCache::addImageAsync(const std::string& file, LoadCallback callback, Decode decode) {
     // Finished loads are handed over by the frame loop itself, before the game's updates.
     Timers* timers = Timers::shared();
     if (!timers->isUpdateScheduled(this))
@@ -189,6 +206,7 @@ void TextureCache::addImageAsync(const std::string& file, LoadCallback callback)
     job.file = file;
     job.key = keyFor(file);
     job.callback = std::move(callback);
+    job.decode = decode;
     std::lock_guard<std::mutex> lock(m_mutex);
     job.requestedInPass = m_pass;
     ++m_pending;
@@ -212,7 +230,10 @@ void TextureCache::workerLoop() {
         m_queue.pop_front();
         m_busy = true;
         lock.unlock();
-        decodeFile(job.key, job.image, job.error);
+        if (job.decode == Decode::WhenDrawn)
+            readFileSize(job.key, job.declaredWidth, job.declaredHeight, job.error);
+        else
+            decodeFile(job.key, job.image, job.error);
         lock.lock();
         m_busy = false;
         m_done.push_back(std::move(job));
@@ -270,8 +291,15 @@ void TextureCache::finish(Job& job) {
         gb::log("TextureCache: image \"%s\" not found", job.file.c_str());
     } else if (auto it = m_textures.find(job.key); it != m_textures.end()) {
         texture = it->second;
-    } else if (!job.error.empty() || job.image.empty()) {
+    } else if (!job.error.empty() || (job.decode == Decode::Now && job.image.empty())) {
         gb::log("TextureCache: cannot load image \"%s\": %s", job.file.c_str(), job.error.c_str());
+    } else if (job.decode == Decode::WhenDrawn) {
+        const std::string path = job.key;
+        texture = Texture2D::createMadeWhenDrawn(
+            int(job.declaredWidth), int(job.declaredHeight),
+            [path](Image& out, std::string& error) { return decodeFile(path, out, error); },
+            job.key);
+        if (texture) texture = keep(texture, job.key);
     } else {
         texture = addFileImage(std::move(job.image), job.key);
         ++m_loadsSinceRelease;

@@ -27,8 +27,12 @@ class TextureCache {
     Texture2D* addImage(const std::string& file);
     // Registers generated pixels under a key, replacing any texture of that key.
     Texture2D* addImage(Image image, const std::string& key);
-    // The callback gets the texture, or nullptr when the load failed (logged).
-    void addImageAsync(const std::string& file, LoadCallback callback);
+    // The callback gets the texture, or nullptr when the load failed (logged). With
+    // Decode::WhenDrawn only the file's header is read ahead: the texture has its size at
+    // once and its pixels when it is first drawn (preloads that the screen may never show);
+    // a file whose pixels then fail to decode draws transparent.
+    enum class Decode { Now, WhenDrawn };
+    void addImageAsync(const std::string& file, LoadCallback callback, Decode decode = Decode::Now);
     Texture2D* getTextureForKey(const std::string& file) const;
 
     void removeTexture(Texture2D* texture);
@@ -61,7 +65,9 @@ class TextureCache {
         std::string file;  // as asked
         uint64_t requestedInPass = 0;
         LoadCallback callback;
+        Decode decode = Decode::Now;
         Image image;
+        uint32_t declaredWidth = 0, declaredHeight = 0;  // Decode::WhenDrawn
         std::string error;
     };
 
@@ -73,6 +79,8 @@ class TextureCache {
     void workerLoop();
     void finish(Job& job);
     void releaseFreedMemory();
+    // Holds `texture` under `key`, replacing any texture of that key.
+    Texture2D* keep(Texture2D* texture, const std::string& key);
 
     std::unordered_map<std::string, Texture2D*> m_textures;  // each retained once
 

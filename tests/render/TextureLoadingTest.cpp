@@ -1,4 +1,7 @@
 // Loading images and sheets: asynchronous completion, bad files, removal.
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <thread>
 
 #include "RenderFixture.h"
@@ -231,6 +234,57 @@ TEST_F(TextureLoading, ImagesBeyondTheTextureLimitAreRefusedWithALine) {
             EXPECT_TRUE(lines.empty());
         }
     }
+}
+
+// Art loaded ahead to be decoded when drawn arrives as other loads do, with the size its file
+// declares and no pixels in memory; its pixels are those a load decoded at once gives, made on
+// first use. A file whose header reads but whose pixels do not decode draws transparent, with
+// a line; one refused by its header or missing gives no texture, as other loads do.
+TEST_F(TextureLoading, ImagesDecodedWhenDrawnHaveTheirSizeAtOnceAndTheirPixelsOnFirstUse) {
+    gbtest::writeText(assets.path("torn.png"), pngHeader(16, 8));
+    gbtest::writeText(assets.path("huge.png"), pngHeader(20000, 20000));
+    auto* cache = gb::TextureCache::getInstance();
+    gb::Director* director = gb::Director::getInstance();
+    std::map<std::string, gb::Texture2D*> arrived;
+    for (const char* file : {"ok.png", "torn.png", "huge.png", "nowhere.png"})
+        cache->addImageAsync(
+            file, [&arrived, file](gb::Texture2D* t) { arrived[file] = t; },
+            gb::TextureCache::Decode::WhenDrawn);
+    cache->waitForWorker();
+    for (int i = 0; i < 2; ++i) director->mainLoop(1.0f / 60);
+    ASSERT_EQ(arrived.size(), 4u);
+    std::vector<std::string> lines = gb::LogCapture::take();
+    EXPECT_TRUE(gbtest::logContains(lines, "\"huge.png\": the image is 20000x20000 pixels"));
+    EXPECT_TRUE(gbtest::logContains(lines, "nowhere.png"));
+    EXPECT_EQ(arrived["huge.png"], nullptr);
+    EXPECT_EQ(arrived["nowhere.png"], nullptr);
+
+    gb::Texture2D* ok = arrived["ok.png"];
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(cache->getTextureForKey("ok.png"), ok);
+    EXPECT_EQ(ok->getPixelsWide(), 8);
+    EXPECT_EQ(ok->getPixelsHigh(), 4);
+    EXPECT_FALSE(ok->decoded());
+    const gb::Image& pixels = ok->getImage();
+    EXPECT_TRUE(ok->decoded());
+    ASSERT_EQ(pixels.width, 8);
+    ASSERT_EQ(pixels.height, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t* p = pixels.at(x, y);
+            const uint8_t want[4] = {kOpaque.r, kOpaque.g, kOpaque.b, kOpaque.a};
+            EXPECT_EQ(0, std::memcmp(p, want, 4)) << x << "," << y;
+        }
+    EXPECT_TRUE(gb::LogCapture::take().empty());
+
+    gb::Texture2D* torn = arrived["torn.png"];
+    ASSERT_NE(torn, nullptr);
+    EXPECT_EQ(torn->getPixelsWide(), 16);
+    const gb::Image& clear = torn->getImage();
+    ASSERT_EQ(clear.width, 16);
+    ASSERT_EQ(clear.height, 8);
+    EXPECT_EQ(std::count(clear.pixels.begin(), clear.pixels.end(), 0), 16 * 8 * 4);
+    EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), "torn.png\" cannot be made"));
 }
 
 TEST_F(TextureLoading, SheetFramesResolveNextToTheListAndLeaveWithIt) {

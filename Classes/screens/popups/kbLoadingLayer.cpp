@@ -166,10 +166,14 @@ void kbLoadingLayer::loadResources() {
     for (const char* file :
          {"xinshouyindaoUi/xinshouyindaoUi0.png", "shangdianUi/shangdianUi0.png"}) {
         retain();  // the texture may arrive after the layer left the stage
-        textures->addImageAsync(file, [this](gb::Texture2D*) {
-            loadGuideUIDone();
-            release();
-        });
+        // The guides' and the shop's art: decoded when a guide or the shop first shows it.
+        textures->addImageAsync(
+            file,
+            [this](gb::Texture2D*) {
+                loadGuideUIDone();
+                release();
+            },
+            gb::TextureCache::Decode::WhenDrawn);
     }
 }
 
