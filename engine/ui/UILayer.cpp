@@ -1,5 +1,7 @@
 #include "engine/ui/UILayer.h"
 
+#include <algorithm>
+
 namespace gb {
 
 namespace {
@@ -17,15 +19,15 @@ Widget* pick(Node* node, const Vec2& point) {
     return nullptr;
 }
 
-void updateTree(Node* node, float dt) {
-    RefGuard guard(node);
-    if (Widget* widget = dynamic_cast<Widget*>(node)) widget->updateWidget(dt);
-    std::vector<Node*> children = node->getChildren();
-    for (Node* child : children) child->retain();
-    for (Node* child : children) {
-        if (child->getParent() == node) updateTree(child, dt);
-        child->release();
-    }
+bool liesBelow(const Node* node, const Node* root) {
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+
+bool stillUpdating(const Widget* widget) {
+    const std::vector<Widget*>& widgets = Widget::updatingWidgets();
+    return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
 }
 
 }  // namespace
@@ -77,7 +79,13 @@ Widget* UILayer::widgetAt(const Vec2& worldPoint) const {
 }
 
 void UILayer::update(float dt) {
-    updateTree(root_, dt);
+    // Over a snapshot: an update may add, remove or free widgets, its own layer's too.
+    std::vector<Widget*> widgets = Widget::updatingWidgets();
+    for (Widget* widget : widgets) widget->retain();
+    for (Widget* widget : widgets) {
+        if (stillUpdating(widget) && liesBelow(widget, root_)) widget->updateWidget(dt);
+        widget->release();
+    }
 }
 
 void UILayer::releaseTracked(Tracked& tracked) {

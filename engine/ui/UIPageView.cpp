@@ -13,6 +13,7 @@ bool UIPageView::init() {
     if (!UIPanel::init()) return false;
     setClippingEnabled(true);
     setTouchEnabled(true);
+    setUpdatesEachFrame(true);  // the page glides to its place
     row_ = Node::create();
     addChild(row_);
     return true;

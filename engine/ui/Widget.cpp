@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 namespace gb {
 
 namespace {
@@ -14,7 +16,30 @@ Widget* findBelow(const Node* node, const Match& match) {
     return nullptr;
 }
 
+std::vector<Widget*>& updating() {
+    static std::vector<Widget*> widgets;
+    return widgets;
+}
+
 }  // namespace
+
+Widget::~Widget() {
+    setUpdatesEachFrame(false);
+}
+
+const std::vector<Widget*>& Widget::updatingWidgets() {
+    return updating();
+}
+
+void Widget::setUpdatesEachFrame(bool updates) {
+    if (updates == updatesEachFrame_) return;
+    updatesEachFrame_ = updates;
+    std::vector<Widget*>& widgets = updating();
+    if (updates)
+        widgets.push_back(this);
+    else
+        widgets.erase(std::find(widgets.begin(), widgets.end(), this));
+}
 
 Widget* Widget::create() {
     return createAutoreleased<Widget>();

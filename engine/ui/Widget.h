@@ -4,6 +4,7 @@
 // to one listener. A widget layer (UILayer) routes touches to the widgets.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
@@ -65,9 +66,12 @@ class Widget : public Node {
     virtual void onTouchEnded(Touch* touch);
     virtual void onTouchCancelled(Touch* touch);
 
-    // Per-frame work of the widget (page glides, ...); the layer calls it for
-    // every widget in its tree.
+    // Per-frame work of the widget (page glides, ...). A widget that has any says so with
+    // setUpdatesEachFrame(true), and the widget layer calls it for those in its tree: a
+    // layer's frame does not walk the many widgets that have none.
     virtual void updateWidget(float dt) {}
+    // The widgets that said so, in the order they did.
+    static const std::vector<Widget*>& updatingWidgets();
 
     // Containers that scroll see the touches of the widgets inside them first
     // and may take a drag over (the inner widget then gets cancelled).
@@ -79,7 +83,10 @@ class Widget : public Node {
 
     std::string getDescription() const override { return "Widget"; }
 
+    ~Widget() override;
+
   protected:
+    void setUpdatesEachFrame(bool updates);
     virtual void onPressStateChanged() {}
     void setHighlighted(bool highlighted);
     void sendTouchEvent(TouchEventType type);
@@ -90,6 +97,7 @@ class Widget : public Node {
     bool enabled_ = true;
     bool bright_ = true;
     bool highlighted_ = false;
+    bool updatesEachFrame_ = false;
     TouchEventListener listener_;
 };
 
