@@ -7,6 +7,7 @@
 
 #include "HostCallbacks.h"
 #include "HostEntry.h"
+#include "PhoneDrawing.h"
 #include "JniHostCallBackend.h"
 #include "engine/platform/HostCall.h"
 
@@ -86,7 +87,11 @@ void GB_JNI(nativeSetPaths)(JNIEnv* env, jclass, jstring assetRoot, jstring data
 }
 
 void GB_JNI(nativeSurfaceCreated)(JNIEnv*, jclass, jint width, jint height) {
-    gbhost::HostEntry::surfaceCreated(width, height);
+    gbhost::PhoneDrawing::surfaceCreated(width, height);
+}
+
+void GB_JNI(nativeSurfaceChanged)(JNIEnv*, jclass, jint width, jint height) {
+    gbhost::HostEntry::surfaceChanged(width, height);
 }
 
 void GB_JNI(nativeRender)(JNIEnv*, jclass) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "Options.h"
@@ -41,11 +43,11 @@ TEST(Options, ParsesEveryOptionAndPutsTheBuiltInAssetsLast) {
 
 TEST(Options, RejectsBadValues) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--size", "480"},  {"--size", "0x800"}, {"--size", "480x800x2"},
-        {"--seed", "x"},    {"--clock", "-5"},   {"--clock", "12ab"},
-        {"--data"},         {"--frobnicate"},    {"--seed", "1e3"},
-        {"--data", ""},     {"--level", "0"},    {"--level", "61"},
-        {"--level", "1.5"},
+        {"--size", "480"},  {"--size", "0x800"},  {"--size", "480x800x2"},
+        {"--seed", "x"},    {"--clock", "-5"},    {"--clock", "12ab"},
+        {"--data"},         {"--frobnicate"},     {"--seed", "1e3"},
+        {"--data", ""},     {"--level", "0"},     {"--level", "61"},
+        {"--level", "1.5"}, {"--renderer", "gl"}, {"--renderer"},
     };
     for (const auto& args : cases) {
         RunOptions o;
@@ -61,4 +63,36 @@ TEST(Options, DefaultDataDirectoryFollowsXdg) {
     EXPECT_EQ(defaultDataDirectory("relative", "/home/u"), "/home/u/.local/share/glimmerbounce");
     EXPECT_EQ(defaultDataDirectory("", "/home/u"), "/home/u/.local/share/glimmerbounce");
     EXPECT_EQ(defaultDataDirectory(nullptr, nullptr), "");
+}
+
+// --renderer wins over GB_RENDERER, which chooses when the option is absent; a bad variable is
+// an error like a bad option; without either the run draws as it always has.
+TEST(Options, RendererComesFromTheOptionElseTheVariable) {
+    struct Case {
+        const char* variable;  // nullptr: unset
+        std::vector<const char*> args;
+        bool ok;
+        gb::RendererChoice want;
+    } cases[] = {
+        {nullptr, {"--data", "/d"}, true, gb::RendererChoice::Default},
+        {nullptr, {"--data", "/d", "--renderer", "gles"}, true, gb::RendererChoice::Gles},
+        {"software", {"--data", "/d"}, true, gb::RendererChoice::Software},
+        {"software", {"--data", "/d", "--renderer", "sdl"}, true, gb::RendererChoice::Sdl},
+        {"vulkan", {"--data", "/d", "--renderer", "gles"}, true, gb::RendererChoice::Gles},
+        {"vulkan", {"--data", "/d"}, false, gb::RendererChoice::Default},
+        {"", {"--data", "/d"}, true, gb::RendererChoice::Default},
+    };
+    for (const Case& c : cases) {
+        if (c.variable)
+            setenv("GB_RENDERER", c.variable, 1);
+        else
+            unsetenv("GB_RENDERER");
+        RunOptions o;
+        std::string error;
+        EXPECT_EQ(parse(c.args, o, error), c.ok) << (c.variable ? c.variable : "unset") << error;
+        if (c.ok) {
+            EXPECT_EQ(o.renderer, c.want) << (c.variable ? c.variable : "unset");
+        }
+    }
+    unsetenv("GB_RENDERER");
 }
