@@ -198,6 +198,9 @@ void FocusRing::placeRing() {
     Node* button = focused();
     if (!button || !scene) {
         if (m_ring) m_ring->setVisible(false);
+        // A button gone from the screen is not kept alive by the ring.
+        if (m_focused) m_focused->release();
+        m_focused = nullptr;
         return;
     }
     if (!m_ring) {
