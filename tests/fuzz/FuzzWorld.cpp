@@ -36,7 +36,11 @@ FuzzWorld::FuzzWorld() {
     // GB_FUZZ_ECHO=1 prints the game's log lines, to see what an input does.
     gb::LogCapture::setEchoToStderr(std::getenv("GB_FUZZ_ECHO") != nullptr);
     gb::LogCapture::setCapacity(64);
-    std::string pattern = (fs::temp_directory_path() / "gbfuzz-XXXXXX").string();
+    // In memory where there is such a folder: the store syncs every flush.
+    std::error_code ec;
+    const fs::path base =
+        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "gbfuzz-XXXXXX").string();
     m_root = mkdtemp(&pattern[0]) ? pattern : std::string("/tmp");
     m_assets = m_root + "/assets";
     m_data = m_root + "/data";
