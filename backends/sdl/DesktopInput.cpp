@@ -14,7 +14,26 @@ namespace {
 constexpr int kStickPress = 16000;
 constexpr int kStickRelease = 8000;
 
+// The editor's shortcuts with Ctrl held; the plain letters go on to the table below.
+bool controlKey(const SDL_Keysym& sym, Key& key) {
+    if (!(sym.mod & KMOD_CTRL)) return false;
+    switch (sym.sym) {
+        case SDLK_z:
+            key = (sym.mod & KMOD_SHIFT) ? Key::Redo : Key::Undo;
+            return true;
+        case SDLK_y:
+            key = Key::Redo;
+            return true;
+        case SDLK_s:
+            key = Key::Save;
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool keyboardKey(const SDL_Keysym& sym, Key& key) {
+    if (controlKey(sym, key)) return true;
     switch (sym.sym) {
         case SDLK_LEFT:
         case SDLK_a:
@@ -51,6 +70,31 @@ bool keyboardKey(const SDL_Keysym& sym, Key& key) {
             return true;
         case SDLK_p:
             key = Key::Pause;
+            return true;
+        case SDLK_e:
+            key = Key::Edit;
+            return true;
+        case SDLK_t:
+            key = Key::Test;
+            return true;
+        case SDLK_b:
+            key = Key::Prove;
+            return true;
+        case SDLK_c:
+            key = Key::NextColour;
+            return true;
+        case SDLK_DELETE:
+        case SDLK_BACKSPACE:
+            key = Key::Erase;
+            return true;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            key = Key::Raise;
+            return true;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            key = Key::Lower;
             return true;
         default:
             return false;

@@ -24,6 +24,17 @@ enum class Key {
     Lantern4,
     AnimalPower,  // the animal's power
     Pause,        // open the pause popup
+    // The level editor's tools (the map's way into it is Edit).
+    Edit,        // on the map open the editor; in it choose the eraser
+    Undo,        // Ctrl+Z
+    Redo,        // Ctrl+Y, Ctrl+Shift+Z
+    Save,        // Ctrl+S
+    Test,        // play the edited board (T)
+    Prove,       // prove it with the bot (B)
+    Erase,       // erase the cell under the pointer (Delete, Backspace)
+    NextColour,  // the colour the coloured tools place (C)
+    Raise,       // the chosen field one step up (+ or =)
+    Lower,       // one step down (-)
 };
 enum class KeyPhase { Pressed, Released };
 

@@ -10,6 +10,7 @@
 #include "editing/LevelFields.h"
 #include "editing/LevelRules.h"
 #include "engine/base/Ref.h"
+#include "engine/input/Keys.h"
 #include "engine/input/Touch.h"
 #include "engine/labels/LabelTTF.h"
 #include "screens/editor/EditorViews.h"
@@ -315,6 +316,8 @@ void EditorLayer::eraseAt(gb::Vec2 point) {
 bool EditorLayer::onTouchBegan(gb::Touch* touch) {
     if (m_left) return true;
     const gb::Vec2 point = touch->getLocation();
+    m_pointer = point;
+    m_pointed = true;
     int row = 0, column = 0;
     if (cellAt(point, row, column)) {
         m_painting = true;
@@ -333,7 +336,8 @@ bool EditorLayer::onTouchBegan(gb::Touch* touch) {
 }
 
 void EditorLayer::onTouchMoved(gb::Touch* touch) {
-    if (m_painting) paintAt(touch->getLocation());
+    m_pointer = touch->getLocation();
+    if (m_painting) paintAt(m_pointer);
 }
 
 void EditorLayer::onTouchEnded(gb::Touch*) {
@@ -348,6 +352,68 @@ void EditorLayer::onTouchCancelled(gb::Touch* touch) {
 
 void EditorLayer::onBackKey() {
     if (!m_left) run(EditorCommand::Back);
+}
+
+bool EditorLayer::onGameKey(gb::Key key, gb::KeyPhase phase) {
+    if (phase != gb::KeyPhase::Pressed || m_left) return true;
+    using gb::Key;
+    switch (key) {
+        case Key::Test:
+            run(EditorCommand::Test);
+            break;
+        case Key::Prove:
+            run(EditorCommand::Prove);
+            break;
+        case Key::Save:
+            run(EditorCommand::Save);
+            break;
+        case Key::Undo:
+            run(EditorCommand::Undo);
+            break;
+        case Key::Redo:
+            run(EditorCommand::Redo);
+            break;
+        case Key::Edit:
+            run(EditorCommand::Eraser);
+            break;
+        case Key::Left:
+            run(EditorCommand::PreviousTool);
+            break;
+        case Key::Right:
+            run(EditorCommand::NextTool);
+            break;
+        case Key::Up:
+        case Key::FocusUp:
+            run(EditorCommand::PreviousField);
+            break;
+        case Key::FocusDown:
+            run(EditorCommand::NextField);
+            break;
+        case Key::Raise:
+            run(EditorCommand::RaiseField);
+            break;
+        case Key::Lower:
+            run(EditorCommand::LowerField);
+            break;
+        case Key::NextColour:
+            chooseColour(m_session->chosenColour() % 7 + 1);
+            break;
+        case Key::Lantern1:
+        case Key::Lantern2:
+        case Key::Lantern3:
+        case Key::Lantern4:
+            chooseColour(static_cast<int>(key) - static_cast<int>(Key::Lantern1) + 1);
+            break;
+        case Key::AnimalPower:
+            chooseColour(5);
+            break;
+        case Key::Erase:
+            if (m_pointed) eraseAt(m_pointer);
+            break;
+        default:
+            return false;
+    }
+    return true;
 }
 
 void EditorLayer::chooseColour(int colour) {

@@ -55,6 +55,11 @@ class EditorLayer : public gb::Layer {
     void onTouchEnded(gb::Touch* touch) override;
     void onTouchCancelled(gb::Touch* touch) override;
     void onBackKey() override;
+    // The editor's shortcuts (engine/input/Keys.h): Test, Prove, Save, Undo,
+    // Redo, Edit (the eraser), Erase (the cell last pointed at), Left and
+    // Right (the tool), Up and Down (the field), Raise and Lower (its value),
+    // NextColour, the lantern keys 1 to 4 and 5 (those colours).
+    bool onGameKey(gb::Key key, gb::KeyPhase phase) override;
     std::string getDescription() const override { return "EditorLayer"; }
 
     // A tool by its shortcut or its button; false when it left the screen.
@@ -89,6 +94,9 @@ class EditorLayer : public gb::Layer {
     float m_boardScale = 1.f;
     gb::Vec2 m_boardOrigin;
     bool m_painting = false;
+    // Where the pointer last was, for the Erase key.
+    gb::Vec2 m_pointer;
+    bool m_pointed = false;
     int m_shownDone = -1;
     bool m_shownProving = false;
 };

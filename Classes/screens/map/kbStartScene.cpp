@@ -23,6 +23,8 @@
 kbStartScene* kbStartScene::instance = nullptr;
 
 namespace {
+// The editor's way in from the map starts at the player's own levels, past the shipped ones.
+const int kFirstOwnLevel = GameConfig::kLevelCount + 1;
 const int kMapGuideId = 0;
 const int kLionUnlockMarker = 1000;
 const int kCatUnlockMarker = 1001;
@@ -165,6 +167,20 @@ void kbStartScene::onEnter() {
 void kbStartScene::onExit() {
     HostServices::instance().hideAd();
     gb::Layer::onExit();
+}
+
+bool kbStartScene::onGameKey(gb::Key key, gb::KeyPhase phase) {
+    if (key != gb::Key::Edit) return false;
+    if (phase != gb::KeyPhase::Pressed) return true;
+    gb::Director* director = gb::Director::getInstance();
+    gb::Scene* scene = director->getRunningScene();
+    // Only from the map itself, not under a popup or while it is being left.
+    if (!scene || scene != getParent() || director->isSceneSwitchPending() || m_state.busy ||
+        scene->getChildrenCount() > 1 || getChildByTag(kMapTouchBlockerTag))
+        return true;
+    Navigator* navigator = Navigator::active();
+    if (navigator && navigator->openEditor) navigator->openEditor(kFirstOwnLevel);
+    return true;
 }
 
 void kbStartScene::keyBackClicked() {

@@ -46,6 +46,8 @@ class kbStartScene : public gb::Layer {
     void display();
     virtual void keyBackClicked();
     void onBackKey() override { keyBackClicked(); }
+    // Edit opens the level editor at the first of the player's own levels.
+    bool onGameKey(gb::Key key, gb::KeyPhase phase) override;
 
     // Level buttons.
     void showCurrenArrow();
