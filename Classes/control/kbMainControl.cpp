@@ -5,7 +5,7 @@
 #include "common/PopupTags.h"
 #include "common/RunningScene.h"
 #include "common/wmAutoFitControl.h"
-#include "editing/EditorSession.h"
+#include "editing/EditorOpening.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
@@ -123,7 +123,7 @@ bool kbMainControl::toGameScene() {
 void kbMainControl::toEditorScene(int number) {
     if (m_config) m_config->endTrial();
     if (!m_editor || m_editor->number() != number)
-        m_editor = EditorSession::open(number, m_config.get());
+        m_editor = openEditorSession(number, m_config.get());
     gb::Director::getInstance()->replaceScene(createEditorScene());
 }
 

@@ -12,12 +12,11 @@ class EditHistory {
   public:
     // Keeps `before` as the state the next undo returns to, and forgets what
     // could have been redone.
-    void record(const LevelData& before);
+    void keepBefore(const LevelData& before);
     // The state to go back to from `current`, which redo will return to;
     // false with nothing to undo.
-    bool undo(LevelData& current);
-    bool redo(LevelData& current);
-    void clear();
+    bool stepBack(LevelData& current);
+    bool stepForward(LevelData& current);
 
     size_t undoDepth() const { return m_undo.size(); }
     size_t redoDepth() const { return m_redo.size(); }

@@ -8,7 +8,6 @@
 #include "editing/LevelRules.h"
 #include "editing/LevelStore.h"
 #include "engine/platform/FileUtils.h"
-#include "profile/GameConfig.h"
 
 namespace {
 
@@ -22,24 +21,6 @@ std::string numberText(double value, bool fraction) {
 }
 
 }  // namespace
-
-std::unique_ptr<EditorSession> EditorSession::open(int number, GameConfig* config) {
-    const int columns = config ? config->getCol() : 10;
-    LevelData level = emptyLevel(number, columns);
-    std::string error;
-    if (number <= LevelStore::kShippedLevels) {
-        if (const LevelData* shipped = config ? config->getLevelData(number - 1) : nullptr)
-            level = *shipped;
-    } else if (!EditorPlaces::current().dataFolder.empty()) {
-        const std::string file =
-            LevelStore::userLevelFile(EditorPlaces::current().dataFolder, number);
-        LevelData read;
-        if (LevelStore::readRecordFile(file, columns, read, error)) level = read;
-    }
-    auto session = std::make_unique<EditorSession>(number, level, columns);
-    session->say("editing level " + std::to_string(number), false);
-    return session;
-}
 
 EditorSession::EditorSession(int number, const LevelData& level, int columns)
     : m_number(number), m_columns(columns), m_level(level) {
@@ -87,29 +68,29 @@ void EditorSession::stepEntry(int by) {
 
 void EditorSession::keepForUndo() {
     if (m_inStroke && m_strokeRecorded) return;
-    m_history.record(m_level);
+    m_history.keepBefore(m_level);
     m_strokeRecorded = m_inStroke;
 }
 
 bool EditorSession::changeCell(int row, int column, int code) {
     const std::string problem = LevelRules::cellProblem(m_level, row, column, code, m_columns);
     if (!problem.empty()) {
-        say(problem, true);
+        tell(problem, true);
         return false;
     }
     if (m_level.targetGrids[row][column] == code) return false;
     keepForUndo();
     m_level.targetGrids[row][column] = code;
     m_level.targetcat = 0;
-    say("", false);
+    tell("", false);
     return true;
 }
 
-bool EditorSession::place(int row, int column) {
+bool EditorSession::placeChosen(int row, int column) {
     return changeCell(row, column, chosenCode());
 }
 
-bool EditorSession::erase(int row, int column) {
+bool EditorSession::eraseCell(int row, int column) {
     return changeCell(row, column, 0);
 }
 
@@ -127,7 +108,7 @@ bool EditorSession::setField(LevelField field, double value) {
     const LevelFieldInfo& info = levelFieldInfo(field);
     const std::string problem = LevelRules::fieldProblem(m_level, field, value, m_columns);
     if (!problem.empty()) {
-        say(problem, true);
+        tell(problem, true);
         return false;
     }
     LevelData changed = m_level;
@@ -136,10 +117,10 @@ bool EditorSession::setField(LevelField field, double value) {
         changed.targetGrids.resize(static_cast<size_t>(changed.totalLineNum),
                                    std::vector<int>(static_cast<size_t>(m_columns), 0));
     if (fieldValue(changed, field) == fieldValue(m_level, field)) return false;
-    m_history.record(m_level);
+    m_history.keepBefore(m_level);
     m_level = std::move(changed);
-    say(std::string(info.label) + " " + numberText(fieldValue(m_level, field), info.fraction),
-        false);
+    tell(std::string(info.label) + " " + numberText(fieldValue(m_level, field), info.fraction),
+         false);
     return true;
 }
 
@@ -153,78 +134,70 @@ void EditorSession::selectField(int by) {
     m_field = levelFieldAt(((static_cast<int>(m_field) + by) % n + n) % n);
 }
 
-bool EditorSession::undo() {
-    if (!m_history.undo(m_level)) {
-        say("nothing to undo", false);
+bool EditorSession::undoChange() {
+    if (!m_history.stepBack(m_level)) {
+        tell("nothing to undo", false);
         return false;
     }
-    say("undone", false);
+    tell("undone", false);
     return true;
 }
 
-bool EditorSession::redo() {
-    if (!m_history.redo(m_level)) {
-        say("nothing to redo", false);
+bool EditorSession::redoChange() {
+    if (!m_history.stepForward(m_level)) {
+        tell("nothing to redo", false);
         return false;
     }
-    say("redone", false);
+    tell("redone", false);
     return true;
 }
 
 bool EditorSession::checkPlayable(const char* what) {
     const std::string problem = LevelRules::levelProblem(m_level, m_columns);
     if (problem.empty()) return true;
-    say(std::string("cannot ") + what + ": " + problem, true);
+    tell(std::string("cannot ") + what + ": " + problem, true);
     return false;
 }
 
-bool EditorSession::save() {
+bool EditorSession::saveLevel() {
     const EditorPlaces& places = EditorPlaces::current();
     std::string message;
-    const bool saved = LevelStore::save(m_level, m_number, m_columns, places.sourceTree,
-                                        places.dataFolder, message);
-    say(message, !saved);
-    // The running game plays the saved record from now on.
-    GameConfig* config = GameConfig::getInst();
-    LevelData* shipped = config && saved ? config->getLevelData(m_number - 1) : nullptr;
-    if (shipped && m_number <= LevelStore::kShippedLevels) {
-        const int star = shipped->star, score = shipped->score;
-        *shipped = m_level;
-        shipped->star = star;
-        shipped->score = score;
-    }
+    const bool saved = LevelStore::writeLevel(m_level, m_number, m_columns, places.sourceTree,
+                                              places.dataFolder, message);
+    tell(message, !saved);
+    if (saved && m_saved) m_saved(m_level);
     return saved;
 }
 
 bool EditorSession::startProof() {
     if (m_proving) {
-        say("a proof is already running", false);
+        tell("a proof is already running", false);
         return false;
     }
     if (!checkPlayable("prove")) return false;
     const ProofHooks& hooks = EditorPlaces::current().proof;
     if (!hooks.start || !hooks.poll) {
-        say("cannot prove: the bot is not available here", true);
+        tell("cannot prove: the bot is not available here", true);
         return false;
     }
     std::vector<unsigned char> bytes;
     gb::FileUtils& files = gb::FileUtils::instance();
     const std::string path = files.fullPathForFilename("config");
     if (path.empty() || !files.readBinary(path, bytes)) {
-        say("cannot prove: the configuration cannot be read", true);
+        tell("cannot prove: the configuration cannot be read", true);
         return false;
     }
     std::string config(bytes.begin(), bytes.end()), withLevel, error;
     if (!LevelStore::configWith(config, m_level, m_number, withLevel, error) ||
         !hooks.start(withLevel, std::min(m_number, LevelStore::kShippedLevels), kProofSeeds,
                      error)) {
-        say("cannot prove: " + error, true);
+        tell("cannot prove: " + error, true);
         return false;
     }
     m_proving = true;
     m_progress = ProofProgress();
     m_progress.total = kProofSeeds;
-    say("proving on " + std::to_string(kProofSeeds) + " seeds", false);
+    tell("proving on " + std::to_string(kProofSeeds) + " seeds", false);
     return true;
 }
 
@@ -235,36 +208,36 @@ void EditorSession::pollProof() {
     if (!m_progress.finished) return;
     m_proving = false;
     if (!m_progress.error.empty()) {
-        say("the proof broke off: " + m_progress.error, true);
+        tell("the proof broke off: " + m_progress.error, true);
         return;
     }
     m_hasProof = true;
     m_proof = summarise(m_progress.games, m_number);
-    say(std::string("proven: ") + verdictName(m_proof.verdict), false);
+    tell(std::string("proven: ") + verdictName(m_proof.verdict), false);
 }
 
-void EditorSession::say(const std::string& message, bool refused) {
+void EditorSession::tell(const std::string& message, bool refused) {
     m_message = message;
     m_refused = refused;
 }
 
-Json::Value EditorSession::dump() const {
-    Json::Value d(Json::objectValue);
+Json::Value EditorSession::editorDump() const {
+    Json::Value d = Json::Value(Json::objectValue);
     d["level"] = m_number;
     d["code"] = chosenCode();
     d["tool"] = paletteEntries()[m_entry].name;
-    Json::Value cells(Json::arrayValue);
+    Json::Value cells = Json::Value(Json::arrayValue);
     for (int r = 0; r < rows(); ++r)
         for (int c = 0; c < m_columns; ++c)
             if (const int code = m_level.targetGrids[r][c]) {
-                Json::Value cell(Json::arrayValue);
+                Json::Value cell = Json::Value(Json::arrayValue);
                 cell.append(r);
                 cell.append(c);
                 cell.append(code);
                 cells.append(cell);
             }
     d["cells"] = cells;
-    Json::Value fields(Json::objectValue);
+    Json::Value fields = Json::Value(Json::objectValue);
     for (int i = 0; i < kLevelFieldCount; ++i) {
         const LevelFieldInfo& info = levelFieldInfo(levelFieldAt(i));
         const double value = fieldValue(m_level, info.field);
@@ -279,7 +252,7 @@ Json::Value EditorSession::dump() const {
     d["redoDepth"] = static_cast<Json::UInt64>(m_history.redoDepth());
     d["message"] = m_message;
     d["refused"] = m_refused;
-    Json::Value proof(Json::objectValue);
+    Json::Value proof = Json::Value(Json::objectValue);
     proof["running"] = m_proving;
     proof["done"] = m_progress.done;
     proof["total"] = m_progress.total;
@@ -287,11 +260,11 @@ Json::Value EditorSession::dump() const {
         proof["games"] = m_proof.games;
         proof["winPercent"] = std::round(m_proof.winPercent * 10.0) / 10.0;
         proof["medianMoves"] = m_proof.medianMoves;
-        Json::Value stars(Json::arrayValue);
+        Json::Value stars = Json::Value(Json::arrayValue);
         for (int count : m_proof.starCounts) stars.append(count);
         proof["stars"] = stars;
         proof["verdict"] = verdictName(m_proof.verdict);
-        Json::Value band(Json::arrayValue);
+        Json::Value band = Json::Value(Json::arrayValue);
         band.append(std::round(m_proof.band.least * 10.0) / 10.0);
         band.append(std::round(m_proof.band.most * 10.0) / 10.0);
         proof["band"] = band;

@@ -4,6 +4,7 @@
 // the proof. Every change goes through here, so each is checked and undoable;
 // the editor scene draws what it holds and hands it the player's input. It
 // outlives the scene: a test play leaves the editor and comes back to it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,14 +16,8 @@
 #include "editing/ProofSummary.h"
 #include "profile/LevelData.h"
 
-class GameConfig;
-
 class EditorSession {
   public:
-    // Level `number`: a shipped one as the configuration holds it, one past
-    // them from the player's level set, or an empty board when there is none.
-    static std::unique_ptr<EditorSession> open(int number, GameConfig* config);
-
     static constexpr int kProofSeeds = 50;
     static constexpr int kNewLevelRows = 8;
 
@@ -48,14 +43,14 @@ class EditorSession {
 
     // ---- Changes; each refused one says why in the message ----
     // Places the chosen code; inside a stroke the whole stroke is one undo step.
-    bool place(int row, int column);
-    bool erase(int row, int column);
+    bool placeChosen(int row, int column);
+    bool eraseCell(int row, int column);
     void beginStroke();
     void endStroke();
     bool setField(LevelField field, double value);
     bool nudgeField(LevelField field, int steps);
-    bool undo();
-    bool redo();
+    bool undoChange();
+    bool redoChange();
     size_t undoDepth() const { return m_history.undoDepth(); }
     size_t redoDepth() const { return m_history.redoDepth(); }
 
@@ -67,7 +62,9 @@ class EditorSession {
     // ---- Using the board ----
     // Whether the board may be played or proven; if not the message says why.
     bool checkPlayable(const char* what);
-    bool save();
+    bool saveLevel();
+    // Told the record each time a save has written it.
+    void setSavedHook(std::function<void(const LevelData&)> saved) { m_saved = std::move(saved); }
 
     // ---- The proof ----
     bool startProof();
@@ -80,9 +77,9 @@ class EditorSession {
 
     const std::string& message() const { return m_message; }
     bool messageRefuses() const { return m_refused; }
-    void say(const std::string& message, bool refused);
+    void tell(const std::string& message, bool refused);
 
-    Json::Value dump() const;
+    Json::Value editorDump() const;
 
   private:
     bool changeCell(int row, int column, int code);
@@ -104,4 +101,5 @@ class EditorSession {
     ProofProgress m_progress;
     bool m_hasProof = false;
     ProofSummary m_proof;
+    std::function<void(const LevelData&)> m_saved;
 };

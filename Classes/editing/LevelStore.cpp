@@ -120,8 +120,8 @@ bool configWith(const std::string& configText, const LevelData& level, int numbe
     return LevelRecordText::replaceRecord(out, index, LevelRecordText::write(level, 4), error);
 }
 
-bool save(const LevelData& level, int number, int columns, const std::string& sourceTree,
-          const std::string& dataFolder, std::string& message) {
+bool writeLevel(const LevelData& level, int number, int columns, const std::string& sourceTree,
+                const std::string& dataFolder, std::string& message) {
     const std::string problem = LevelRules::levelProblem(level, columns);
     if (!problem.empty()) {
         message = "not saved: " + problem;

@@ -20,8 +20,8 @@ std::string sourceConfigFile(const std::string& sourceTree);
 std::string userLevelFile(const std::string& dataFolder, int number);
 
 // Writes level `number` (1-based); false with the reason shown to the editor.
-bool save(const LevelData& level, int number, int columns, const std::string& sourceTree,
-          const std::string& dataFolder, std::string& message);
+bool writeLevel(const LevelData& level, int number, int columns, const std::string& sourceTree,
+                const std::string& dataFolder, std::string& message);
 // Reads one record file (an authored or a user level); false when it is
 // missing or not a level record.
 bool readRecordFile(const std::string& file, int columns, LevelData& level, std::string& error);

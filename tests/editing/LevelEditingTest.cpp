@@ -116,7 +116,7 @@ TEST(EditorSession, RefusesBadEditsWithAMessageAndKeepsTheLevel) {
         {"1 star above 2 stars", [&] { return session.setField(LevelField::Star1, 1500); }},
         {"gold falling", [&] { return session.setField(LevelField::Gold3, 5); }},
         {"a special type past 3", [&] { return session.setField(LevelField::SpecialType, 4); }},
-        {"a bubble on the wall cell", [&] { return session.place(1, kColumns - 1); }},
+        {"a bubble on the wall cell", [&] { return session.placeChosen(1, kColumns - 1); }},
     };
     for (const Refused& r : refusals) {
         EXPECT_FALSE(r.edit()) << r.what;
@@ -132,31 +132,31 @@ TEST(EditorSession, UndoAndRedoCoverCellsStrokesAndFields) {
     EditorSession session(61, smallLevel(), kColumns);
     session.chooseEntry(1);
     session.chooseColour(5);
-    ASSERT_TRUE(session.place(2, 0));
+    ASSERT_TRUE(session.placeChosen(2, 0));
     // A drag over three cells is one step.
     session.beginStroke();
-    session.place(3, 0);
-    session.place(3, 1);
-    session.place(3, 2);
+    session.placeChosen(3, 0);
+    session.placeChosen(3, 1);
+    session.placeChosen(3, 2);
     session.endStroke();
     ASSERT_TRUE(session.setField(LevelField::Moves, 12));
     ASSERT_TRUE(session.setField(LevelField::Rows, 4));
     EXPECT_EQ(session.undoDepth(), 4u);
 
-    ASSERT_TRUE(session.undo());  // rows
+    ASSERT_TRUE(session.undoChange());  // rows
     EXPECT_EQ(session.rows(), 8);
-    ASSERT_TRUE(session.undo());  // moves
+    ASSERT_TRUE(session.undoChange());  // moves
     EXPECT_EQ(session.level().targetbubble, 30);
-    ASSERT_TRUE(session.undo());  // the stroke, whole
+    ASSERT_TRUE(session.undoChange());  // the stroke, whole
     EXPECT_EQ(session.codeAt(3, 0), 0);
     EXPECT_EQ(session.codeAt(3, 2), 0);
     EXPECT_EQ(session.codeAt(2, 0), 5);
-    ASSERT_TRUE(session.redo());
+    ASSERT_TRUE(session.redoChange());
     EXPECT_EQ(session.codeAt(3, 1), 5);
     // A new change forgets what could have been redone.
-    ASSERT_TRUE(session.erase(0, 3));
+    ASSERT_TRUE(session.eraseCell(0, 3));
     EXPECT_EQ(session.redoDepth(), 0u);
-    EXPECT_FALSE(session.redo());
+    EXPECT_FALSE(session.redoChange());
 }
 
 TEST(LevelRecordText, ReplacesOneRecordAndReadsBackAsEdited) {
@@ -191,7 +191,7 @@ TEST(LevelStore, SavesIntoTheSourceTreeAndRefusesWithoutWriting) {
     tree.write("assets/res/config", config);
     LevelData level = smallLevel();
     std::string message;
-    ASSERT_TRUE(LevelStore::save(level, 3, kColumns, tree.path(), "", message)) << message;
+    ASSERT_TRUE(LevelStore::writeLevel(level, 3, kColumns, tree.path(), "", message)) << message;
     const std::string authored = readAll(LevelStore::authoredFile(tree.path(), 3));
     LevelData read;
     GameConfig::readLevelRecord(parse(authored), kColumns, read);
@@ -203,19 +203,19 @@ TEST(LevelStore, SavesIntoTheSourceTreeAndRefusesWithoutWriting) {
     // Refused: a board without a cat, and a shipped level with no source tree.
     LevelData noCat = level;
     noCat.targetGrids[0][4] = 2;
-    EXPECT_FALSE(LevelStore::save(noCat, 3, kColumns, tree.path(), "", message));
+    EXPECT_FALSE(LevelStore::writeLevel(noCat, 3, kColumns, tree.path(), "", message));
     EXPECT_NE(message.find("no cat"), std::string::npos);
     LevelData unknownCode = level;
     unknownCode.targetGrids[2][2] = 99;
-    EXPECT_FALSE(LevelStore::save(unknownCode, 3, kColumns, tree.path(), "", message));
-    EXPECT_FALSE(LevelStore::save(level, 4, kColumns, "", tree.path(), message));
+    EXPECT_FALSE(LevelStore::writeLevel(unknownCode, 3, kColumns, tree.path(), "", message));
+    EXPECT_FALSE(LevelStore::writeLevel(level, 4, kColumns, "", tree.path(), message));
     EXPECT_NE(message.find("--edit"), std::string::npos);
     EXPECT_EQ(readAll(tree / "assets/res/config"), savedConfig);
     EXPECT_EQ(readAll(LevelStore::authoredFile(tree.path(), 3)), authored);
     EXPECT_FALSE(std::filesystem::exists(LevelStore::authoredFile(tree.path(), 4)));
 
     // Past the shipped levels: the player's level set in the data folder.
-    ASSERT_TRUE(LevelStore::save(level, 61, kColumns, "", tree / "data", message)) << message;
+    ASSERT_TRUE(LevelStore::writeLevel(level, 61, kColumns, "", tree / "data", message)) << message;
     ASSERT_TRUE(LevelStore::readRecordFile(LevelStore::userLevelFile(tree / "data", 61), kColumns,
                                            read, message));
     EXPECT_EQ(read.targetGrids, level.targetGrids);

@@ -14,7 +14,7 @@ void registerSection() {
         EditorSession* session =
             navigator && navigator->editorSession ? navigator->editorSession() : nullptr;
         if (!session) return Json::Value();
-        Json::Value dump = session->dump();
+        Json::Value dump = session->editorDump();
         // While the board is tried in the level scene the session waits.
         dump["shown"] = runningSceneChild(kEditorLayerTag) != nullptr;
         return dump;

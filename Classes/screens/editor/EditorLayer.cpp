@@ -303,13 +303,13 @@ bool EditorLayer::cellAt(gb::Vec2 point, int& row, int& column) const {
 void EditorLayer::paintAt(gb::Vec2 point) {
     int row = 0, column = 0;
     if (!cellAt(point, row, column)) return;
-    if (m_session->place(row, column) || m_session->messageRefuses()) rebuild();
+    if (m_session->placeChosen(row, column) || m_session->messageRefuses()) rebuild();
 }
 
 void EditorLayer::eraseAt(gb::Vec2 point) {
     int row = 0, column = 0;
     if (!cellAt(point, row, column)) return;
-    m_session->erase(row, column);
+    m_session->eraseCell(row, column);
     rebuild();
 }
 
@@ -434,13 +434,13 @@ bool EditorLayer::run(EditorCommand command) {
             m_session->startProof();
             break;
         case EditorCommand::Save:
-            m_session->save();
+            m_session->saveLevel();
             break;
         case EditorCommand::Undo:
-            m_session->undo();
+            m_session->undoChange();
             break;
         case EditorCommand::Redo:
-            m_session->redo();
+            m_session->redoChange();
             break;
         case EditorCommand::Back:
             if (m_hooks.leave) {
