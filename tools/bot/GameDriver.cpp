@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "AimTrial.h"
+#include "ChildProcess.h"
 #include "GameStart.h"
 #include "LevelProbe.h"
 #include "Mechanics.h"
 #include "ShotPath.h"
-#include "WorkerPool.h"
 #include "backends/sdl/OffscreenCapture.h"
 #include "engine/base/Log.h"
 #include "engine/entry/FixedFrame.h"

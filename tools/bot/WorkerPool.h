@@ -4,7 +4,6 @@
 // gets a fresh settings folder, plays, writes its result line to a pipe and
 // exits; a progress line on the terminal counts the games.
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "GameDriver.h"
@@ -22,7 +21,3 @@ class WorkerPool {
   private:
     int m_jobs;
 };
-
-// Runs `work` in a child process and returns the text it produced; the
-// caller's process stays as it was. Empty when the child could not run or died.
-std::string textFromChild(const std::function<std::string()>& work);
