@@ -169,3 +169,44 @@ TEST_F(DesktopKeys, F11AndAltEnterToggleFullscreenAndKeepTheWindowedSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every event SDL has queued, handed to the window's input.
+void pumpInto(gb::sdl::DesktopInput& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) input.handle(event);
+}
+
+TEST_F(DesktopKeys, AControllerPluggedInPlaysAndUnpluggedLetsGo) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    pumpInto(input);
+    // A virtual controller, as SDL offers for tests: plugged in while the game runs.
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    pumpInto(input);
+    EXPECT_EQ(input.controllersOpen(), 1);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(stick, nullptr);
+    keys.heard.clear();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    pumpInto(input);
+    EXPECT_EQ(keys.heard, (std::vector<std::string>{"fire+", "swap+"}));
+    keys.heard.clear();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    SDL_JoystickUpdate();
+    pumpInto(input);
+    EXPECT_EQ(keys.heard, std::vector<std::string>{"fire-"});
+    // Unplugged with X still down: swap is let go, and the controller closes.
+    keys.heard.clear();
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    pumpInto(input);
+    EXPECT_EQ(keys.heard, std::vector<std::string>{"swap-"});
+    EXPECT_EQ(input.controllersOpen(), 0);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+}  // namespace
