@@ -79,53 +79,29 @@ double cpuSecondsUsed() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-class Game {
-  public:
-    explicit Game(const GameOrder& order) : m_order(order), m_player(order.player) {}
+}  // namespace
 
-    GameResult play();
+LevelPlayer::LevelPlayer(const GameOrder& order, bool draw)
+    : m_order(order), m_player(order.player), m_draw(draw) {}
 
-  private:
-    void frame() {
-        gb::FixedFrame::step(m_draw ? gb::FrameDrawing::Draw : gb::FrameDrawing::Skip);
-        ++m_frames;
-    }
-    void tap(gb::Vec2 point) {
-        gb::InputEntry::touch(gb::TouchPhase::Began, 0, point);
-        frame();
-        gb::InputEntry::touch(gb::TouchPhase::Ended, 0, point);
-        frame();
-    }
-    void note(const std::string& move) {
-        if (!m_result.moves.empty()) m_result.moves += ' ';
-        m_result.moves += move;
-    }
-    bool handleGuide(const LevelView& view);
-    void takeTurn(const LevelView& view);
-    void checkLanding();
-    void finishWin();
-    // Tries the random aims of one board; false once the last board is done.
-    bool tryAims(int shotsFired);
+void LevelPlayer::frame() {
+    gb::FixedFrame::step(m_draw ? gb::FrameDrawing::Draw : gb::FrameDrawing::Skip);
+    ++m_frames;
+}
 
-    const GameOrder& m_order;
-    Player m_player;
-    GameResult m_result;
-    long m_frames = 0;
-    bool m_draw = false;
-    long m_guideSince = -1;
-    long m_lastShotFrame = -1000;
-    int m_shotsBefore = 0;
-    // The landing the last shot was foreseen to take, and the shot marks before it.
-    int m_expectedKey = -1;
-    std::vector<bool> m_marksBefore;
-    bool m_awaitingLanding = false;
-    float m_lastTop = 0.f;
-    long m_stillFrames = 0;
-    long m_waitedForRest = 0;
-    size_t m_aimBoardsDone = 0;
-};
+void LevelPlayer::tap(gb::Vec2 point) {
+    gb::InputEntry::touch(gb::TouchPhase::Began, 0, point);
+    frame();
+    gb::InputEntry::touch(gb::TouchPhase::Ended, 0, point);
+    frame();
+}
 
-bool Game::handleGuide(const LevelView& view) {
+void LevelPlayer::note(const std::string& move) {
+    if (!m_result.moves.empty()) m_result.moves += ' ';
+    m_result.moves += move;
+}
+
+bool LevelPlayer::handleGuide(const LevelView& view) {
     if (view.guideId == 0) {
         m_guideSince = -1;
         return false;
@@ -152,7 +128,7 @@ bool Game::handleGuide(const LevelView& view) {
     return true;
 }
 
-void Game::checkLanding() {
+void LevelPlayer::checkLanding() {
     if (!m_awaitingLanding) return;
     m_awaitingLanding = false;
     const std::vector<bool> marks = LevelProbe::shotMarks();
@@ -168,7 +144,7 @@ void Game::checkLanding() {
     if (landed == m_expectedKey) ++m_result.agreed;
 }
 
-void Game::takeTurn(const LevelView& view) {
+void LevelPlayer::takeTurn(const LevelView& view) {
     std::unique_ptr<Board> board = LevelProbe::boardNow();
     ShotPlan plan;
     if (isForcedShotGuide(view.guideId))
@@ -218,7 +194,7 @@ void Game::takeTurn(const LevelView& view) {
     m_awaitingLanding = LevelProbe::look().shotsFired > m_shotsBefore;
 }
 
-bool Game::tryAims(int shotsFired) {
+bool LevelPlayer::tryAims(int shotsFired) {
     const std::vector<int>& turns = m_order.aimTurns;
     if (m_aimBoardsDone >= turns.size()) return false;
     if (shotsFired < turns[m_aimBoardsDone]) return true;
@@ -252,7 +228,7 @@ bool Game::tryAims(int shotsFired) {
     return m_aimBoardsDone < turns.size();
 }
 
-void Game::finishWin() {
+void LevelPlayer::finishWin() {
     for (long i = 0; i < kMostFramesToResult; ++i) {
         const int stars = LevelProbe::finishStars();
         if (stars >= 0) {
@@ -264,79 +240,74 @@ void Game::finishWin() {
     m_result.stars = LevelProbe::look().stars;
 }
 
-GameResult Game::play() {
-    m_result.level = m_order.level;
-    m_result.seed = m_order.seed;
-    m_result.player = playerName(m_order.player);
+bool LevelPlayer::playFrame() {
+    const LevelView view = LevelProbe::look();
+    if (!view.inLevel) {
+        frame();
+        return true;
+    }
+    if (!m_sawPlay && view.step == LevelProbe::kStepPlay && !view.shooting) {
+        m_sawPlay = true;
+        m_result.played = true;
+        m_result.movesGiven = view.movesLeft;
+        std::unique_ptr<Board> board = LevelProbe::boardNow();
+        m_result.mechanics = mechanicsOf(*board, view);
+        if (!m_order.screenshot.empty()) return false;
+    }
+    if (!view.shooting) checkLanding();
+    if (view.finishKind != 0) {
+        m_result.finishKind = view.finishKind;
+        m_result.won = view.finishKind == 1;
+        m_result.movesUsed = view.shotsFired;
+        if (m_result.won) finishWin();
+        m_result.score = LevelProbe::look().score;
+        return false;
+    }
+    m_stillFrames = view.boardTop == m_lastTop ? m_stillFrames + 1 : 0;
+    m_lastTop = view.boardTop;
+    if (handleGuide(view)) return true;
+    if (view.step == LevelProbe::kStepPlay && !view.shooting && !view.finished && !view.paused &&
+        view.gun > 0 && view.flying == 0 && m_frames - m_lastShotFrame >= kFramesBetweenShots) {
+        const bool atRest = m_stillFrames >= kStillFrames && view.farthestFromHome <= kSwingAtRest;
+        if (atRest || ++m_waitedForRest > kMostFramesToRest) {
+            m_waitedForRest = 0;
+            if (m_order.aimsPerBoard > 0 && !tryAims(view.shotsFired)) return false;
+            takeTurn(view);
+            return true;
+        }
+    }
+    frame();
+    return true;
+}
+
+GameResult playGame(const GameOrder& order) {
     gb::LogCapture::setEchoToStderr(false);
     RunOptions options;
     options.headless = true;
-    options.dataDirectory = m_order.dataDirectory;
-    options.assetRoots = m_order.assetRoots;
+    options.dataDirectory = order.dataDirectory;
+    options.assetRoots = order.assetRoots;
     options.hasSeed = true;
-    options.seed = m_order.seed;
+    options.seed = order.seed;
     options.hasClock = true;
     options.clockStart = kClockStart;
-    options.level = m_order.level;
+    options.level = order.level;
     const double cpuStart = cpuSecondsUsed();
     startGame(options);
-    if (!m_order.screenshot.empty()) {
-        gb::sdl::installHeadlessDrawing();
-        m_draw = true;
+    const bool screenshot = !order.screenshot.empty();
+    if (screenshot) gb::sdl::installHeadlessDrawing();
+
+    LevelPlayer player(order, screenshot);
+    while (player.frames() < kMostFrames && player.playFrame()) {
     }
-
-    bool sawPlay = false;
-    while (m_frames < kMostFrames) {
-        const LevelView view = LevelProbe::look();
-        if (!view.inLevel) {
-            frame();
-            continue;
-        }
-        if (!sawPlay && view.step == LevelProbe::kStepPlay && !view.shooting) {
-            sawPlay = true;
-            m_result.played = true;
-            m_result.movesGiven = view.movesLeft;
-            std::unique_ptr<Board> board = LevelProbe::boardNow();
-            m_result.mechanics = mechanicsOf(*board, view);
-            if (!m_order.screenshot.empty()) {
-                frame();
-                gb::Screenshot::capture(m_order.screenshot);
-                break;
-            }
-        }
-        if (!view.shooting) checkLanding();
-        if (view.finishKind != 0) {
-            m_result.finishKind = view.finishKind;
-            m_result.won = view.finishKind == 1;
-            m_result.movesUsed = view.shotsFired;
-            if (m_result.won) finishWin();
-            m_result.score = LevelProbe::look().score;
-            break;
-        }
-        m_stillFrames = view.boardTop == m_lastTop ? m_stillFrames + 1 : 0;
-        m_lastTop = view.boardTop;
-        if (handleGuide(view)) continue;
-        if (view.step == LevelProbe::kStepPlay && !view.shooting && !view.finished &&
-            !view.paused && view.gun > 0 && view.flying == 0 &&
-            m_frames - m_lastShotFrame >= kFramesBetweenShots) {
-            const bool atRest =
-                m_stillFrames >= kStillFrames && view.farthestFromHome <= kSwingAtRest;
-            if (atRest || ++m_waitedForRest > kMostFramesToRest) {
-                m_waitedForRest = 0;
-                if (m_order.aimsPerBoard > 0 && !tryAims(view.shotsFired)) break;
-                takeTurn(view);
-                continue;
-            }
-        }
-        frame();
+    if (screenshot && player.sawPlay()) {
+        gb::FixedFrame::step(gb::FrameDrawing::Draw);
+        gb::Screenshot::capture(order.screenshot);
     }
-    m_result.frames = m_frames;
-    m_result.cpuSeconds = cpuSecondsUsed() - cpuStart;
-    return m_result;
-}
-
-}  // namespace
-
-GameResult playGame(const GameOrder& order) {
-    return Game(order).play();
+    GameResult result = player.result();
+    result.level = order.level;
+    result.seed = order.seed;
+    result.player = playerName(order.player);
+    result.frames = player.frames();
+    result.cpuSeconds = cpuSecondsUsed() - cpuStart;
+    return result;
 }
