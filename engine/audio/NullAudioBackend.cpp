@@ -1,46 +1,53 @@
 #include "engine/audio/NullAudioBackend.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace gb {
 
+void NullAudioBackend::record(std::string call) {
+    // Dropped a block at a time, so a call costs no shift of the whole list.
+    if (m_calls.size() >= 2 * kMaxCalls) m_calls.erase(m_calls.begin(), m_calls.end() - kMaxCalls);
+    m_calls.push_back(std::move(call));
+}
+
 bool NullAudioBackend::playMusic(const std::string& file, bool loop) {
-    m_calls.push_back("playMusic " + file + (loop ? " loop" : " once"));
+    record("playMusic " + file + (loop ? " loop" : " once"));
     return true;
 }
 
 void NullAudioBackend::stopMusic() {
-    m_calls.push_back("stopMusic");
+    record("stopMusic");
 }
 void NullAudioBackend::pauseMusic() {
-    m_calls.push_back("pauseMusic");
+    record("pauseMusic");
 }
 void NullAudioBackend::resumeMusic() {
-    m_calls.push_back("resumeMusic");
+    record("resumeMusic");
 }
 
 void NullAudioBackend::setMusicVolume(float volume) {
     char text[48];
     std::snprintf(text, sizeof text, "setMusicVolume %.2f", volume);
-    m_calls.push_back(text);
+    record(text);
 }
 
 bool NullAudioBackend::preloadEffect(const std::string& file) {
-    m_calls.push_back("preloadEffect " + file);
+    record("preloadEffect " + file);
     return true;
 }
 
 void NullAudioBackend::unloadEffect(const std::string& file) {
-    m_calls.push_back("unloadEffect " + file);
+    record("unloadEffect " + file);
 }
 
 int NullAudioBackend::playEffect(const std::string& file) {
-    m_calls.push_back("playEffect " + file);
+    record("playEffect " + file);
     return m_nextEffectId++;
 }
 
 void NullAudioBackend::stopAllEffects() {
-    m_calls.push_back("stopAllEffects");
+    record("stopAllEffects");
 }
 
 }  // namespace gb

@@ -21,10 +21,14 @@ class NullAudioBackend : public AudioBackend {
     int playEffect(const std::string& file) override;
     void stopAllEffects() override;
 
+    // The calls made, oldest first: the newest kMaxCalls at least (a game that
+    // runs for hours must not keep every sound it ever played).
+    static constexpr size_t kMaxCalls = 1024;
     const std::vector<std::string>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
   private:
+    void record(std::string call);
     std::vector<std::string> m_calls;
     int m_nextEffectId = 1;
 };
