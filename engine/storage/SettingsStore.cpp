@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
@@ -187,6 +188,10 @@ struct SettingsStore::Impl {
     bool stopping = false;
 
     uint64_t committed = 0;
+    // GB_TRACE_SAVES set: each committed write's values go to stderr as one line
+    // once they are on disk (a test that kills the game knows what was saved).
+    bool traceSaves = std::getenv("GB_TRACE_SAVES") != nullptr;
+    void traceSaved(const Values& batch) const;
     bool trouble = false;       // saving is in trouble and the player has not heard
     bool troubleTold = false;   // heard of it; told again only after saving worked
     bool writeFailing = false;  // the last write failed (one log line per run of them)
@@ -338,6 +343,16 @@ bool SettingsStore::Impl::loadValues(std::string& why) {
     return true;
 }
 
+void SettingsStore::Impl::traceSaved(const Values& batch) const {
+    if (!traceSaves) return;
+    std::string line = "settings saved:";
+    for (const auto& kv : batch) line += " " + kv.first + "=" + std::to_string(kv.second);
+    line += "\n";
+    // One write of the whole line: a kill leaves it whole or absent.
+    ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+    (void)ignored;
+}
+
 void SettingsStore::Impl::noteTroubleLocked() {
     if (!troubleTold) trouble = true;
 }
@@ -371,6 +386,7 @@ bool SettingsStore::Impl::flushLocked() {
     std::string why;
     int code = writeBatch(db, pending, why);
     if (code == SQLITE_OK) {
+        traceSaved(pending);
         pending.clear();
         noteSavedLocked();
         return true;
@@ -421,6 +437,7 @@ void SettingsStore::Impl::writerLoop() {
         sqlite3_busy_timeout(connection, 0);
         lock.lock();
         if (code == SQLITE_OK) {
+            traceSaved(batch);
             // What was set again meanwhile is still to be written.
             for (const auto& kv : batch) {
                 auto it = waiting.find(kv.first);
