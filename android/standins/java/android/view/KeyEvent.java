@@ -1,0 +1,9 @@
+package android.view;
+
+// Compile-only stand-in: lets the suite compile the activity with javac where the Android SDK
+// is absent. Only the members the activity uses; never packed (the APK compiles against the
+// SDK's android.jar).
+public class KeyEvent {
+    public static final int KEYCODE_BACK = 4;
+    public final int getRepeatCount() { return 0; }
+}
