@@ -29,6 +29,11 @@ EditorSession::EditorSession(int number, const LevelData& level, int columns)
     for (std::vector<int>& row : m_level.targetGrids) row.resize(static_cast<size_t>(columns), 0);
 }
 
+EditorSession::~EditorSession() {
+    const ProofHooks& hooks = EditorPlaces::current().proof;
+    if (m_proving && hooks.cancel) hooks.cancel();
+}
+
 LevelData EditorSession::emptyLevel(int number, int columns) {
     LevelData level;
     level.index = number - 1;

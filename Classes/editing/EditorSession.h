@@ -23,6 +23,10 @@ class EditorSession {
 
     // A level of `columns` columns; `level.index` is number − 1.
     EditorSession(int number, const LevelData& level, int columns);
+    // A proof still running is stopped: nobody will read it.
+    ~EditorSession();
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
     // An empty board with the fields a new level starts from.
     static LevelData emptyLevel(int number, int columns);
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../services/TempDir.h"
+#include "editing/EditorPlaces.h"
 #include "editing/EditorSession.h"
 #include "editing/LevelRecordText.h"
 #include "editing/LevelRules.h"
@@ -235,6 +236,122 @@ TEST(ProofSummary, JudgesTheWinRateAgainstTheLevelsPlace) {
     EXPECT_EQ(summarise(games, 55).verdict, ProofVerdict::TooEasy);  // 35-60 % late
     EXPECT_EQ(summarise(games, 10).verdict, ProofVerdict::OnCurve);  // 88-96 %
     EXPECT_EQ(summarise({}, 20).verdict, ProofVerdict::NoGames);
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in for the bot: it hands out the games it is given, one a poll.
+struct FakeProver {
+    std::vector<ProofGame> games;
+    int started = 0, cancelled = 0, number = 0;
+    std::string config;
+    size_t given = 0;
+
+    ProofHooks hooks() {
+        ProofHooks h;
+        h.start = [this](const std::string& text, int n, int seeds, std::string&) {
+            ++started;
+            config = text;
+            number = n;
+            return seeds == EditorSession::kProofSeeds;
+        };
+        h.poll = [this](bool) {
+            ProofProgress p;
+            p.total = static_cast<int>(games.size());
+            if (given < games.size()) ++given;
+            p.games.assign(games.begin(), games.begin() + static_cast<long>(given));
+            p.done = static_cast<int>(given);
+            p.finished = given == games.size();
+            return p;
+        };
+        h.cancel = [this] { ++cancelled; };
+        return h;
+    }
+};
+
+class ProofTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gb::FileUtils& files = gb::FileUtils::instance();
+        files.reset();
+        files.addRoot(GB_ASSET_DIR);
+        files.addSearchPath("res/");
+        EditorPlaces::current().proof = prover.hooks();
+    }
+    void TearDown() override {
+        EditorPlaces::current().proof = ProofHooks();
+        gb::FileUtils::instance().reset();
+    }
+    FakeProver prover;
+};
+
+TEST_F(ProofTest, ProvesTheEditedBoardAndSummarisesWhenAllGamesAreIn) {
+    prover.games.assign(EditorSession::kProofSeeds, ProofGame{true, true, 12, 2});
+    prover.games[0].won = false;
+    EditorSession session(61, smallLevel(), kColumns);
+    ASSERT_TRUE(session.startProof()) << session.message();
+    // Past the shipped levels the board plays in the last one's place.
+    EXPECT_EQ(prover.number, 60);
+    Json::Value root = parse(prover.config);
+    LevelData played;
+    GameConfig::readLevelRecord(root["level"][59], kColumns, played);
+    EXPECT_EQ(played.targetGrids, session.level().targetGrids);
+
+    session.pollProof();
+    EXPECT_TRUE(session.proving());
+    EXPECT_EQ(session.proofProgress().done, 1);
+    EXPECT_FALSE(session.startProof()) << "a second proof while one runs";
+    for (int i = 1; i < EditorSession::kProofSeeds; ++i) session.pollProof();
+    EXPECT_FALSE(session.proving());
+    ASSERT_TRUE(session.hasProof());
+    EXPECT_EQ(session.proof().won, EditorSession::kProofSeeds - 1);
+    EXPECT_EQ(session.proof().verdict, ProofVerdict::TooEasy);
+    EXPECT_EQ(prover.started, 1);
+}
+
+TEST_F(ProofTest, RefusesABadBoardAndStopsAProofNobodyWillRead) {
+    LevelData noCat = smallLevel();
+    noCat.targetGrids[0][4] = 2;
+    {
+        EditorSession session(61, noCat, kColumns);
+        EXPECT_FALSE(session.startProof());
+        EXPECT_TRUE(session.messageRefuses());
+        EXPECT_EQ(prover.started, 0);
+    }
+    prover.games.assign(3, ProofGame{true, true, 5, 3});
+    {
+        EditorSession session(61, smallLevel(), kColumns);
+        ASSERT_TRUE(session.startProof());
+    }
+    EXPECT_EQ(prover.cancelled, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameConfigTrial, PlaysTheEditedRecordAndStoresNothing) {
+    std::unique_ptr<GameConfig> config = shippedConfig();
+    const int maxBefore = config->getMaxLevel();
+    LevelData own = smallLevel();  // level 61, past the shipped ones
+    config->startTrial(own);
+    EXPECT_EQ(config->getCurrentLevel(), 60);
+    ASSERT_NE(config->getLevelData(60), nullptr);
+    EXPECT_EQ(config->getLevelData(60)->targetGrids, own.targetGrids);
+    EXPECT_TRUE(config->isLevelPlayable(60));
+    EXPECT_TRUE(config->storeWin(60, 5000, 3));
+    EXPECT_EQ(config->lastWinGold(), 0);
+    EXPECT_EQ(config->getMaxLevel(), maxBefore);
+
+    LevelData broken = smallLevel();
+    broken.targetGrids[0][4] = 2;  // no cat: the level scene must not start it
+    config->startTrial(broken);
+    EXPECT_FALSE(config->isLevelPlayable(60));
+    config->endTrial();
+    EXPECT_EQ(config->getLevelData(60), nullptr);
+    EXPECT_LT(config->getCurrentLevel(), GameConfig::kLevelCount);
 }
 
 }  // namespace
