@@ -41,7 +41,8 @@ class ProofRun {
         const std::string levels = std::to_string(number) + "-" + std::to_string(number);
         const std::string seedCount = std::to_string(seeds);
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const std::string jobs = std::to_string(std::max(1u, cores / 2));
+        // Half the cores leave the window its own; two at least.
+        const std::string jobs = std::to_string(std::max(2u, cores / 2));
         const pid_t pid = fork();
         if (pid == 0) {
             dup2(fds[1], STDOUT_FILENO);
