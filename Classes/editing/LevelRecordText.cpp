@@ -119,6 +119,14 @@ bool replaceRecord(std::string& configText, int index, const std::string& record
                 // The record's own indent stays in the text before it.
                 size_t lineStart = start;
                 while (lineStart > 0 && configText[lineStart - 1] == ' ') --lineStart;
+                // The line the generator writes above an authored record goes with it.
+                if (lineStart > 0) {
+                    const size_t above = configText.rfind('\n', lineStart - 2);
+                    const size_t from = above == std::string::npos ? 0 : above + 1;
+                    const size_t text = configText.find_first_not_of(' ', from);
+                    if (text < lineStart && configText.compare(text, 9, "// Level ") == 0)
+                        lineStart = from;
+                }
                 configText.replace(lineStart, i + 1 - lineStart, record);
                 return true;
             }

@@ -13,7 +13,8 @@ int catsOn(const LevelData& level);
 // The record with every line indented by `indent` spaces, no newline at the end.
 std::string write(const LevelData& level, int indent);
 // Replaces the `index`-th (0-based) record of the "level" array in the text of
-// a configuration file; the text around it stays byte for byte. False, with
+// a configuration file, with the generator's "// Level N: authored in ..."
+// line above it; the text around it stays byte for byte. False, with
 // the reason, when the text has no such record.
 bool replaceRecord(std::string& configText, int index, const std::string& record,
                    std::string& error);

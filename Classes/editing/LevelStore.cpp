@@ -131,7 +131,10 @@ bool writeLevel(const LevelData& level, int number, int columns, const std::stri
         message = "not saved: no level " + std::to_string(number);
         return false;
     }
-    const std::string record = LevelRecordText::write(level, 0) + "\n";
+    // The generator takes an authored file verbatim: laid out as the config's
+    // records, it reads the same there as here.
+    std::string record = LevelRecordText::write(level, 4);
+    record = record.substr(record.find('{')) + "\n";
     Json::Value parsed;
     std::string error;
     if (!parse(record, parsed, error) || !readsBack(parsed, level, columns)) {
@@ -162,8 +165,16 @@ bool writeLevel(const LevelData& level, int number, int columns, const std::stri
         return false;
     }
     Json::Value root;
-    if (!configWith(configText, level, number, changed, error) || !parse(changed, root, error) ||
-        !root["level"].isArray() || !readsBack(root["level"][number - 1], level, columns)) {
+    // As the generator writes an authored level into the config: a line naming
+    // the file, then the file's record.
+    changed = configText;
+    const std::string inConfig = "    // Level " + std::to_string(number) +
+                                 ": authored in authored/" +
+                                 fs::path(authoredFile(sourceTree, number)).filename().string() +
+                                 "\n" + record.substr(0, record.size() - 1);
+    if (!LevelRecordText::replaceRecord(changed, number - 1, inConfig, error) ||
+        !parse(changed, root, error) || !root["level"].isArray() ||
+        !readsBack(root["level"][number - 1], level, columns)) {
         message = "not saved: " + (error.empty() ? "the configuration would not read back" : error);
         return false;
     }

@@ -355,3 +355,30 @@ TEST(GameConfigTrial, PlaysTheEditedRecordAndStoresNothing) {
 }
 
 }  // namespace
+
+#ifdef GB_LEVELGEN
+namespace {
+
+// A later run of the generator keeps a saved level as saved: its output from
+// the authored folder the editor wrote is the config the editor wrote, byte
+// for byte, and saving the same level again changes nothing.
+TEST(LevelStore, TheGeneratorWritesTheConfigTheEditorSaved) {
+    TempDir tree;
+    tree.write("assets/res/config", readAll(std::string(GB_SOURCE_DIR) + "/assets/res/config"));
+    LevelData level = smallLevel();
+    level.targetbubble = 25;
+    std::string message;
+    ASSERT_TRUE(LevelStore::writeLevel(level, 5, kColumns, tree.path(), "", message)) << message;
+    const std::string saved = readAll(tree / "assets/res/config");
+    ASSERT_TRUE(LevelStore::writeLevel(level, 5, kColumns, tree.path(), "", message)) << message;
+    EXPECT_EQ(readAll(tree / "assets/res/config"), saved);
+
+    const std::string out = tree / "generated";
+    const std::string command =
+        std::string(GB_LEVELGEN) + " " + out + " " + (tree / "tools/levelgen/authored") + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(readAll(out), saved);
+}
+
+}  // namespace
+#endif
