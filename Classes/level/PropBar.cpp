@@ -73,8 +73,17 @@ void dim(gb::Widget* button) {
 PropBar::PropBar(WidgetFinder find, PropBarHooks hooks)
     : m_find(std::move(find)), m_hooks(std::move(hooks)) {}
 
+gb::Widget* PropBar::hudWidget(const char* name) const {
+    auto it = m_found.find(name);
+    if (it != m_found.end()) return it->second.widget;
+    gb::Widget* widget = m_find(name);
+    // A widget that is not there is asked for again: the HUD may not be built yet.
+    if (widget) m_found[name] = Found{widget, std::make_unique<gb::RefGuard>(widget)};
+    return widget;
+}
+
 gb::Widget* PropBar::buttonOf(int kind) const {
-    return m_find(propInfo(kind).button);
+    return hudWidget(propInfo(kind).button);
 }
 
 bool PropBar::isBright(const gb::Widget* button) {
@@ -107,7 +116,7 @@ void PropBar::startLevel(int specialType) {
                        profile.getUnlockProp(propInfo(PROP_KIND_SIX).unlockKey), specialType);
     for (int kind = 0; kind < kPropKinds; ++kind) {
         gb::Widget* button = buttonOf(kind);
-        gb::Widget* icon = m_find(propInfo(kind).icon);
+        gb::Widget* icon = hudWidget(propInfo(kind).icon);
         if (!m_rules.isUnlocked(kind)) {
             setShown(icon, false);
             setTouchable(button, false);
@@ -127,15 +136,15 @@ void PropBar::startLevel(int specialType) {
 }
 
 void PropBar::showPrice(int kind, int price) {
-    setLabel(m_find(propInfo(kind).costLabel), std::to_string(price));
+    setLabel(hudWidget(propInfo(kind).costLabel), std::to_string(price));
 }
 
 void PropBar::refreshCounts() {
     GlobalData& profile = GlobalData::getSingleton();
     for (int kind = 0; kind < kPropKinds; ++kind) {
         const PropInfo& prop = propInfo(kind);
-        gb::Widget* have = m_find(prop.havePanel);
-        gb::Widget* cost = m_find(prop.costPanel);
+        gb::Widget* have = hudWidget(prop.havePanel);
+        gb::Widget* cost = hudWidget(prop.costPanel);
         if (!m_rules.isUnlocked(kind)) {
             setShown(have, false);
             setShown(cost, false);
@@ -145,7 +154,7 @@ void PropBar::refreshCounts() {
         setShown(cost, owned < 1);
         setShown(have, owned >= 1);
         if (owned >= 1)
-            setLabel(m_find(prop.haveLabel), std::to_string(owned));
+            setLabel(hudWidget(prop.haveLabel), std::to_string(owned));
         else if (kind == PROP_KIND_SPECIAL)
             showPrice(kind, m_rules.priceOf(kind));
     }
@@ -163,7 +172,7 @@ void PropBar::refreshTouch(const HudMoment& moment) {
 void PropBar::wobbleIcons(GameStep step) {
     for (int kind = 0; kind < kPropKinds; ++kind)
         if (m_rules.asksForTap(kind, step, isBright(buttonOf(kind))))
-            kbUtil::scacleAndRotation(m_find(propInfo(kind).icon), 0.f);
+            kbUtil::scacleAndRotation(hudWidget(propInfo(kind).icon), 0.f);
 }
 
 void PropBar::putToUse(int kind) {

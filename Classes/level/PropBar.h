@@ -3,6 +3,11 @@
 // locks, when they take touches, the icons' wobble, and how a button shows
 // its prop in use. The rules are PropRules'; buying stays with the level.
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/Ref.h"
 
 #include "level/PropRules.h"
 
@@ -53,7 +58,16 @@ class PropBar {
 
   private:
     static bool isBright(const gb::Widget* button);
+    // The widget of that name, looked up in the HUD the first time and kept (held) from then
+    // on: the counts and touches are refreshed every frame, and a search of the HUD's tree
+    // by name costs more than all the rest of it.
+    gb::Widget* hudWidget(const char* name) const;
 
+    struct Found {
+        gb::Widget* widget;
+        std::unique_ptr<gb::RefGuard> held;
+    };
+    mutable std::map<std::string, Found> m_found;
     WidgetFinder m_find;
     PropBarHooks m_hooks;
     PropRules m_rules;

@@ -60,7 +60,7 @@ Texture2D* Texture2D::createMadeWhenDrawn(int width, int height, Source source,
 }
 
 void Texture2D::makePixelsOnce() const {
-    std::call_once(m_pixelsMade, [this] {
+    std::call_once(m_madeOnce, [this] {
         Image image;
         std::string error;
         const bool made = m_source(image, error);
@@ -104,7 +104,7 @@ int Texture2D::reloadAllFromSources() {
 
 bool Texture2D::reloadFromSource() {
     // Pixels not made yet are made from the source when first drawn anyway.
-    if (!m_source || !decoded()) return false;
+    if (!m_source || !pixelsMade()) return false;
     Image image;
     std::string error;
     if (!m_source(image, error) || image.empty()) {

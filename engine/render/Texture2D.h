@@ -43,7 +43,7 @@ class Texture2D : public Ref {
     }
     // Whether the pixels are in memory (always, but for a texture made before them and not
     // drawn yet).
-    bool decoded() const { return m_hasPixels.load(std::memory_order_acquire); }
+    bool pixelsMade() const { return m_hasPixels.load(std::memory_order_acquire); }
     const std::string& getName() const { return m_name; }
     // Names these pixels within the process and is never reused, so a texture made where a
     // freed one lived is not taken for it (renderers that skip unchanged frames compare it).
@@ -76,7 +76,7 @@ class Texture2D : public Ref {
 
     mutable Image m_image;
     int m_width = 0, m_height = 0;
-    mutable std::once_flag m_pixelsMade;
+    mutable std::once_flag m_madeOnce;
     mutable std::atomic<bool> m_hasPixels{true};
     std::string m_name;
     uint64_t m_serial = 0;

@@ -151,10 +151,10 @@ Texture2D* TextureCache::addFileImage(Image image, const std::string& path) {
 
 Texture2D* TextureCache::addImage(Image image, const std::string& key) {
     Texture2D* texture = Texture2D::createWithImage(std::move(image), key);
-    return texture ? keep(texture, key) : nullptr;
+    return texture ? holdUnderKey(texture, key) : nullptr;
 }
 
-Texture2D* TextureCache::keep(Texture2D* texture, const std::string& key) {
+Texture2D* TextureCache::holdUnderKey(Texture2D* texture, const std::string& key) {
     texture->retain();
     auto it = m_textures.find(key);
     if (it != m_textures.end()) {
@@ -299,7 +299,7 @@ void TextureCache::finish(Job& job) {
             int(job.declaredWidth), int(job.declaredHeight),
             [path](Image& out, std::string& error) { return decodeFile(path, out, error); },
             job.key);
-        if (texture) texture = keep(texture, job.key);
+        if (texture) texture = holdUnderKey(texture, job.key);
     } else {
         texture = addFileImage(std::move(job.image), job.key);
         ++m_loadsSinceRelease;

@@ -80,7 +80,7 @@ class TextureCache {
     void finish(Job& job);
     void releaseFreedMemory();
     // Holds `texture` under `key`, replacing any texture of that key.
-    Texture2D* keep(Texture2D* texture, const std::string& key);
+    Texture2D* holdUnderKey(Texture2D* texture, const std::string& key);
 
     std::unordered_map<std::string, Texture2D*> m_textures;  // each retained once
 

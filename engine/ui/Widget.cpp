@@ -16,7 +16,7 @@ Widget* findBelow(const Node* node, const Match& match) {
     return nullptr;
 }
 
-std::vector<Widget*>& updating() {
+std::vector<Widget*>& widgetsUpdatingEachFrame() {
     static std::vector<Widget*> widgets;
     return widgets;
 }
@@ -28,13 +28,13 @@ Widget::~Widget() {
 }
 
 const std::vector<Widget*>& Widget::updatingWidgets() {
-    return updating();
+    return widgetsUpdatingEachFrame();
 }
 
 void Widget::setUpdatesEachFrame(bool updates) {
     if (updates == updatesEachFrame_) return;
     updatesEachFrame_ = updates;
-    std::vector<Widget*>& widgets = updating();
+    std::vector<Widget*>& widgets = widgetsUpdatingEachFrame();
     if (updates)
         widgets.push_back(this);
     else

@@ -264,9 +264,9 @@ TEST_F(TextureLoading, ImagesDecodedWhenDrawnHaveTheirSizeAtOnceAndTheirPixelsOn
     EXPECT_EQ(cache->getTextureForKey("ok.png"), ok);
     EXPECT_EQ(ok->getPixelsWide(), 8);
     EXPECT_EQ(ok->getPixelsHigh(), 4);
-    EXPECT_FALSE(ok->decoded());
+    EXPECT_FALSE(ok->pixelsMade());
     const gb::Image& pixels = ok->getImage();
-    EXPECT_TRUE(ok->decoded());
+    EXPECT_TRUE(ok->pixelsMade());
     ASSERT_EQ(pixels.width, 8);
     ASSERT_EQ(pixels.height, 4);
     for (int y = 0; y < 4; ++y)
