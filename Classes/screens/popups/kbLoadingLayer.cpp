@@ -1,5 +1,7 @@
 #include "screens/popups/kbLoadingLayer.h"
 
+#include <utility>
+
 #include "profile/GlobalData.h"
 #include "services/HostServices.h"
 #include "common/SpriteNames.h"
@@ -163,17 +165,20 @@ void kbLoadingLayer::loadResources() {
 
     m_loadStep = 2;
     auto* textures = gb::TextureCache::getInstance();
-    for (const char* file :
-         {"xinshouyindaoUi/xinshouyindaoUi0.png", "shangdianUi/shangdianUi0.png"}) {
+    // The guides' art is decoded while the bar fills: the first map and level show guides. The
+    // shop's is decoded when the shop first shows it; until then it takes no memory.
+    const std::pair<const char*, gb::TextureCache::Decode> sheets[] = {
+        {"xinshouyindaoUi/xinshouyindaoUi0.png", gb::TextureCache::Decode::Now},
+        {"shangdianUi/shangdianUi0.png", gb::TextureCache::Decode::WhenDrawn}};
+    for (const auto& sheet : sheets) {
         retain();  // the texture may arrive after the layer left the stage
-        // The guides' and the shop's art: decoded when a guide or the shop first shows it.
         textures->addImageAsync(
-            file,
+            sheet.first,
             [this](gb::Texture2D*) {
                 loadGuideUIDone();
                 release();
             },
-            gb::TextureCache::Decode::WhenDrawn);
+            sheet.second);
     }
 }
 
