@@ -229,8 +229,9 @@ OpenOutcome SettingsStore::Impl::openChecked(const std::string& file, std::strin
     int rc =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](const std::string& reason) {
-        why = reason;
         const bool busy = db && isBusy(sqlite3_errcode(db));
+        // Whatever step met the lock, the lock is the reason.
+        why = busy ? std::string(sqlite3_errmsg(db)) : reason;
         sqlite3_close(db);
         db = nullptr;
         return busy ? OpenOutcome::Busy : OpenOutcome::Failed;

@@ -136,6 +136,7 @@ def run_scenario(scenario, failures):
         gold_seen = sorted({s.get("glod", 0) for s in states})
         tally = {"kills": 0, "before the first write": 0, "last write landed unreported": 0,
                  "partial": 0, "gold wrong": 0}
+        after = [0] * (len(writes) + 1)  # kills by the number of writes saved before them
         for kill in range(KILLS):
             data = os.path.join(work, "kill%d" % kill)
             seed_store(data, SCENARIOS[scenario][2])
@@ -154,6 +155,7 @@ def run_scenario(scenario, failures):
             if not ok:
                 failures.append("%s: integrity check failed" % where)
             k = len(reported)
+            after[k] += 1
             if state == states[k]:
                 tally["before the first write"] += k == 0
             elif k < len(writes) and state == states[k + 1]:
@@ -172,6 +174,8 @@ def run_scenario(scenario, failures):
               "the write in flight landed, %d partial states, %d with gold never saved"
               % (scenario, tally["kills"], seconds, len(writes), tally["before the first write"],
                  tally["last write landed unreported"], tally["partial"], tally["gold wrong"]))
+        print("  kills after each count of saved writes: %s" % " ".join(
+            "%d:%d" % (k, n) for k, n in enumerate(after)))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
