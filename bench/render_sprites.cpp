@@ -1,5 +1,7 @@
 // One frame of 700 sprites from two sheets plus 60 labels at 480 x 800, drawn by the
-// software renderer offscreen, on every core this process may use and on one alone. Each
+// software renderer offscreen, on every core this process may use and on one alone, and by
+// the OpenGL ES 2 renderer in a headless EGL context (Mesa's llvmpipe here, which runs its
+// own rasteriser threads; each frame waits for the GL to finish). Each
 // reports wall time ("Time") beside the CPU time of all the process's threads ("CPU").
 // Counters, from the renderer: submissions, quads and texture runs per frame.
 #include <benchmark/benchmark.h>
@@ -8,6 +10,10 @@
 
 #include <cmath>
 
+#include <GLES2/gl2.h>
+
+#include "backends/gles/EglHeadless.h"
+#include "backends/gles/GlesRenderer.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "engine/director/Director.h"
 #include "engine/labels/LabelAtlas.h"
@@ -143,6 +149,19 @@ void BM_SdlSoftwareRenderer(benchmark::State& state) {
     drawFrames(state, renderer.get());
 }
 
+void BM_GlesRenderer(benchmark::State& state) {
+    std::string why;
+    auto egl = gb::gles::EglHeadless::open(480, 800, why);
+    auto renderer = egl ? gb::gles::GlesRenderer::create() : nullptr;
+    if (!renderer) {
+        state.SkipWithError(("no OpenGL ES 2 through EGL: " + why).c_str());
+        return;
+    }
+    state.SetLabel(renderer->device());
+    renderer->setPresent([] { glFinish(); });
+    drawFrames(state, renderer.get());
+}
+
 BENCHMARK(BM_SoftwareRenderer)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -155,6 +174,8 @@ BENCHMARK(BM_SdlSoftwareRenderer)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+BENCHMARK(BM_GlesRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "MixedScene.h"
 #include "PixelMatch.h"
 #include "RenderFixture.h"
 #include "backends/gles/EglHeadless.h"
@@ -31,15 +32,7 @@ class GlesRendering : public ::testing::Test {
         if (!egl) GTEST_SKIP() << "no OpenGL ES 2 through EGL here: " << why;
         gles = gb::gles::GlesRenderer::create();
         ASSERT_TRUE(gles) << "the shaders do not build";
-        gbtest::writePng(assets.path("grad.png"), 16, 16, [](int x, int y) {
-            return Rgba{uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8), 255};
-        });
-        gbtest::writePng(assets.path("soft.png"), 12, 12, [](int x, int y) {
-            return Rgba{255, 200, 40, uint8_t((x + y) * 10)};
-        });
-        gbtest::writePng(assets.path("dot.png"), 4, 4, [](int, int) {
-            return Rgba{0, 90, 255, 255};
-        });
+        gbtest::writeMixedSceneImages(assets);
     }
     void TearDown() override {
         gles.reset();  // its textures go while the context is current
@@ -48,42 +41,9 @@ class GlesRendering : public ::testing::Test {
         gb::TextureCache::destroyInstance();
     }
 
-    gb::Sprite* sprite(const char* file, float x, float y, float rotation, float sx, float sy) {
-        gb::Sprite* s = gb::Sprite::create(file);
-        s->setPosition(x, y);
-        s->setRotation(rotation);
-        s->setScaleX(sx);
-        s->setScaleY(sy);
-        return s;
-    }
-
-    // Turned and scaled sprites at fractions of a pixel, tints, fades, additive glows and a
-    // clipped group: every path of the shaders and the blend states.
-    gb::Node* scene() {
-        gb::Node* root = gb::Node::create();
-        root->addChild(sprite("grad.png", 60.3f, 70.6f, 0, 3, 3));
-        root->addChild(sprite("grad.png", 160, 80, 33, 4, 2.5f));
-        gb::Sprite* tinted = sprite("grad.png", 250, 60, -70, 2, 4);
-        tinted->setColor(gb::Color3B(255, 120, 60));
-        tinted->setOpacity(180);
-        root->addChild(tinted);
-        root->addChild(sprite("soft.png", 70, 170, 15, 5, 5));
-        gb::Sprite* glow = sprite("soft.png", 95, 180, 0, 4, 4);
-        glow->setBlendAdditive(true);
-        root->addChild(glow);
-        gb::Sprite* solidish = sprite("dot.png", 200, 180, 45, 12, 6);
-        solidish->setOpacity(100);
-        root->addChild(solidish);
-        return root;
-    }
-
-    // Draws `root` into `renderer`; the clip holds back everything right of x 280.
+    gb::Node* scene() { return gbtest::mixedScene(); }
     void draw(gb::Renderer* renderer, gb::Node* root) {
-        renderer->beginFrame(kW, kH, gb::Color4F(0.1f, 0.2f, 0.3f, 1));
-        renderer->pushClipRect(gb::Rect(0, 0, 280, kH));
-        root->visit(renderer, gb::AffineTransform::identity());
-        renderer->popClipRect();
-        renderer->endFrame();
+        gbtest::drawMixedScene(renderer, root, kW, kH);
     }
 
     // One frame as the director runs it: drawn, then the autorelease pool drained.
@@ -146,9 +106,9 @@ TEST_F(GlesRendering, ARunBeyondSixteenBitIndicesDrawsWhole) {
 TEST_F(GlesRendering, TexturesAreUploadedOnceAndFreedWithTheirOwner) {
     gb::Node* root = gb::Node::create();
     root->retain();
-    root->addChild(sprite("grad.png", 50, 50, 0, 1, 1));
-    root->addChild(sprite("grad.png", 90, 50, 0, 1, 1));
-    gb::Sprite* dot = sprite("dot.png", 130, 50, 0, 1, 1);
+    root->addChild(gbtest::mixedSprite("grad.png", 50, 50, 0, 1, 1));
+    root->addChild(gbtest::mixedSprite("grad.png", 90, 50, 0, 1, 1));
+    gb::Sprite* dot = gbtest::mixedSprite("dot.png", 130, 50, 0, 1, 1);
     root->addChild(dot);
     glesFrame(root);
     EXPECT_EQ(gles->uploadedTextures(), 2u);

@@ -13,10 +13,17 @@
 
 #include <json/json.h>
 
+#include <unistd.h>
+
+#include "MixedScene.h"
 #include "PixelMatch.h"
 #include "RenderFixture.h"
 #include "backends/gles/EglHeadless.h"
+#include "backends/gles/GlesWindow.h"
+#include "backends/sdl/DesktopLoop.h"
 #include "backends/sdl/SdlCodecs.h"
+#include "engine/director/Director.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace {
 
@@ -150,23 +157,82 @@ TEST_F(GlesScreens, ALostContextOnTheMapComesBackWhole) {
 }
 
 // The window draws through an OpenGL ES 2 context of its own (EGL under the X server): the
-// same screens as the software renderer headless, and a lost context comes back there too.
+// same title, map, level and win view as the software renderer headless, and a lost context
+// comes back there too.
 TEST_F(GlesScreens, TheWindowDrawsTheSameScreens) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "Xvfb is not installed";
     const std::string xvfb = "SDL_VIDEODRIVER=x11 '" + std::string(GB_SOURCE_DIR) +
                              "/tests/support/with-xvfb' 640x900x24";
     play("window", kTitleAndMap, "gles", xvfb, false);
+    play("window-level", kLevelAndWin, "gles", xvfb, false);
     play("software", kTitleAndMap, "software", "", true);
+    play("software-level", kLevelAndWin, "software", "", true);
     EXPECT_NE(readText(tmp.path("window/out.txt")).find("GlesRenderer: drawing with OpenGL ES 2"),
               std::string::npos);
     expectMatch("window/title.png", "software/title.png");
     expectMatch("window/map.png", "software/map.png");
+    expectMatch("window-level/level.png", "software-level/level.png");
+    expectMatch("window-level/win.png", "software-level/win.png");
+    EXPECT_EQ(loadJson(tmp.path("window-level/win.json"))["finish"]["view"].asString(), "win");
     gb::Image before, after;
     ASSERT_TRUE(loadPng(tmp.path("window/map.png"), before));
     ASSERT_TRUE(loadPng(tmp.path("window/map_again.png"), after));
     EXPECT_EQ(after.pixels, before.pixels) << gbtest::framesMatch(after, before);
     EXPECT_EQ(loadJson(tmp.path("window/map.json"))["render"]["renderer"].asString(), "gles");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs only inside the virtual X server (started by the test below): the mixed scene drawn
+// into a window of 320 x 240 through its GL ES 2 context, against the software renderer.
+TEST(GlesWindowUnderX, TheMixedSceneInTheWindowMatchesSoftware) {
+    if (!std::getenv("GB_GLES_WINDOW_TEST"))
+        GTEST_SKIP() << "started by GlesWindow.TheMixedSceneInAWindowMatchesSoftware";
+    gbtest::TempAssets assets;
+    gbtest::writeMixedSceneImages(assets);
+    gb::Director::getInstance()->setDesignResolutionSize(320, 240,
+                                                         gb::ResolutionPolicy::FixedWidth);
+    gb::sdl::DesktopSettings settings;
+    settings.windowWidth = 320;
+    settings.windowHeight = 240;
+    settings.renderer = gb::RendererChoice::Gles;
+    gb::sdl::DesktopLoop loop;
+    ASSERT_TRUE(loop.open(settings));
+    ASSERT_NE(loop.glesWindow(), nullptr);
+    gb::gles::GlesRenderer* gles = loop.glesWindow()->renderer();
+    gb::Node* root = gbtest::mixedScene();
+    root->retain();
+    gb::Image window;
+    gles->captureAtEndOfFrame([&window](const gb::Image& frame) { window = frame; });
+    gbtest::drawMixedScene(gles, root, 320, 240);
+    gb::SoftwareRenderer software;
+    gbtest::drawMixedScene(&software, root, 320, 240);
+    EXPECT_TRUE(gbtest::framesMatch(window, software.frame()));
+    root->release();
+}
+
+TEST(GlesWindow, TheMixedSceneInAWindowMatchesSoftware) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb is not installed";
+    std::string why;
+    if (!haveEgl(why)) GTEST_SKIP() << "no OpenGL ES 2 through EGL here: " << why;
+    gbtest::TempAssets tmp;
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    const std::string inner =
+        "env SDL_VIDEODRIVER=x11 GB_GLES_WINDOW_TEST=1 '" + std::string(GB_SOURCE_DIR) +
+        "/tests/support/with-xvfb' 640x480x24 '" + self +
+        "' --gtest_filter=GlesWindowUnderX.* > '" + tmp.path("inner.txt") + "' 2>&1";
+    const int status = std::system(inner.c_str());
+    std::ifstream log(tmp.path("inner.txt"));
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(status, 0) << text;
+    EXPECT_NE(text.find("[  PASSED  ] 1 test"), std::string::npos) << text;
 }
 
 }  // namespace
