@@ -254,7 +254,8 @@ void DesktopInput::controllerRemoved(SDL_JoystickID instance) {
     // What it held is let go, as if its buttons came up.
     std::vector<int64_t> sources;
     for (const auto& entry : m_held)
-        if (entry.first >> kControllerShift == int64_t(instance) + 1) sources.push_back(entry.first);
+        if (entry.first >> kControllerShift == int64_t(instance) + 1)
+            sources.push_back(entry.first);
     for (int64_t source : sources) letGo(source);
     auto it = m_controllers.find(instance);
     if (it == m_controllers.end()) return;
@@ -296,20 +297,37 @@ bool DesktopInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             // Touch screens also produce emulated mouse events; the finger events count.
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
-                return false;
+            if (event.button.which == SDL_TOUCH_MOUSEID) return false;
+            if (event.button.button == SDL_BUTTON_RIGHT && !m_secondaryDown) {
+                m_secondaryDown = true;
+                touch(TouchPhase::Began, kSecondaryButtonTouch, event.button.x * m_toPixelsX,
+                      event.button.y * m_toPixelsY);
+                return true;
+            }
+            if (event.button.button != SDL_BUTTON_LEFT) return false;
             if (m_mouseDown) return false;
             m_mouseDown = true;
             touch(TouchPhase::Began, 0, event.button.x * m_toPixelsX, event.button.y * m_toPixelsY);
             return true;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) return false;
-            touch(TouchPhase::Moved, 0, event.motion.x * m_toPixelsX, event.motion.y * m_toPixelsY);
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !(m_mouseDown || m_secondaryDown))
+                return false;
+            if (m_secondaryDown)
+                touch(TouchPhase::Moved, kSecondaryButtonTouch, event.motion.x * m_toPixelsX,
+                      event.motion.y * m_toPixelsY);
+            if (m_mouseDown)
+                touch(TouchPhase::Moved, 0, event.motion.x * m_toPixelsX,
+                      event.motion.y * m_toPixelsY);
             return true;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-                !m_mouseDown)
-                return false;
+            if (event.button.which == SDL_TOUCH_MOUSEID) return false;
+            if (event.button.button == SDL_BUTTON_RIGHT && m_secondaryDown) {
+                m_secondaryDown = false;
+                touch(TouchPhase::Ended, kSecondaryButtonTouch, event.button.x * m_toPixelsX,
+                      event.button.y * m_toPixelsY);
+                return true;
+            }
+            if (event.button.button != SDL_BUTTON_LEFT || !m_mouseDown) return false;
             m_mouseDown = false;
             touch(TouchPhase::Ended, 0, event.button.x * m_toPixelsX, event.button.y * m_toPixelsY);
             return true;
@@ -350,14 +368,16 @@ void DesktopInput::cancelAll() {
     std::vector<int64_t> held;
     for (const auto& entry : m_held) held.push_back(entry.first);
     for (int64_t source : held) letGo(source);
-    if (!m_mouseDown && m_fingers.empty()) return;
+    if (!m_mouseDown && !m_secondaryDown && m_fingers.empty()) return;
     // One cancel per finger, not the dispatcher's cancel-all, so that a recording
     // cancels the same ones.
     std::vector<int> ids;
     if (m_mouseDown) ids.push_back(0);
+    if (m_secondaryDown) ids.push_back(kSecondaryButtonTouch);
     for (auto& entry : m_fingers) ids.push_back(entry.second);
     for (int id : ids) InputEntry::touch(TouchPhase::Cancelled, id, m_lastPoint);
     m_mouseDown = false;
+    m_secondaryDown = false;
     m_fingers.clear();
 }
 

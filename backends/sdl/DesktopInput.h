@@ -47,6 +47,7 @@ class DesktopInput {
     int m_pixelWidth = static_cast<int>(Director::kDefaultDesignSize.width);
     int m_pixelHeight = static_cast<int>(Director::kDefaultDesignSize.height);
     bool m_mouseDown = false;
+    bool m_secondaryDown = false;           // the right button, as kSecondaryButtonTouch
     std::map<SDL_FingerID, int> m_fingers;  // SDL finger -> touch id (the mouse is 0)
     Vec2 m_lastPoint;                       // where cancelled touches are said to end
     std::map<int64_t, Key> m_held;          // source -> the key it holds

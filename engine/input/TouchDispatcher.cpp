@@ -77,6 +77,7 @@ void TouchDispatcher::deliver(TouchPhase phase, Touch* touch) {
     for (const Handler& h : handlers_) order.push_back({h.serial, h.targeted, h.swallows});
 
     const int id = touch->getId();
+    const bool secondary = id == kSecondaryButtonTouch;
     bool swallowed = false;
     for (const Pending& p : order) {
         if (!p.targeted) continue;
@@ -86,6 +87,7 @@ void TouchDispatcher::deliver(TouchPhase phase, Touch* touch) {
         RefGuard keep(delegate->getTouchDelegateRef());
         if (phase == TouchPhase::Began) {
             if (!delegate->canReceiveTouches()) continue;
+            if (secondary && !delegate->takesSecondaryButton()) continue;
             const bool claimed = delegate->onTouchBegan(touch);
             if (!claimed) continue;
             if ((h = findLive(p.serial))) h->claimed.push_back(id);
@@ -121,6 +123,7 @@ void TouchDispatcher::deliver(TouchPhase phase, Touch* touch) {
         if (p.targeted) continue;
         Handler* h = findLive(p.serial);
         if (!h || !h->delegate->canReceiveTouches()) continue;
+        if (secondary && !h->delegate->takesSecondaryButton()) continue;
         RefGuard keep(h->delegate->getTouchDelegateRef());
         switch (phase) {
             case TouchPhase::Began:

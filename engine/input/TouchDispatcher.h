@@ -24,6 +24,10 @@ class Touch;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
+// The id of the touch a mouse's secondary (right) button makes, far above any
+// finger's.
+constexpr int kSecondaryButtonTouch = 1000;
+
 class TouchDelegate {
   public:
     virtual ~TouchDelegate() = default;
@@ -39,6 +43,9 @@ class TouchDelegate {
     virtual void onTouchesCancelled(const std::vector<Touch*>& touches) {}
     // Asked before every delivery: receivers off stage or hidden say false.
     virtual bool canReceiveTouches() const { return true; }
+    // Whether the mouse's secondary button (touch id kSecondaryButtonTouch)
+    // reaches this receiver; only receivers that give it a meaning take it.
+    virtual bool takesSecondaryButton() const { return false; }
     // A reference-counted receiver returns itself: the dispatcher then keeps it
     // alive while it is being called, even if it removes itself from the tree.
     virtual Ref* getTouchDelegateRef() { return nullptr; }

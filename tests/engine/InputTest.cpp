@@ -21,7 +21,10 @@ class InputLayer : public Layer {
         init();
     }
     bool claims = true;
+    bool takesSecondary = false;
     std::function<void()> onBegan;
+
+    bool takesSecondaryButton() const override { return takesSecondary; }
 
     bool onTouchBegan(Touch*) override {
         record("began");
@@ -98,6 +101,23 @@ TEST_F(InputTest, StandardLayersGetWhatNobodySwallowed) {
     addLayer("S", TouchMode::AllAtOnce, 0);
     tap();
     EXPECT_EQ(log, (std::vector<std::string>{"A:began", "S:began*", "S:moved*", "S:ended*"}));
+}
+
+// The mouse's right button reaches only the receivers that give it a meaning
+// (the level editor erases with it); everyone else never sees it, so a right
+// click fires no shot and taps no button.
+TEST_F(InputTest, TheSecondaryButtonReachesOnlyReceiversThatTakeIt) {
+    addLayer("A", TouchMode::OneByOne, -10);
+    addLayer("S", TouchMode::AllAtOnce, 0);
+    tap(kSecondaryButtonTouch);
+    EXPECT_TRUE(log.empty());
+    InputLayer* taker = addLayer("E", TouchMode::OneByOne, 0);
+    taker->takesSecondary = true;
+    tap(kSecondaryButtonTouch);
+    EXPECT_EQ(log, (std::vector<std::string>{"E:began", "E:moved", "E:ended"}));
+    log.clear();
+    tap();  // the left button and fingers as before
+    EXPECT_EQ(log, (std::vector<std::string>{"A:began", "A:moved", "A:ended"}));
 }
 
 TEST_F(InputTest, OnlyVisibleLayersOnStageReceiveInput) {

@@ -319,6 +319,13 @@ bool EditorLayer::onTouchBegan(gb::Touch* touch) {
     m_pointer = point;
     m_pointed = true;
     int row = 0, column = 0;
+    if (touch->getId() == gb::kSecondaryButtonTouch) {
+        if (!cellAt(point, row, column)) return false;
+        m_erasing = true;
+        m_session->beginStroke();
+        eraseAt(point);
+        return true;
+    }
     if (cellAt(point, row, column)) {
         m_painting = true;
         m_session->beginStroke();
@@ -337,10 +344,19 @@ bool EditorLayer::onTouchBegan(gb::Touch* touch) {
 
 void EditorLayer::onTouchMoved(gb::Touch* touch) {
     m_pointer = touch->getLocation();
+    if (m_erasing && touch->getId() == gb::kSecondaryButtonTouch) {
+        eraseAt(m_pointer);
+        return;
+    }
     if (m_painting) paintAt(m_pointer);
 }
 
-void EditorLayer::onTouchEnded(gb::Touch*) {
+void EditorLayer::onTouchEnded(gb::Touch* touch) {
+    if (m_erasing && touch->getId() == gb::kSecondaryButtonTouch) {
+        m_erasing = false;
+        m_session->endStroke();
+        return;
+    }
     if (!m_painting) return;
     m_painting = false;
     m_session->endStroke();

@@ -54,6 +54,8 @@ class EditorLayer : public gb::Layer {
     void onTouchMoved(gb::Touch* touch) override;
     void onTouchEnded(gb::Touch* touch) override;
     void onTouchCancelled(gb::Touch* touch) override;
+    // The right button erases, clicked or dragged.
+    bool takesSecondaryButton() const override { return true; }
     void onBackKey() override;
     // The editor's shortcuts (engine/input/Keys.h): Test, Prove, Save, Undo,
     // Redo, Edit (the eraser), Erase (the cell last pointed at), Left and
@@ -94,6 +96,7 @@ class EditorLayer : public gb::Layer {
     float m_boardScale = 1.f;
     gb::Vec2 m_boardOrigin;
     bool m_painting = false;
+    bool m_erasing = false;
     // Where the pointer last was, for the Erase key.
     gb::Vec2 m_pointer;
     bool m_pointed = false;
