@@ -5,79 +5,31 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <mutex>
-#include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/storage/SettingsStoreImpl.h"
 
 namespace gb {
 namespace fs = std::filesystem;
+using storage::execute;
+using storage::isBusy;
+using storage::queryText;
+using storage::Statement;
 
 namespace {
 
 const char* const kFileName = "settings.sqlite";
 
-using Values = std::map<std::string, int64_t>;
-using SteadyClock = std::chrono::steady_clock;
-
-// The writer thread's wait for the lock in one try, and its pause between tries.
-constexpr int kWriterLockWaitMs = 200;
-constexpr auto kWriterPause = std::chrono::milliseconds(100);
-// Values that wait longer than this for the lock are trouble the player hears of.
-constexpr auto kTroubleAfter = std::chrono::seconds(3);
 // At close the last values may wait this long for the lock: the session ends.
 constexpr int kCloseLockWaitMs = 2000;
-
-bool isBusy(int code) {
-    code &= 0xff;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
-// RAII for one prepared statement; every value reaches SQL through a bound parameter.
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() const { return stmt_; }
-    explicit operator bool() const { return stmt_ != nullptr; }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
-bool execute(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// First column of the first row as text, or "" (with ok=false) when the query fails.
-std::string queryText(sqlite3* db, const char* sql, bool& ok) {
-    Statement st(db, sql);
-    ok = false;
-    if (!st) return "";
-    int rc = sqlite3_step(st.get());
-    if (rc == SQLITE_DONE) {
-        ok = true;
-        return "";
-    }
-    if (rc != SQLITE_ROW) return "";
-    ok = true;
-    const unsigned char* text = sqlite3_column_text(st.get(), 0);
-    return text ? reinterpret_cast<const char*>(text) : "";
-}
 
 bool integrityOk(sqlite3* db) {
     Statement st(db, "PRAGMA integrity_check");
@@ -135,95 +87,7 @@ std::string moveAside(const std::string& path) {
     return target;
 }
 
-// Writes `batch` in one committed transaction; SQLite's result code.
-int writeBatch(sqlite3* db, const Values& batch, std::string& why) {
-    auto fail = [&](const char* what) {
-        int code = sqlite3_errcode(db);
-        why = std::string(what) + ": " + sqlite3_errmsg(db);
-        execute(db, "ROLLBACK");
-        return code == SQLITE_OK ? SQLITE_ERROR : code;
-    };
-    if (!execute(db, "BEGIN IMMEDIATE")) return fail("begin");
-    {
-        Statement upsert(db,
-                         "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        if (!upsert) return fail("prepare");
-        for (const auto& kv : batch) {
-            sqlite3_bind_text(upsert.get(), 1, kv.first.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(upsert.get(), 2, kv.second);
-            if (sqlite3_step(upsert.get()) != SQLITE_DONE) return fail("write");
-            sqlite3_reset(upsert.get());
-        }
-    }
-    // In rollback-journal mode a reader's lock makes the commit busy; the
-    // transaction is rolled back and tried again whole.
-    if (!execute(db, "COMMIT")) return fail("commit");
-    return SQLITE_OK;
-}
-
 }  // namespace
-
-enum class OpenOutcome { Opened, Busy, Failed };
-
-struct SettingsStore::Impl {
-    mutable std::mutex mutex;
-    sqlite3* db = nullptr;
-    std::string path;
-    Values values;   // everything, flushed or not
-    Values pending;  // set since the last flush
-
-    bool readOnly = false;  // the file could only be read: flushes keep values in memory
-    int lockWaitMs = 3000;
-    bool wantWal = false;  // opened in another journal mode because the file was busy
-
-    // While the file is busy the writer thread owns the connection: flushes hand
-    // their values to `waiting`, which it writes whole when the lock goes.
-    Values waiting;
-    bool writerOwnsDb = false;
-    SteadyClock::time_point waitingSince;
-    std::thread writer;
-    std::condition_variable wake;
-    std::condition_variable written;
-    bool stopping = false;
-
-    uint64_t committed = 0;
-    // GB_TRACE_SAVES set: each committed write's values go to stderr as one line
-    // once they are on disk (a test that kills the game knows what was saved).
-    bool traceSaves = std::getenv("GB_TRACE_SAVES") != nullptr;
-    void traceSaved(const Values& batch) const;
-    bool trouble = false;       // saving is in trouble and the player has not heard
-    bool troubleTold = false;   // heard of it; told again only after saving worked
-    bool writeFailing = false;  // the last write failed (one log line per run of them)
-
-    // The open transaction: its depth, whether an inner one was abandoned, and
-    // what each key it set held before (no value: the key was absent).
-    int transactionDepth = 0;
-    bool transactionDoomed = false;
-    struct Before {
-        std::optional<int64_t> value;
-        std::optional<int64_t> pending;
-    };
-    std::map<std::string, Before> before;
-
-    void undoTransactionLocked();
-    bool endTransactionLocked(bool commit);
-
-    // Opens and checks the file; on failure closes it and says why.
-    OpenOutcome openChecked(const std::string& file, std::string& why);
-    // Opens an intact store that cannot be written (its folder or file is read-only).
-    bool openReadOnly(const std::string& file);
-    bool checkReadOnly(const std::string& uri, int flags);
-    bool loadValues(std::string& why);
-    bool flushLocked();
-    void closeLocked();
-    void noteTroubleLocked();
-    void noteSavedLocked();
-    void tryWriteAheadLogLocked();
-    void startWriter();
-    void stopWriter();
-    void writerLoop();
-};
 
 OpenOutcome SettingsStore::Impl::openChecked(const std::string& file, std::string& why) {
     int rc =
@@ -342,123 +206,6 @@ bool SettingsStore::Impl::loadValues(std::string& why) {
     for (const auto& kv : pending) loaded[kv.first] = kv.second;
     values = std::move(loaded);
     return true;
-}
-
-void SettingsStore::Impl::traceSaved(const Values& batch) const {
-    if (!traceSaves) return;
-    std::string line = "settings saved:";
-    for (const auto& kv : batch) line += " " + kv.first + "=" + std::to_string(kv.second);
-    line += "\n";
-    // One write of the whole line: a kill leaves it whole or absent.
-    ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
-    (void)ignored;
-}
-
-void SettingsStore::Impl::noteTroubleLocked() {
-    if (!troubleTold) trouble = true;
-}
-
-void SettingsStore::Impl::noteSavedLocked() {
-    ++committed;
-    if (writeFailing) log("SettingsStore: saving works again");
-    writeFailing = false;
-    trouble = false;
-    troubleTold = false;
-    if (wantWal) tryWriteAheadLogLocked();
-}
-
-void SettingsStore::Impl::tryWriteAheadLogLocked() {
-    bool ok = false;
-    if (queryText(db, "PRAGMA journal_mode=WAL", ok) == "wal" && ok) wantWal = false;
-}
-
-bool SettingsStore::Impl::flushLocked() {
-    if (!db || readOnly) {
-        noteTroubleLocked();
-        return false;
-    }
-    if (writerOwnsDb) {
-        for (auto& kv : pending) waiting[kv.first] = kv.second;
-        pending.clear();
-        wake.notify_all();
-        return true;
-    }
-    if (pending.empty()) return true;
-    std::string why;
-    int code = writeBatch(db, pending, why);
-    if (code == SQLITE_OK) {
-        traceSaved(pending);
-        pending.clear();
-        noteSavedLocked();
-        return true;
-    }
-    if (isBusy(code)) {
-        waiting = std::move(pending);
-        pending.clear();
-        writerOwnsDb = true;
-        waitingSince = SteadyClock::now();
-        log("SettingsStore: the store is busy (%s); values kept and written when it is free",
-            why.c_str());
-        wake.notify_all();
-        return true;
-    }
-    if (!writeFailing)
-        log("SettingsStore: flush failed (%s); values kept for the next flush", why.c_str());
-    writeFailing = true;
-    noteTroubleLocked();
-    return false;
-}
-
-void SettingsStore::Impl::startWriter() {
-    stopping = false;
-    writer = std::thread([this] { writerLoop(); });
-}
-
-void SettingsStore::Impl::stopWriter() {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
-    }
-    wake.notify_all();
-    if (writer.joinable()) writer.join();
-}
-
-void SettingsStore::Impl::writerLoop() {
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!stopping) {
-        wake.wait(lock, [this] { return stopping || (writerOwnsDb && !waiting.empty()); });
-        if (stopping) break;
-        Values batch = waiting;
-        sqlite3* connection = db;
-        // The main thread leaves the connection alone while the writer owns it.
-        lock.unlock();
-        sqlite3_busy_timeout(connection, kWriterLockWaitMs);
-        std::string why;
-        int code = writeBatch(connection, batch, why);
-        sqlite3_busy_timeout(connection, 0);
-        lock.lock();
-        if (code == SQLITE_OK) {
-            traceSaved(batch);
-            // What was set again meanwhile is still to be written.
-            for (const auto& kv : batch) {
-                auto it = waiting.find(kv.first);
-                if (it != waiting.end() && it->second == kv.second) waiting.erase(it);
-            }
-            noteSavedLocked();
-            if (waiting.empty()) {
-                writerOwnsDb = false;
-                log("SettingsStore: the values kept while the store was busy are saved");
-                written.notify_all();
-            }
-            continue;
-        }
-        if (!isBusy(code) && !writeFailing) {
-            log("SettingsStore: writing the kept values failed (%s); trying again", why.c_str());
-            writeFailing = true;
-        }
-        if (!isBusy(code) || SteadyClock::now() - waitingSince > kTroubleAfter) noteTroubleLocked();
-        wake.wait_for(lock, kWriterPause, [this] { return stopping; });
-    }
 }
 
 void SettingsStore::Impl::undoTransactionLocked() {
