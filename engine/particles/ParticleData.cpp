@@ -141,10 +141,12 @@ bool parseParticleFile(const std::string& text, ParticleData& out, std::string& 
     if (d.ok() && out.duration < 0 && out.duration != -1)
         d.fail("\"duration\" must be -1 or not negative");
     float maxParticles = d.number("maxParticles", 0);
-    if (d.ok() &&
-        (maxParticles < 1 || maxParticles > 100000 || std::floor(maxParticles) != maxParticles))
-        d.fail("\"maxParticles\" must be a whole number 1..100000");
-    out.maxParticles = static_cast<int>(maxParticles);
+    const bool countable =
+        maxParticles >= 1 && maxParticles <= 100000 && std::floor(maxParticles) == maxParticles;
+    if (d.ok() && !countable) d.fail("\"maxParticles\" must be a whole number 1..100000");
+    // A file already refused for another member may hold any number here, an
+    // infinity too, which no int can take.
+    out.maxParticles = countable ? static_cast<int>(maxParticles) : 0;
     out.life = d.number("life", 0);
     d.atLeastZero("life", out.life);
     out.lifeVariance = d.number("lifeVariance", 0);
