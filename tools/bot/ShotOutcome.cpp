@@ -17,12 +17,16 @@ constexpr double kBurst = 12;
 constexpr double kFall = 18;
 constexpr double kSpecial = 40;
 constexpr double kAddMove = 250;
-constexpr double kReduceMove = -250;
+// A marker that takes two moves weighs about two ordinary shots: a burst
+// that sets one off is still the shot to take when nothing else bursts.
+constexpr double kReduceMove = -60;
 constexpr double kEnergy = 25;
 constexpr double kDrain = -120;
 constexpr double kNearCat = 30;
 constexpr double kSameNeighbour = 6;
 constexpr double kLowLanding = -0.02;  // per point below the top
+// A shot that bursts alone on a thorn leaves the board as it was: a move lost.
+constexpr double kWastedShot = -5;
 
 std::vector<int> uniqueKeys(const std::vector<int>& keys) {
     std::vector<int> out;
@@ -110,6 +114,8 @@ ShotOutcome play(Board& board, int code, int key, int catsHanging) {
                 kReduceMove * out.reduceMoves + kEnergy * out.addEnergy +
                 (out.drain ? kDrain : 0.0) + kNearCat * nearCat +
                 kSameNeighbour * out.sameNeighbours + kLowLanding * (top - board.cellHome(key).y);
+    if (out.burst == 1 && out.fallen == 0 && !list.empty() && list.front() == key)
+        out.worth = kWastedShot;
     if (catsHanging > 0 && out.catsFreed >= catsHanging) out.worth += kWin;
     if (out.death && out.catsFreed < catsHanging) out.worth += kLoss;
     return out;
