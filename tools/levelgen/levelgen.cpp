@@ -11,11 +11,16 @@
 // Any other file named level-*.json there is an error, so a misnamed level is
 // not silently left out; other files are ignored.
 //
+// Moves and star thresholds: tools/levelgen/tuning.tsv gives them per level
+// ("level moves star1 star2 star3"); tools/levelgen/calibrate.py fills it
+// from games the level bot plays. A level without a line gets first estimates
+// from its board.
+//
 // The board is 10 columns of 48-point bubbles (2 x 24 x 10 = 480). Odd rows are
 // shifted half a bubble to the right, so their last cell sits on the right wall
 // and stays empty. Levels grow in rows, colours and cats, and bring in one new
-// kind of bubble at a time before mixing them; the thresholds are first
-// estimates from the bubbles and cats on the board.
+// kind of bubble at a time before mixing them (docs/levels.md tells how the
+// difficulty curve is reached).
 #include <json/json.h>
 
 #include <algorithm>
@@ -100,6 +105,7 @@ struct Level {
     int forcedFirst = 0;
     int forcedSecond = 0;
     double fills[4] = {0, 0, 0, 0};  // bomb (red), horz (blue), snake (green), fire (yellow)
+    int stars[3] = {0, 0, 0};        // thresholds from the tuning table; 0: estimated
     Grid grid;
 };
 
@@ -161,16 +167,25 @@ void placeLock(Grid& g, int group, int length) {
     }
 }
 
+// How often a cell copies the colour beside or above it: big groups of one
+// colour drop whole parts of the board at one shot, so they thin out after
+// the first levels, which teach by them.
+double clustering(int level) {
+    if (level <= 2) return 1.0;
+    return std::max(0.7, 1.0 - 0.3 * (level - 2) / 18.0);
+}
+
 void fillColours(Level& lv) {
     lv.grid.assign(lv.rows, std::vector<int>(kCols, 0));
+    const double share = clustering(lv.index + 1);
     for (int r = 0; r < lv.rows; ++r) {
         for (int c = 0; c < kCols; ++c) {
             if (!usable(r, c)) continue;
             int colour = 1 + draw(lv.colours);
             double p = chance();
-            if (c > 0 && lv.grid[r][c - 1] > 0 && p < 0.35) {
+            if (c > 0 && lv.grid[r][c - 1] > 0 && p < 0.35 * share) {
                 colour = lv.grid[r][c - 1];
-            } else if (r > 0 && p < 0.55) {
+            } else if (r > 0 && p < 0.55 * share) {
                 colour = std::max(1, lv.grid[r - 1][c] % 10);
             }
             lv.grid[r][c] = colour;
@@ -257,7 +272,9 @@ void addFeatures(Level& lv) {
         lv.specialType = 1;
     }
     if (kinds.count("death")) {
-        placeCode(g, 20, many, low, bottom);
+        // Few skulls: a burst that touches one loses, and a board full of
+        // them leaves no shot worth taking.
+        placeCode(g, 20, L >= 40 ? 3 : 2, low, bottom);
         lv.specialType = 2;
     }
     if (kinds.count("drain")) {
@@ -267,11 +284,13 @@ void addFeatures(Level& lv) {
 }
 
 void addCats(Level& lv) {
-    // Cats hang in the upper half, so freeing them means digging in.
+    // Cats hang in the upper half, so freeing them means digging in; from the
+    // sixth level on in the upper third, nearer the ceiling that holds them.
+    const int lowest = lv.index + 1 >= 6 ? lv.rows / 3 : lv.rows / 2;
     int placed = 0;
     for (int tries = 0; placed < lv.cats && tries < 1000; ++tries) {
         int r, c;
-        if (!pickCell(lv.grid, 0, std::max(1, lv.rows / 2), r, c)) break;
+        if (!pickCell(lv.grid, 0, std::max(1, lowest), r, c)) break;
         lv.grid[r][c] += 50;
         ++placed;
     }
@@ -288,8 +307,10 @@ Level makeLevel(int index) {
     lv.index = index;
     int L = index + 1;
     lv.rows = 8 + index / 6;
-    lv.colours = L <= 4 ? 3 : L <= 14 ? 4 : L <= 29 ? 5 : L <= 44 ? 6 : 7;
-    lv.cats = 1 + index / 8;
+    lv.colours = L <= 4 ? 3 : L <= 14 ? 4 : L <= 29 ? 5 : L < 60 ? 6 : 7;
+    // Two cats from level 10 on, where the moves start to count: one cat
+    // high on the board falls with the first big group that breaks loose.
+    lv.cats = std::max(L >= 10 ? 2 : 1, 1 + index / 10);
     lv.shots = lv.rows * 2 + 14 - index / 8;
     fillColours(lv);
     addFeatures(lv);
@@ -322,12 +343,56 @@ int bubbleCount(const Grid& g) {
     return n;
 }
 
+// A level's moves and star thresholds as measured by playing it (the tuning
+// table); without a line there, first estimates from the board.
+struct Tuning {
+    int moves = 0;
+    int stars[3] = {0, 0, 0};
+};
+
+// Reads the tuning table: "level moves star1 star2 star3" a line, '#' starts
+// a comment. False with a message when a line is malformed.
+bool readTuning(const std::string& file, std::map<int, Tuning>& table) {
+    std::ifstream in(file);
+    if (!in) return true;  // no table: every level estimated
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        int level = 0;
+        Tuning t;
+        if (!(fields >> level)) continue;  // blank
+        std::string extra;
+        if (!(fields >> t.moves >> t.stars[0] >> t.stars[1] >> t.stars[2]) || (fields >> extra) ||
+            level < 1 || level > kLevels || t.moves <= 0 || t.stars[0] <= 0 ||
+            t.stars[0] >= t.stars[1] || t.stars[1] >= t.stars[2]) {
+            std::cerr << "levelgen: " << file << ":" << number
+                      << ": not \"level moves star1 star2 star3\" with rising thresholds\n";
+            return false;
+        }
+        table[level - 1] = t;
+    }
+    return true;
+}
+
+void applyTuning(const std::map<int, Tuning>& table, Level& lv) {
+    const auto found = table.find(lv.index);
+    if (found == table.end()) return;
+    lv.shots = found->second.moves;
+    for (int i = 0; i < 3; ++i) lv.stars[i] = found->second.stars[i];
+}
+
 std::string levelJson(const Level& lv) {
     int bubbles = bubbleCount(lv.grid);
     double estimate = bubbles * 10.0 + lv.cats * 510.0;
     int star1 = roundTo(estimate * 0.6, 100);
     int star2 = std::max(star1 + 100, roundTo(estimate * 1.0, 100));
     int star3 = std::max(star2 + 100, roundTo(estimate * 1.5, 100));
+    if (lv.stars[0] > 0) {
+        star1 = lv.stars[0];
+        star2 = lv.stars[1];
+        star3 = lv.stars[2];
+    }
     int coin = 10 + lv.index / 3 * 2;
     std::ostringstream out;
     char fills[160];
@@ -455,6 +520,8 @@ int main(int argc, char** argv) {
     }
     std::map<int, std::string> authored;
     if (!readAuthored(argc == 3 ? argv[2] : GB_LEVELGEN_AUTHORED, authored)) return 1;
+    std::map<int, Tuning> tuning;
+    if (!readTuning(GB_LEVELGEN_TUNING, tuning)) return 1;
     std::ostringstream out;
     out << "{\n"
         << "  // Written by tools/levelgen; edit the generator, not this file.\n"
@@ -472,8 +539,14 @@ int main(int argc, char** argv) {
         << "  \"level\": [\n";
     for (int i = 0; i < kLevels; ++i) {
         const auto mine = authored.find(i);
-        out << (mine != authored.end() ? mine->second : levelJson(makeLevel(i)))
-            << (i + 1 < kLevels ? ",\n" : "\n");
+        if (mine != authored.end()) {
+            out << mine->second;
+        } else {
+            Level level = makeLevel(i);
+            applyTuning(tuning, level);
+            out << levelJson(level);
+        }
+        out << (i + 1 < kLevels ? ",\n" : "\n");
     }
     out << "  ]\n}\n";
     std::ofstream file(argv[1], std::ios::binary);
