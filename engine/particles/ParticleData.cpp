@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include <tinyxml2.h>
@@ -54,7 +55,10 @@ class PlistDict {
             std::strcmp(value->Name(), "real") == 0 || std::strcmp(value->Name(), "integer") == 0;
         char* end = nullptr;
         double parsed = text ? std::strtod(text, &end) : 0;
-        if (!numeric || !text || *end != '\0' || !std::isfinite(parsed)) {
+        // Beyond a float's range a value reads as an infinity, which turns the
+        // emitter's arithmetic into NaNs.
+        if (!numeric || !text || *end != '\0' || !std::isfinite(parsed) ||
+            std::fabs(parsed) > std::numeric_limits<float>::max()) {
             fail(std::string("\"") + key + "\" must be a number");
             return fallback;
         }

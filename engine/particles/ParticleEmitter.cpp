@@ -70,7 +70,9 @@ void ParticleEmitter::update(float dt) {
     float owed = std::floor(m_emitDebt);
     m_emitDebt -= owed;
     int room = m_data.maxParticles - static_cast<int>(m_particles.size());
-    int count = owed >= static_cast<float>(room) ? room : static_cast<int>(owed);
+    // Written so that a debt that is not a number emits to the cap rather than
+    // casting a NaN.
+    int count = owed < static_cast<float>(room) ? static_cast<int>(owed) : room;
     for (int i = 0; i < count; ++i) emitOne();
     if (m_data.duration >= 0 && m_elapsed >= m_data.duration) m_active = false;
 }

@@ -38,3 +38,14 @@ TEST(ParticleData, AnUncountableParticleCountIsRefusedAndReadsAsNone) {
     EXPECT_TRUE(gb::parseParticleFile(particleFile("2", "40"), data, error)) << error;
     EXPECT_EQ(data.maxParticles, 40);
 }
+
+TEST(ParticleData, ANumberBeyondAFloatIsRefused) {
+    const std::string file =
+        "<plist><dict><key>texture</key><string>dot.png</string>"
+        "<key>emissionRate</key><real>4.9e81</real><key>maxParticles</key><integer>40</integer>"
+        "<key>life</key><real>0</real></dict></plist>";
+    gb::ParticleData data;
+    std::string error;
+    EXPECT_FALSE(gb::parseParticleFile(file, data, error));
+    EXPECT_NE(error.find("\"emissionRate\" must be a number"), std::string::npos) << error;
+}
