@@ -25,6 +25,7 @@ void BubbleWorld::resetEdges(float screenHeight) {
     m_ceilingBody->SetTransform(b2Vec2(0.f, 0.f), 0.f);
 
     const float top = (screenHeight - 75.f) * PIXEL_METER_RADIO;
+    m_wallTop = top;
     // Edges collide only from the right of their direction, so the outline is
     // walked clockwise (y up) to keep the play area on the solid side:
     // top-left, top-right, bottom-right, bottom-left.
@@ -47,4 +48,19 @@ void BubbleWorld::resetEdges(float screenHeight) {
     m_floorFixture = addEdge(m_wallBody, 2);
     addEdge(m_wallBody, 1);  // right wall
     m_ceilingFixture = addEdge(m_ceilingBody, 0);
+}
+
+bool BubbleWorld::turnAboveWallTops(b2Body* shot) const {
+    const b2Fixture* fixture = shot ? shot->GetFixtureList() : nullptr;
+    if (!fixture || fixture->IsSensor()) return false;
+    const b2Vec2 at = shot->GetPosition();
+    if (at.y <= m_wallTop) return false;
+    // As an edge would: it touches once within its radius and the edge's skin.
+    const float reach = fixture->GetShape()->m_radius + b2_polygonRadius;
+    const b2Vec2 v = shot->GetLinearVelocity();
+    const bool outLeft = at.x < reach && v.x < 0.f;
+    const bool outRight = at.x > kBoardWidthMetres - reach && v.x > 0.f;
+    if (!outLeft && !outRight) return false;
+    shot->SetLinearVelocity(b2Vec2(-v.x, v.y));
+    return true;
 }

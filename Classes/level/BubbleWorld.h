@@ -32,12 +32,21 @@ class BubbleWorld {
 
     void step() { m_world->Step(kTimeStep, kVelocityIterations, kPositionIterations); }
 
+    // The side walls run on above the ceiling's resting height, where the
+    // ceiling stands once the board has risen, but not as edges: taller
+    // edges would change the order in which the world pairs up every
+    // contact, and with it how each board settles. A flying shot that meets
+    // a side wall up there is turned back as an edge turns it, its speed
+    // along the wall kept. Call after each step; true when it turned.
+    bool turnAboveWallTops(b2Body* shot) const;
+
   private:
     std::unique_ptr<b2World> m_world;
     b2Body* m_ceilingBody = nullptr;
     b2Body* m_wallBody = nullptr;
     b2Fixture* m_ceilingFixture = nullptr;
     b2Fixture* m_floorFixture = nullptr;
+    float m_wallTop = 0.f;  // metres
 };
 
 // The world of the newest level layer, where new bodies are made. Bodies and

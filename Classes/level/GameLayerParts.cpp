@@ -481,7 +481,10 @@ void GameLayer::resetWord() {
 }
 
 void GameLayer::stepWorld() {
-    if (m_physics) m_physics->step();
+    if (!m_physics) return;
+    m_physics->step();
+    for (bubble* shot : m_flight.inFlight())
+        if (m_physics->turnAboveWallTops(shot->m_body)) playGameEffect("res/music/last_bouns.ogg");
 }
 
 b2World* GameLayer::getWorld() const {

@@ -57,14 +57,7 @@ TEST_F(LevelTest, TheAimLineNamesTheCellTheShotFills) {
             layer->aimLine().setBounce(prop);
             layer->ccTouchesBegan(aim);
             layer->drawLine(kFrame);
-            // The cell the last dot names, as a shot stopped there would take it.
-            gb::Vec2 last;
-            for (const gb::Sprite* dot : layer->aimLine().mainDots())
-                if (dot->isVisible()) last = dot->getPosition();
-            BubbleCell probe;
-            probe.m_position = last;
-            probe.m_hitCeiling = last.y >= layer->aimBoard().ceiling - 1e-3f;
-            const int named = layer->board().snapKeyFor(probe);
+            const int named = cellTheLineNames();
             bubble* shot = layer->cannon().gun();
             layer->ccTouchesEnded(aim);
             const auto flying = [&] {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LevelStage.h"
+#include "engine/sprites/Sprite.h"
 #include "level/GameStep.h"
 #include "level/bubble.h"
 
@@ -81,6 +82,16 @@ class LevelTest : public ::testing::Test {
     virtual void afterAssets() {}
 
     bubble* cell(int key) { return layer->bubbleAt(key); }
+    // The cell the aim line's last dot names, as a shot stopped there would take it.
+    int cellTheLineNames() {
+        gb::Vec2 last;
+        for (const gb::Sprite* dot : layer->aimLine().mainDots())
+            if (dot->isVisible()) last = dot->getPosition();
+        BubbleCell probe;
+        probe.m_position = last;
+        probe.m_hitCeiling = last.y >= layer->aimBoard().ceiling - 1e-3f;
+        return layer->board().snapKeyFor(probe);
+    }
     static int key(int row, int column) { return row * kColumns + column; }
     LevelStage stage;
     TempDir assets;

@@ -276,3 +276,58 @@ TEST_F(LevelTest, AShotAboveTheScreenStillLands) {
         SetUp();
     }
 }
+
+// A tall board stands high once it has scrolled: its ceiling is far above
+// the height the board's area ends at. A shot that meets a side wall up
+// there bounces like any other and lands on the board; the aim line with its
+// prop named the cell.
+TEST_F(LevelTest, AShotBouncesOffAWallAboveTheBoardAreaOfAHighBoard) {
+    // Two full rows on top and a string down the right side: the string's
+    // lowest bubble makes the board rise, the left side stays open. A cat
+    // (53) keeps the level in play.
+    Level level;
+    level.rows = {fullRow(3), fullRow(3)};
+    level.rows[0][6] = 53;
+    for (int row = 2; row < 16; ++row) {
+        std::vector<int> cells(row % 2 ? kColumns - 1 : kColumns, 0);
+        cells.back() = 3;
+        level.rows.push_back(cells);
+    }
+    level.forcedFirst = 1;
+    level.forcedSecond = 1;
+    play(level);
+    frame(120);  // the board rises until its lowest bubble stands over the dead line
+    const AimBoard stand = layer->aimBoard();
+    const float wallTurnY = 732.f;
+    ASSERT_GT(stand.ceiling, 800.f) << "the board stands high";
+    ASSERT_GT(wallTurnY, 800.f - 75.f);
+
+    // Touches reach no higher than the board's area: the aim is taken at
+    // half the way to the wall.
+    const gb::Vec2 gun = layer->getGunPosition();
+    const gb::Vec2 aim{(gun.x + stand.leftWall) / 2, (gun.y + wallTurnY) / 2};
+    layer->aimLine().setBounce(true);
+    layer->ccTouchesBegan(aim);
+    layer->drawLine(kFrame);
+    const int named = cellTheLineNames();
+
+    const int moves = layer->movesLeft();
+    bubble* shot = layer->cannon().gun();
+    layer->ccTouchesEnded(aim);
+    bool bounced = false;
+    for (int i = 0; i < 200 && layer->shotFlight().turnUnderway(); ++i) {
+        frame();
+        if (shot->m_phase == BubblePhase::Flying && shot->m_body &&
+            shot->m_body->GetLinearVelocity().x > 0.f)
+            bounced = true;
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_FALSE(layer->shotFlight().turnUnderway());
+    EXPECT_EQ(layer->movesLeft(), moves - 1);
+    int landed = -1;
+    for (auto [k, b] : layer->boardBubbles())
+        if (b == shot) landed = k;
+    ASSERT_NE(landed, -1) << "the shot left the board";
+    EXPECT_EQ(shot->m_phase, BubblePhase::OnBoard);
+    EXPECT_EQ(landed, named) << "the aim line named another cell";
+}

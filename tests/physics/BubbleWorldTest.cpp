@@ -52,28 +52,41 @@ b2Body* addProbe(b2World* world, b2Vec2 at, b2Vec2 velocity) {
 }  // namespace
 
 TEST(BubbleWorld, EveryEdgeMirrorsAProbeFromInside) {
+    // A risen board lifts the ceiling over its rest at 36.25 m; the side
+    // walls reach on up there.
     struct Case {
         const char* edge;
         b2Vec2 velocity;
+        float lift = 0.f;  // metres the board has raised the ceiling
+        float fromY = 20.f;
     } cases[] = {
         {"left wall", {-20.f, 6.f}},
         {"right wall", {20.f, 6.f}},
         {"ceiling", {5.f, 20.f}},
         {"floor", {5.f, -20.f}},
+        {"left wall over the ceiling's rest", {-20.f, 6.f}, 9.f, 38.f},
+        {"right wall over the ceiling's rest", {20.f, 6.f}, 9.f, 38.f},
+        {"raised ceiling", {5.f, 20.f}, 9.f, 38.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edge);
         BubbleWorld world;
         world.resetEdges(800.f);  // play area x 0..24 m, y 5.25..36.25 m
-        b2Body* probe = addProbe(world.world(), b2Vec2(12.f, 20.f), c.velocity);
+        world.ceilingBody()->SetTransform(b2Vec2(0.f, c.lift), 0.f);
+        const float ceiling = 36.25f + c.lift;
+        b2Body* probe = addProbe(world.world(), b2Vec2(12.f, c.fromY), c.velocity);
         const bool sideWall = c.velocity.y == 6.f;
         auto bounced = [&] {
             const b2Vec2 v = probe->GetLinearVelocity();
             return sideWall ? v.x * c.velocity.x < 0.f : v.y * c.velocity.y < 0.f;
         };
-        for (int i = 0; i < 120 && !bounced(); ++i) world.step();
+        auto step = [&] {
+            world.step();
+            world.turnAboveWallTops(probe);
+        };
+        for (int i = 0; i < 120 && !bounced(); ++i) step();
         ASSERT_TRUE(bounced());
-        for (int i = 0; i < 5; ++i) world.step();
+        for (int i = 0; i < 5; ++i) step();
         const b2Vec2 v = probe->GetLinearVelocity();
         const b2Vec2 p = probe->GetPosition();
         EXPECT_NEAR(v.Length(), c.velocity.Length(), 1e-3f);
@@ -87,6 +100,6 @@ TEST(BubbleWorld, EveryEdgeMirrorsAProbeFromInside) {
         EXPECT_GT(p.x, 0.f);
         EXPECT_LT(p.x, 24.f);
         EXPECT_GT(p.y, 5.25f);
-        EXPECT_LT(p.y, 36.25f);
+        EXPECT_LT(p.y, ceiling);
     }
 }
