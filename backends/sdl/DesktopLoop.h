@@ -12,7 +12,7 @@
 #include "backends/RendererChoice.h"
 #include "backends/gles/GlesWindow.h"
 #include "backends/sdl/DesktopInput.h"
-#include "backends/sdl/FixedStep.h"
+#include "engine/entry/FixedStep.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SessionRecorder.h"
 #include "backends/sdl/WindowPlacement.h"

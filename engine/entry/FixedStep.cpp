@@ -1,9 +1,8 @@
-#include "backends/sdl/FixedStep.h"
+#include "engine/entry/FixedStep.h"
 
 #include <cmath>
 
 namespace gb {
-namespace sdl {
 
 int FixedStep::advance(double elapsedSeconds) {
     if (!(elapsedSeconds > 0)) return 0;  // also rejects NaN from a broken timer
@@ -22,5 +21,4 @@ int FixedStep::advance(double elapsedSeconds) {
     return frames;
 }
 
-}  // namespace sdl
 }  // namespace gb

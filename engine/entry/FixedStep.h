@@ -4,7 +4,6 @@
 #include <cstdint>
 
 namespace gb {
-namespace sdl {
 
 class FixedStep {
   public:
@@ -24,5 +23,4 @@ class FixedStep {
     int64_t m_dropped = 0;
 };
 
-}  // namespace sdl
 }  // namespace gb
