@@ -5,6 +5,7 @@
 
 #include "control/GameEntry.h"
 #include "control/HostCallbackHandler.h"
+#include "DrawPacing.h"
 #include "HostCallJournal.h"
 #include "MainThreadQueue.h"
 #include "engine/director/Director.h"
@@ -22,6 +23,7 @@ namespace gbhost {
 
 namespace {
 bool g_launched = false;
+DrawPacing g_pacing;
 std::atomic<bool> g_quit{false};
 const char* const kQueueKey = "gbhost.mainThreadQueue";
 
@@ -59,6 +61,7 @@ void HostEntry::surfaceCreated(int width, int height) {
         scheduleQueueDrain();
         HostCallJournal::registerDumpSection();
         g_quit = false;
+        g_pacing.restart();
         g_launched = gameLaunch();
         return;
     }
@@ -77,8 +80,8 @@ void HostEntry::surfaceChanged(int width, int height) {
                                               static_cast<float>(height));
 }
 
-void HostEntry::drawFrame() {
-    gb::FixedFrame::step();
+void HostEntry::drawFrame(int64_t monotonicNanoseconds) {
+    gb::FixedFrame::catchUpDrawingOnce(g_pacing.framesAt(monotonicNanoseconds));
 }
 
 void HostEntry::touch(gb::TouchPhase phase, int id, float x, float y) {
@@ -92,6 +95,7 @@ void HostEntry::pause() {
     gameEnterBackground();
 }
 void HostEntry::resume() {
+    g_pacing.restart();
     gameEnterForeground();
 }
 

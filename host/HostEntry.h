@@ -5,6 +5,7 @@
 // exports and the desktop executable both go through these, so the desktop plays
 // the same start-up as a phone. Frames and input go on to the engine's one entry
 // for each (gb::FixedFrame, gb::InputEntry), which the window and scripts use too.
+#include <cstdint>
 #include <string>
 
 #include "engine/input/TouchDispatcher.h"
@@ -25,9 +26,11 @@ class HostEntry {
     // The surface has a new size in pixels (the phone turned, a window resized).
     static void surfaceChanged(int width, int height);
 
-    // One fixed frame, as every loop steps it: the clock advances, then the
-    // director's frame runs (host tasks first).
-    static void drawFrame();
+    // The surface asks for a picture; the host's monotonic time of the call (a phone's
+    // System.nanoTime()). Steps the fixed frames the time since the previous draw holds
+    // (the first draw, and the first after resume(), steps one; a few at most after a
+    // stall), each as every loop steps it, and draws once.
+    static void drawFrame(int64_t monotonicNanoseconds);
 
     // Touch in surface pixels, y down (as a phone reports it).
     static void touch(gb::TouchPhase phase, int id, float x, float y);

@@ -94,8 +94,8 @@ void GB_JNI(nativeSurfaceChanged)(JNIEnv*, jclass, jint width, jint height) {
     gbhost::HostEntry::surfaceChanged(width, height);
 }
 
-void GB_JNI(nativeRender)(JNIEnv*, jclass) {
-    gbhost::HostEntry::drawFrame();
+void GB_JNI(nativeRender)(JNIEnv*, jclass, jlong monotonicNanoseconds) {
+    gbhost::HostEntry::drawFrame(static_cast<int64_t>(monotonicNanoseconds));
 }
 
 void GB_JNI(nativeTouch)(JNIEnv*, jclass, jint code, jint id, jfloat x, jfloat y) {

@@ -139,12 +139,7 @@ void Director::mainLoop(float dt, FrameDrawing drawing) {
         actionManager_->update(dt);
         scheduler_->update(dt);
         if (nextScene_) switchToNextScene();
-        if (drawing == FrameDrawing::Draw) {
-            renderer_->beginFrame(static_cast<int>(frameSize_.width),
-                                  static_cast<int>(frameSize_.height), clearColor_);
-            if (runningScene_) runningScene_->visit(renderer_, getDesignToFrameTransform());
-            renderer_->endFrame();
-        }
+        if (drawing == FrameDrawing::Draw) drawScene();
         ++totalFrames_;
     }
     inFrame_ = false;
@@ -153,6 +148,21 @@ void Director::mainLoop(float dt, FrameDrawing drawing) {
         purgeScenes();
     }
     AutoreleasePool::getInstance().drain();
+}
+
+void Director::drawAgain() {
+    if (paused_) return;
+    inFrame_ = true;
+    drawScene();
+    inFrame_ = false;
+    AutoreleasePool::getInstance().drain();
+}
+
+void Director::drawScene() {
+    renderer_->beginFrame(static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height),
+                          clearColor_);
+    if (runningScene_) runningScene_->visit(renderer_, getDesignToFrameTransform());
+    renderer_->endFrame();
 }
 
 void Director::pause() {

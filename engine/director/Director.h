@@ -62,6 +62,9 @@ class Director : public Stage {
     // skipped), then the autorelease pool is drained. Nothing but the drain while
     // paused.
     void mainLoop(float dt, FrameDrawing drawing = FrameDrawing::Draw);
+    // Draws the running scene as it stands, nothing updated (nothing while paused): for a
+    // display that asks for a picture when no game frame is due.
+    void drawAgain();
     uint64_t getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return deltaTime_; }
     void pause();
@@ -105,6 +108,7 @@ class Director : public Stage {
     void setClearColor(const Color4F& color) { clearColor_ = color; }
 
   private:
+    void drawScene();
     Director();
     void switchToNextScene();
     void purgeScenes();

@@ -17,6 +17,13 @@ void FixedFrame::catchUp(int count) {
     for (int i = 0; i < count; ++i) step(i == count - 1 ? FrameDrawing::Draw : FrameDrawing::Skip);
 }
 
+void FixedFrame::catchUpDrawingOnce(int count) {
+    if (count > 0)
+        catchUp(count);
+    else
+        Director::getInstance()->drawAgain();
+}
+
 uint64_t FixedFrame::stepped() {
     return g_stepped;
 }

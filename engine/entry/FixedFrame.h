@@ -18,6 +18,9 @@ class FixedFrame {
     // `count` frames in a row, as a loop catching up after a stall: every one updates,
     // only the last draws.
     static void catchUp(int count);
+    // As catchUp, but with no frame due the frame as it stands is drawn again: a surface
+    // that shows only what each call draws into it (a phone's) gets a picture every time.
+    static void catchUpDrawingOnce(int count);
     // Frames stepped in this process; the script player and the session recorder count
     // by it.
     static uint64_t stepped();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include <SDL.h>
 #include <json/json.h>
@@ -184,7 +185,11 @@ TEST_F(OneWayIn, EveryLoopStepsTheSameFixedFrame) {
         {"engine", [] { gb::FixedFrame::step(); }},
         {"script", [] { playScript(R"([{"frames":1}])"); }},
         {"window", [&window] { window.stepFrame(); }},
-        {"host", [] { gbhost::HostEntry::drawFrame(); }},
+        {"host",
+         [] {
+             gbhost::HostEntry::resume();  // the first draw after it steps one frame
+             gbhost::HostEntry::drawFrame(0);
+         }},
     };
     for (const auto& loop : loops) {
         SCOPED_TRACE(loop.loop);
@@ -197,6 +202,55 @@ TEST_F(OneWayIn, EveryLoopStepsTheSameFixedFrame) {
         EXPECT_EQ(gb::FixedFrame::stepped(), steppedBefore + 1);
         EXPECT_EQ(director->getDeltaTime(), 1.0f / 60);
     }
+}
+
+// A phone's display asks for pictures at its own rate; the game keeps its 1/60 s frames.
+// Each draw shows one picture and steps the frames the time since the previous draw holds.
+TEST_F(OneWayIn, APhonesDrawStepsTheFramesItsTimeHolds) {
+    constexpr int64_t second = 1000000000;
+    const int64_t start = 7 * second;  // a phone's monotonic time starts anywhere
+    auto atRate = [start](int64_t hertz, int draws) {
+        std::vector<int64_t> times;
+        for (int i = 0; i < draws; ++i) times.push_back(start + i * second / hertz);
+        return times;
+    };
+    const int64_t frame = second / 60;
+    const struct {
+        const char* caller;
+        std::vector<int64_t> times;  // of each draw
+        std::vector<int> stepped;    // frames each draw steps
+    } cases[] = {
+        {"120 Hz: a frame every second draw", atRate(120, 7), {1, 0, 1, 0, 1, 0, 1}},
+        {"60 Hz: a frame a draw", atRate(60, 5), {1, 1, 1, 1, 1}},
+        {"30 Hz: two frames a draw", atRate(30, 4), {1, 2, 2, 2}},
+        {"a 5 s stall catches up a few frames, not 300",
+         {start, start + frame, start + frame + 5 * second, start + 2 * frame + 5 * second},
+         {1, 1, 4, 1}},
+        {"a time standing still or going back steps nothing",
+         {start, start, start - frame, start + frame},
+         {1, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caller);
+        gbhost::HostEntry::resume();  // measures from the next draw on
+        for (size_t i = 0; i < c.times.size(); ++i) {
+            SCOPED_TRACE(i);
+            const int64_t clockBefore = gb::Clock::virtualFrames();
+            const uint64_t steppedBefore = gb::FixedFrame::stepped();
+            const int drawnBefore = counter.begun;
+            gbhost::HostEntry::drawFrame(c.times[i]);
+            EXPECT_EQ(gb::FixedFrame::stepped() - steppedBefore, uint64_t(c.stepped[i]));
+            EXPECT_EQ(gb::Clock::virtualFrames() - clockBefore, c.stepped[i]);
+            EXPECT_EQ(counter.begun - drawnBefore, 1);
+        }
+    }
+    // The time spent in the background is not caught up.
+    gbhost::HostEntry::drawFrame(start + second);
+    gbhost::HostEntry::pause();
+    gbhost::HostEntry::resume();
+    const uint64_t steppedBefore = gb::FixedFrame::stepped();
+    gbhost::HostEntry::drawFrame(start + 60 * second);
+    EXPECT_EQ(gb::FixedFrame::stepped() - steppedBefore, 1u);
 }
 
 }  // namespace

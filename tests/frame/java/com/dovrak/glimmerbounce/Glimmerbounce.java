@@ -37,7 +37,7 @@ public class Glimmerbounce {
     static native void closeAllSoundCallback(int v);
     static native void nativeSetPaths(String assetRoots, String dataDirectory);
     static native void nativeSurfaceCreated(int width, int height);
-    static native void nativeRender();
+    static native void nativeRender(long monotonicNanoseconds);
     static native void nativeTouch(int phase, int id, float x, float y);
     static native void nativeBackKey();
     static native void nativePause();
@@ -58,6 +58,13 @@ public class Glimmerbounce {
     static native boolean probeCallMissing();
     static native void probeListenInput();
     static native String probeInputHeard();
+
+    // Draws as a 60 Hz display does, one game frame each.
+    static long drawTime;
+    static void render() {
+        drawTime += 16_666_667L;
+        nativeRender(drawTime);
+    }
 
     static void check(boolean ok, String what) {
         if (!ok) failures.add(what);
@@ -82,7 +89,7 @@ public class Glimmerbounce {
         System.load(args[1]);
         nativeSetPaths(override + ":" + args[2], data.toString());
         nativeSurfaceCreated(720, 1280);
-        for (int i = 0; i < 10; ++i) nativeRender();
+        for (int i = 0; i < 10; ++i) render();
 
         final int threads = 8, perThread = 40;
         List<Thread> workers = new ArrayList<>();
@@ -108,11 +115,11 @@ public class Glimmerbounce {
         long expectedTasks = (long) threads * perThread * 2 + 6;
         int frames = 0;
         while (probeTasksRun() < expectedTasks && frames < 2000) {
-            nativeRender();
+            render();
             ++frames;
         }
         for (Thread worker : workers) worker.join();
-        for (int i = 0; i < 120; ++i) nativeRender();  // the bar fills; the loading screen asks for its ad
+        for (int i = 0; i < 120; ++i) render();  // the bar fills; the loading screen asks for its ad
 
         int ads = threads * perThread;
         check(probeTasksRun() == expectedTasks, "tasks run " + probeTasksRun() + ", expected " + expectedTasks);

@@ -10,7 +10,7 @@ import javax.microedition.khronos.opengles.GL10;
 // The game's GL ES 2 surface. Its renderer runs on the view's rendering thread, which the
 // library takes for its main thread: surface created (the first time with the paths, which
 // launches the game; later when the context was made anew, which reloads everything drawn),
-// surface changed, one frame per draw. Touches and keys are queued onto that thread.
+// surface changed, each draw with its time. Touches and keys are queued onto that thread.
 class GameView extends GLSurfaceView implements GLSurfaceView.Renderer {
     // The activity's codes for a touch's phase, as nativeTouch takes them.
     static final int TOUCH_DOWN = 0, TOUCH_MOVE = 1, TOUCH_UP = 2, TOUCH_CANCEL = 3;
@@ -44,7 +44,9 @@ class GameView extends GLSurfaceView implements GLSurfaceView.Renderer {
 
     @Override
     public void onDrawFrame(GL10 unused) {
-        Glimmerbounce.nativeRender();
+        // The library steps the game's 1/60 s frames by the time between draws, so the
+        // game keeps its speed whatever the display's rate.
+        Glimmerbounce.nativeRender(System.nanoTime());
     }
 
     @Override

@@ -115,7 +115,7 @@ public class Glimmerbounce extends Activity {
     static native void nativeSetPaths(String assetRoots, String dataDirectory);
     static native void nativeSurfaceCreated(int width, int height);
     static native void nativeSurfaceChanged(int width, int height);
-    static native void nativeRender();
+    static native void nativeRender(long monotonicNanoseconds);
     static native void nativeTouch(int phase, int id, float x, float y);
     static native void nativeBackKey();
     static native void nativePause();
