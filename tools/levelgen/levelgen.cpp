@@ -450,8 +450,10 @@ bool readAuthoredRecord(const std::filesystem::path& file, std::string& record, 
     }
     const Json::Value& rows = level["totalLineNum"];
     const Json::Value& grid = level["targetGrids"];
-    if (!rows.isInt() || rows.asInt() <= 7) {
-        why = "\"totalLineNum\" is not a row count above 7";
+    // The level plays boards of any height (a short one starts in view), so an
+    // authored board may be shorter than the generated ones.
+    if (!rows.isInt() || rows.asInt() < 1) {
+        why = "\"totalLineNum\" is not a row count";
         return false;
     }
     if (!grid.isArray() || grid.size() != static_cast<unsigned>(rows.asInt() * kCols)) {

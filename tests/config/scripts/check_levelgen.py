@@ -49,6 +49,7 @@ with tempfile.TemporaryDirectory() as work:
     record = dict(plain[6])
     record["targetbubble"] = 77
     record["level_star3"] = 123456
+    record["totalLineNum"] = 5  # shorter than any generated board
     record["targetGrids"] = [0] * (record["totalLineNum"] * 10)
     record["targetGrids"][0] = 51
     record_text = "{ // drawn by hand\n" + json.dumps(record, indent=1)[1:] + "\n// the end"
