@@ -32,41 +32,116 @@ bool quadPixels(const QuadVertex* quad, int frameHeight, PixelBox& box) {
     return true;
 }
 
-bool overlapOrTouch(const PixelBox& a, const PixelBox& b) {
-    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+bool overlap(const PixelBox& a, const PixelBox& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
 long long area(const PixelBox& b) {
     return b.empty() ? 0 : (long long)(b.x1 - b.x0) * (b.y1 - b.y0);
 }
 
-// Adds `box` to disjoint `parts`, merging what it meets; past `most` parts, the two whose
-// union wastes the fewest pixels become one.
+// What a part costs beyond its pixels, in pixels: each part plays the frame's record once
+// more (every triangle is tried against it), and is copied and shown on its own. Two boxes
+// become one where their union wastes less than that.
+constexpr long long kPartPixels = 768;
+
+// The boxes given, overlapping, as disjoint boxes covering the same pixels and no others: in
+// each band of rows between their edges, the columns where any of them lies, each run of
+// columns one box (and one box with the band above where that has the same run). A quad's
+// box so never has a part's left edge inside it: a span starting there would begin its
+// texel steps at another pixel than the frame drawn whole does.
+std::vector<PixelBox> inRowBands(const std::vector<PixelBox>& boxes) {
+    std::vector<int> edges;
+    for (const PixelBox& b : boxes) edges.insert(edges.end(), {b.y0, b.y1});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<PixelBox> out, above;
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int y0 = edges[e], y1 = edges[e + 1];
+        std::vector<std::pair<int, int>> runs;
+        for (const PixelBox& b : boxes)
+            if (b.y0 < y1 && y0 < b.y1) runs.emplace_back(b.x0, b.x1);
+        std::sort(runs.begin(), runs.end());
+        std::vector<PixelBox> band;
+        for (const auto& run : runs) {
+            if (!band.empty() && run.first <= band.back().x1)
+                band.back().x1 = std::max(band.back().x1, run.second);
+            else
+                band.push_back(PixelBox{run.first, y0, run.second, y1});
+        }
+        // Where the band above ends here with the same columns, it runs on instead.
+        std::vector<PixelBox> next;
+        for (PixelBox& box : band) {
+            auto same = std::find_if(above.begin(), above.end(), [&](const PixelBox& up) {
+                return up.y1 == y0 && up.x0 == box.x0 && up.x1 == box.x1;
+            });
+            if (same != above.end()) {
+                box.y0 = same->y0;
+                above.erase(same);
+            }
+            next.push_back(box);
+        }
+        out.insert(out.end(), above.begin(), above.end());
+        above = std::move(next);
+    }
+    out.insert(out.end(), above.begin(), above.end());
+    return out;
+}
+
+// Adds `box` to disjoint `parts`. A part takes it in where the union of the two wastes fewer
+// pixels than a part costs; otherwise it and the parts it overlaps become boxes in bands of
+// rows (inRowBands). Each moving thing so keeps a box of its own, rather than all that moved
+// becoming one box around them. Past `most` parts, the two whose union wastes the fewest
+// pixels become one, with every part that union meets.
 void addPart(std::vector<PixelBox>& parts, PixelBox box, size_t most) {
     if (box.empty()) return;
     for (size_t i = 0; i < parts.size();) {
-        if (overlapOrTouch(parts[i], box)) {
-            box = box.unite(parts[i]);
+        const PixelBox united = box.unite(parts[i]);
+        const long long both = area(parts[i]) + area(box) - area(box.intersect(parts[i]));
+        if (area(united) - both <= kPartPixels) {
             parts.erase(parts.begin() + long(i));
+            box = united;
             i = 0;
         } else {
             ++i;
         }
     }
-    parts.push_back(box);
-    if (parts.size() <= most) return;
-    size_t bestA = 0, bestB = 1;
-    long long bestWaste = -1;
-    for (size_t a = 0; a < parts.size(); ++a)
-        for (size_t b = a + 1; b < parts.size(); ++b) {
-            const long long waste =
-                area(parts[a].unite(parts[b])) - area(parts[a]) - area(parts[b]);
-            if (bestWaste < 0 || waste < bestWaste) bestWaste = waste, bestA = a, bestB = b;
+    std::vector<PixelBox> met{box};
+    for (size_t i = 0; i < parts.size();) {
+        if (overlap(parts[i], box)) {
+            met.push_back(parts[i]);
+            parts.erase(parts.begin() + long(i));
+        } else {
+            ++i;
         }
-    const PixelBox merged = parts[bestA].unite(parts[bestB]);
-    parts.erase(parts.begin() + long(bestB));
-    parts.erase(parts.begin() + long(bestA));
-    addPart(parts, merged, most);
+    }
+    if (met.size() == 1)
+        parts.push_back(box);
+    else
+        for (const PixelBox& piece : inRowBands(met)) parts.push_back(piece);
+    while (parts.size() > most) {
+        size_t bestA = 0, bestB = 1;
+        long long bestWaste = -1;
+        for (size_t a = 0; a < parts.size(); ++a)
+            for (size_t b = a + 1; b < parts.size(); ++b) {
+                const long long waste =
+                    area(parts[a].unite(parts[b])) - area(parts[a]) - area(parts[b]);
+                if (bestWaste < 0 || waste < bestWaste) bestWaste = waste, bestA = a, bestB = b;
+            }
+        PixelBox merged = parts[bestA].unite(parts[bestB]);
+        parts.erase(parts.begin() + long(bestB));
+        parts.erase(parts.begin() + long(bestA));
+        for (size_t i = 0; i < parts.size();) {
+            if (overlap(parts[i], merged)) {
+                merged = merged.unite(parts[i]);
+                parts.erase(parts.begin() + long(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        parts.push_back(merged);
+    }
 }
 
 // Whether the submission is quads of four vertices each, drawn as two triangles in the one

@@ -35,12 +35,13 @@ class FrameRecord {
     bool sameAs(const FrameRecord& other) const;
     // Where this frame can differ from `drawn`, for a device that keeps its last picture and
     // redraws only there: boxes (at most kMaxParts, not overlapping) holding the pixels under
-    // every quad that moved, changed, came or went, in either frame, within its clip. Only
+    // every quad that moved, changed, came or went, in either frame, within its clip; things
+    // that changed apart from each other keep boxes of their own. Only
     // when both frames have the same size and clear colour and are drawn in quads; false when
     // they are not, and then all of it may differ.
     // `alike`, when given, tells of two quads of paired submissions that differ whether the
     // device draws them the same all the same; those add nothing.
-    static constexpr size_t kMaxParts = 8;
+    static constexpr size_t kMaxParts = 32;
     using Alike = std::function<bool(const Submission& submission, const QuadVertex* now,
                                      const QuadVertex* was)>;
     bool changedParts(const FrameRecord& drawn, std::vector<PixelBox>& parts,

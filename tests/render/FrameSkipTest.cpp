@@ -2,6 +2,7 @@
 // redraw only the changed boxes on a device that keeps its picture.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "backends/sdl/SdlRenderer.h"
 #include "engine/base/Ref.h"
 #include "engine/render/BatchRenderer.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -81,6 +83,19 @@ void quad(gb::Renderer& r, const gb::Texture2D* texture, float x, float y, float
         q[i].color = colour;
     }
     r.drawQuad(texture, q, gb::BlendMode::Normal);
+}
+
+// The corners of an upright quad moved `step` times by (dx, dy), in the batcher's order.
+template <typename Move>
+std::vector<gb::QuadVertex> cornersOf(const Move& m, float step) {
+    const float x = m.x + m.dx * step, y = m.y + m.dy * step;
+    std::vector<gb::QuadVertex> v(4);
+    const float at[4][2] = {{x, y}, {x + m.w, y}, {x + m.w, y + m.h}, {x, y + m.h}};
+    for (int i = 0; i < 4; ++i) {
+        v[size_t(i)].position = gb::Vec2(at[i][0], at[i][1]);
+        v[size_t(i)].color = gb::Color4B(255, 255, 255, 255);
+    }
+    return v;
 }
 
 // What a test frame holds; each case changes one thing of the first.
@@ -229,6 +244,72 @@ TEST(FrameSkip, ADeviceThatKeepsItsPictureRedrawsOnlyTheChangedBoxes) {
     device.endFrame();
     EXPECT_TRUE(device.parts.empty());
     EXPECT_EQ(device.starts, 2);
+}
+
+// Where things change apart, the parts stay near what changed instead of becoming one box
+// around all of it: sparks scattered over a frame, a sprite sliding over a still one, two
+// changes at opposite corners, a tall thin one crossing a big one. Every changed quad, where
+// it was and where it is, lies inside the parts, each of its rows inside one part (a span cut
+// on the left by a part's edge would start its texel steps elsewhere than the whole frame's
+// does), the parts never overlap, and they number at most FrameRecord::kMaxParts.
+TEST(FrameSkip, ChangesApartKeepPartsOfTheirOwn) {
+    struct Move {
+        float x, y, w, h, dx, dy;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Move> moves;
+        long long mostPixels;  // the parts together
+    };
+    std::vector<Move> sparks;
+    for (int i = 0; i < 40; ++i)
+        sparks.push_back(Move{float(20 + (i * 97) % 440), float(30 + (i * 61) % 720), 5, 5, 1, 0});
+    const Case cases[] = {
+        // 40 boxes of 7x8 pixels or so; one box round them all would be 440x720.
+        {"sparks", sparks, 40 * 1000},
+        {"slide", {{100, 100, 60, 60, 3, 0}, {300, 500, 20, 200, 0, 2}}, 63 * 64 + 22 * 204 + 2000},
+        {"corners", {{0, 0, 40, 40, 1, 1}, {430, 750, 40, 40, -1, -1}}, 2 * 43 * 43 + 500},
+        {"crossing", {{100, 300, 120, 120, 1, 0}, {150, 100, 8, 500, 0, 1}}, 123 * 122 + 11 * 503},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gb::FrameRecord was, now;
+        std::vector<int> indices{3, 0, 1, 1, 2, 3};
+        auto record = [&](gb::FrameRecord& frame, float step) {
+            frame.begin(480, 800, gb::Color4F(0, 0, 0, 1));
+            // A still backdrop under everything, and a still sprite that changes nowhere.
+            for (const Move& m :
+                 std::vector<Move>{{0, 0, 480, 800, 0, 0}, {200, 300, 50, 50, 0, 0}})
+                frame.add(nullptr, gb::BlendMode::Normal, cornersOf(m, 0), indices);
+            for (const Move& m : c.moves)
+                frame.add(nullptr, gb::BlendMode::Normal, cornersOf(m, step), indices);
+        };
+        record(was, 0);
+        record(now, 1);
+        std::vector<gb::PixelBox> parts;
+        ASSERT_TRUE(now.changedParts(was, parts));
+        EXPECT_LE(parts.size(), gb::FrameRecord::kMaxParts);
+        long long pixels = 0;
+        for (size_t a = 0; a < parts.size(); ++a) {
+            pixels += (long long)(parts[a].x1 - parts[a].x0) * (parts[a].y1 - parts[a].y0);
+            for (size_t b = a + 1; b < parts.size(); ++b)
+                EXPECT_TRUE(parts[a].intersect(parts[b]).empty()) << a << " and " << b;
+        }
+        EXPECT_LE(pixels, c.mostPixels);
+        // Every pixel a changed quad covers, before or after, is in a part.
+        for (const Move& m : c.moves)
+            for (float step : {0.0f, 1.0f}) {
+                const gb::PixelBox box = gb::PixelBox::covering(
+                    gb::Rect(m.x + m.dx * step, m.y + m.dy * step, m.w, m.h), 800);
+                for (int y = box.y0; y < box.y1; ++y) {
+                    auto row = std::find_if(parts.begin(), parts.end(), [&](const gb::PixelBox& p) {
+                        return box.x0 >= p.x0 && box.x0 < p.x1 && y >= p.y0 && y < p.y1;
+                    });
+                    ASSERT_TRUE(row != parts.end() && row->x0 <= box.x0 && row->x1 >= box.x1)
+                        << "row " << y << " of the quad at " << m.x << "," << m.y;
+                }
+            }
+    }
 }
 
 // The window surface path against a fresh whole-frame software draw, pixel for pixel,
