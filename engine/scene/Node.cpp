@@ -380,14 +380,24 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
         return;
     }
     RefGuard self(this);
-    std::vector<Node*> children = retainedChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i)
-        if (children[i]->parent_ == this) children[i]->visit(renderer, world);
+    // The children as they stand, each held, so that a draw that changes the tree does not
+    // disturb the walk. They go on one stack that every level of the walk shares (indices,
+    // not pointers: a deeper level may grow it), so a frame allocates nothing for them.
+    static thread_local std::vector<Node*> walk;
+    const size_t first = walk.size();
+    for (Node* child : children_) {
+        child->retain();
+        walk.push_back(child);
+    }
+    const size_t end = walk.size();
+    size_t i = first;
+    for (; i < end && walk[i]->localZOrder_ < 0; ++i)
+        if (walk[i]->parent_ == this) walk[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < children.size(); ++i)
-        if (children[i]->parent_ == this) children[i]->visit(renderer, world);
-    releaseAll(children);
+    for (; i < end; ++i)
+        if (walk[i]->parent_ == this) walk[i]->visit(renderer, world);
+    for (i = first; i < end; ++i) walk[i]->release();
+    walk.resize(first);
 }
 
 }  // namespace gb
