@@ -36,6 +36,7 @@ constexpr LabelStyle kLabelStyles[2] = {{"font_score_small.png", 20, 26, '0', 0.
 void ScoreHud::attach(gb::Node* layer, gb::Widget* root) {
     m_layer = layer;
     m_root = root;
+    m_goldLabel = nullptr;
 }
 
 gb::Widget* ScoreHud::widget(const char* name) const {
@@ -95,8 +96,8 @@ void ScoreHud::showBarPercent(int percent) {
 }
 
 void ScoreHud::showGold(int gold) {
-    if (auto* label = dynamic_cast<gb::UITextWidget*>(widget("BitmapLabel_gold")))
-        label->setText(std::to_string(gold));
+    if (!m_goldLabel) m_goldLabel = dynamic_cast<gb::UITextWidget*>(widget("BitmapLabel_gold"));
+    if (m_goldLabel) m_goldLabel->setText(std::to_string(gold));
 }
 
 void ScoreHud::floatPoints(int points, gb::Vec2 position, float delay, int style, float cellWidth) {

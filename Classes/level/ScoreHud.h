@@ -5,6 +5,7 @@
 // the level's.
 namespace gb {
 class Node;
+class UITextWidget;
 class Widget;
 struct Vec2;
 }  // namespace gb
@@ -31,4 +32,6 @@ class ScoreHud {
 
     gb::Node* m_layer = nullptr;
     gb::Widget* m_root = nullptr;
+    // Found once: the gold is shown every frame.
+    gb::UITextWidget* m_goldLabel = nullptr;
 };

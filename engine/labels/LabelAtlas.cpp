@@ -24,11 +24,15 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
     } else {
         label->setTexture(texture);
     }
-    label->setString(text);
+    label->m_text = text;
+    label->layout();
     return label;
 }
 
+// HUD counters are set every frame, mostly to what they already show: the same text is laid
+// out as it is.
 void LabelAtlas::setString(const std::string& text) {
+    if (text == m_text) return;
     m_text = text;
     layout();
 }

@@ -74,11 +74,15 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
             label->setPages(pages);
         }
     }
-    label->setString(text);
+    label->m_text = text;
+    label->layout();
     return label;
 }
 
+// HUD counters are set every frame, mostly to what they already show: the same text is laid
+// out as it is.
 void LabelBMFont::setString(const std::string& text) {
+    if (text == m_text) return;
     m_text = text;
     layout();
 }

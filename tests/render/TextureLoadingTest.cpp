@@ -330,6 +330,46 @@ TEST_F(TextureLoading, SheetFramesResolveNextToTheListAndLeaveWithIt) {
 
 namespace {
 
+// Atlas and font labels set to a run of texts, each the same as the last now and then (the
+// HUD sets its counters every frame): after each, the glyphs and the size are those of a label
+// made with that text. An empty font label is a line high, so a label made empty is laid out too.
+TEST_F(TextureLoading, AtlasAndFontLabelsFollowTheTextSetAgain) {
+    gbtest::writePng(assets.path("digits.png"), 30, 10, [](int, int) { return kOpaque; });
+    gbtest::writeText(assets.path("font.fnt"),
+                      "info face=\"t\" size=8\n"
+                      "common lineHeight=10 base=8 scaleW=8 scaleH=4 pages=1\n"
+                      "page id=0 file=\"ok.png\"\n"
+                      "char id=49 x=0 y=0 width=4 height=4 xoffset=0 yoffset=1 xadvance=5\n"
+                      "char id=50 x=4 y=0 width=4 height=4 xoffset=0 yoffset=1 xadvance=6\n");
+    struct Shown {
+        size_t glyphs;
+        gb::Size size;
+    };
+    const auto atlasMade = [](const std::string& text) {
+        gb::LabelAtlas* made = gb::LabelAtlas::create(text, "digits.png", 10, 10, '0');
+        return Shown{made->glyphCount(), made->getContentSize()};
+    };
+    const auto fontMade = [](const std::string& text) {
+        gb::LabelBMFont* made = gb::LabelBMFont::create(text, "font.fnt");
+        return Shown{made->glyphCount(), made->getContentSize()};
+    };
+    EXPECT_EQ(fontMade("").size, gb::Size(0, 10));
+    for (const char* first : {"", "12"}) {
+        gb::LabelAtlas* atlas = gb::LabelAtlas::create(first, "digits.png", 10, 10, '0');
+        gb::LabelBMFont* font = gb::LabelBMFont::create(first, "font.fnt");
+        for (const char* text : {"12", "12", "", "", "21", "2", "2", "12"}) {
+            atlas->setString(text);
+            font->setString(text);
+            const Shown a = atlasMade(text), f = fontMade(text);
+            EXPECT_EQ(atlas->glyphCount(), a.glyphs) << first << " then " << text;
+            EXPECT_EQ(atlas->getContentSize(), a.size) << first << " then " << text;
+            EXPECT_EQ(font->glyphCount(), f.glyphs) << first << " then " << text;
+            EXPECT_EQ(font->getContentSize(), f.size) << first << " then " << text;
+        }
+    }
+    EXPECT_EQ(fontMade("12").glyphs, 2u);
+}
+
 // Plain text comes out white-on-clear at about the font size, and re-rasterizes on change.
 TEST(TextLabels, TtfLabelRasterizesWithTheDefaultFont) {
     gbtest::TempAssets assets;
