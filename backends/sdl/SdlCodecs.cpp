@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "backends/sdl/RowDecoders.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
@@ -26,36 +27,48 @@ const char* const kDefaultFontPaths[] = {
     "/usr/share/fonts/dejavu/DejaVuSans.ttf",
 };
 
+// "PNG" or "JPG" as SDL_image tells them, or nullptr with `error` set. Our images are PNG
+// and JPEG; any other bytes never reach the decoders of the other formats SDL_image knows (one
+// of which leaked on a file that only looked like an SVG).
+const char* imageType(const std::vector<unsigned char>& bytes, std::string& error) {
+    if (bytes.empty()) {
+        error = "empty file";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+    SDL_RWclose(rw);
+    if (!type) error = "not a PNG or JPEG image";
+    return type;
+}
+
+// Copies what SDL_image or SDL_ttf made into `out` and frees it; nullptr is their failure,
+// whose reason SDL holds.
+bool takeSurface(SDL_Surface* surface, Image& out, std::string& error) {
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = imageFromSurface(surface, out);
+    SDL_FreeSurface(surface);
+    if (!ok) error = SDL_GetError();
+    return ok;
+}
+
 class SdlImageCodec : public ImageCodec {
   public:
     bool decode(const std::vector<unsigned char>& bytes, Image& out, std::string& error) override {
-        if (bytes.empty()) {
-            error = "empty file";
-            return false;
-        }
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        if (!rw) {
-            error = SDL_GetError();
-            return false;
-        }
-        // Our images are PNG and JPEG; any other bytes never reach the decoders
-        // of the other formats SDL_image knows (one of which leaked on a file
-        // that only looked like an SVG).
-        const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
-        if (!type) {
-            SDL_RWclose(rw);
-            error = "not a PNG or JPEG image";
-            return false;
-        }
-        SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, type);
-        if (!surface) {
-            error = IMG_GetError();
-            return false;
-        }
-        bool ok = imageFromSurface(surface, out);
-        SDL_FreeSurface(surface);
-        if (!ok) error = SDL_GetError();
-        return ok;
+        const char* type = imageType(bytes, error);
+        if (!type) return false;
+        // The common kinds decode straight into our buffer, the rest through a surface.
+        const RowDecode rows = std::strcmp(type, "PNG") == 0 ? decodePngRows(bytes, out, error)
+                                                             : decodeJpegRows(bytes, out, error);
+        if (rows != RowDecode::NotHandled) return rows == RowDecode::Decoded;
+        return decodeWithSdlImage(bytes, out, error);
     }
 
     bool writePng(const Image& image, const std::string& path, std::string& error) override {
@@ -84,15 +97,8 @@ class SdlTextRasterizer : public TextRasterizer {
         TTF_Font* font = fontFor(fontName, int(pixelSize + 0.5f), error);
         if (!font) return false;
         SDL_Color white = {255, 255, 255, 255};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, 0);
-        if (!surface) {
-            error = TTF_GetError();
-            return false;
-        }
-        bool ok = imageFromSurface(surface, out);
-        SDL_FreeSurface(surface);
-        if (!ok) error = SDL_GetError();
-        return ok;
+        return takeSurface(TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, 0), out,
+                           error);
     }
 
   private:
@@ -135,6 +141,17 @@ class SdlTextRasterizer : public TextRasterizer {
 };
 
 }  // namespace
+
+bool decodeWithSdlImage(const std::vector<unsigned char>& bytes, Image& out, std::string& error) {
+    const char* type = imageType(bytes, error);
+    if (!type) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    return takeSurface(IMG_LoadTyped_RW(rw, 1, type), out, error);
+}
 
 bool imageFromSurface(SDL_Surface* surface, Image& out) {
     // Decoders give most art as RGBA already: copied straight, with no third copy of the

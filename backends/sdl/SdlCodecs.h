@@ -1,7 +1,11 @@
 #pragma once
-// The SDL_image codec (PNG, JPEG) and the SDL_ttf text rasterizer, installed into the
-// engine. Call once on the main thread before loading images or making text labels.
+// The image codec (PNG, JPEG: decoded row by row, or by SDL_image) and the SDL_ttf text rasterizer,
+// installed into the engine. Call once on the main thread before loading images or making text
+// labels.
 #include <SDL.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -9,6 +13,10 @@ namespace gb {
 namespace sdl {
 
 void installCodecs();
+
+// What the installed codec falls back to for kinds it does not decode row by row: SDL_image's
+// decoder, through a surface copied into `out`.
+bool decodeWithSdlImage(const std::vector<unsigned char>& bytes, Image& out, std::string& error);
 
 // Copies a surface of any format into RGBA pixels; false when SDL cannot convert it.
 bool imageFromSurface(SDL_Surface* surface, Image& out);
