@@ -59,23 +59,32 @@ Texture2D* Texture2D::createMadeWhenDrawn(int width, int height, Source source,
     return texture;
 }
 
-void Texture2D::makePixelsOnce() const {
-    std::call_once(m_madeOnce, [this] {
-        Image image;
-        std::string error;
-        const bool made = m_source(image, error);
-        if (!made || image.width != m_width || image.height != m_height) {
-            if (made)
-                error = "made " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                        " pixels, not the " + std::to_string(m_width) + "x" +
-                        std::to_string(m_height) + " its file declared";
-            gb::log("Texture2D: \"%s\" cannot be made: %s; it draws transparent", m_name.c_str(),
-                    error.c_str());
-            image = Image(m_width, m_height);
-        }
-        m_image = std::move(image);
-        m_hasPixels.store(true, std::memory_order_release);
-    });
+void Texture2D::makePixels() const {
+    std::lock_guard<std::mutex> lock(m_making);
+    if (m_hasPixels.load(std::memory_order_acquire)) return;  // another thread made them
+    Image image;
+    std::string error;
+    const bool made = m_source(image, error);
+    if (!made || image.width != m_width || image.height != m_height) {
+        if (made)
+            error = "made " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                    " pixels, not the " + std::to_string(m_width) + "x" + std::to_string(m_height) +
+                    " its file declared";
+        gb::log("Texture2D: \"%s\" cannot be made: %s; it draws transparent", m_name.c_str(),
+                error.c_str());
+        image = Image(m_width, m_height);
+    }
+    m_image = std::move(image);
+    m_hasPixels.store(true, std::memory_order_release);
+}
+
+size_t Texture2D::releasePixels() {
+    std::lock_guard<std::mutex> lock(m_making);
+    if (!m_source || !m_hasPixels.load(std::memory_order_acquire)) return 0;
+    const size_t bytes = m_image.pixels.capacity();
+    m_image = Image();
+    m_hasPixels.store(false, std::memory_order_release);
+    return bytes;
 }
 
 Texture2D::~Texture2D() {

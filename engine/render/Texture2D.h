@@ -3,7 +3,8 @@
 // re-uploading) and the device texture a renderer made from them, created on first use. A
 // texture may also be made before its pixels, from the size its file declares: they are then
 // made by its source when first asked for (when it is first drawn), so art loaded ahead of a
-// screen that may never show it takes no memory until it does.
+// screen that may never show it takes no memory until it does. Pixels that have a source may
+// also be given up while nothing shows them, and are made again when next asked for.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -36,14 +37,20 @@ class Texture2D : public Ref {
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const;
-    // Makes the pixels of a texture made before them, once, on whatever thread asks first.
+    // Makes the pixels of a texture made before them (or whose pixels were given up), once,
+    // on whatever thread asks first.
     const Image& getImage() const {
-        if (!m_hasPixels.load(std::memory_order_acquire)) makePixelsOnce();
+        if (!m_hasPixels.load(std::memory_order_acquire)) makePixels();
         return m_image;
     }
     // Whether the pixels are in memory (always, but for a texture made before them and not
-    // drawn yet).
+    // drawn yet, or one whose pixels were given up).
     bool pixelsMade() const { return m_hasPixels.load(std::memory_order_acquire); }
+    // Frees the pixels of a texture that can make them again from its source; the next
+    // getImage() makes them anew, the same as before. The size, the run tables and any device
+    // copy stay. Main thread, between frames (no drawing holds the pixels then). Returns the
+    // bytes freed, 0 for a texture without a source or without pixels in memory.
+    size_t releasePixels();
     const std::string& getName() const { return m_name; }
     // Names these pixels within the process and is never reused, so a texture made where a
     // freed one lived is not taken for it (renderers that skip unchanged frames compare it).
@@ -72,11 +79,11 @@ class Texture2D : public Ref {
   private:
     Texture2D() = default;
     bool reloadFromSource();
-    void makePixelsOnce() const;
+    void makePixels() const;
 
     mutable Image m_image;
     int m_width = 0, m_height = 0;
-    mutable std::once_flag m_madeOnce;
+    mutable std::mutex m_making;
     mutable std::atomic<bool> m_hasPixels{true};
     std::string m_name;
     uint64_t m_serial = 0;

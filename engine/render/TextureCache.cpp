@@ -131,14 +131,38 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     }
     auto it = m_textures.find(key);
     if (it != m_textures.end()) return it->second;
-    Image image;
     std::string error;
+    if (m_deferredDecodes > 0) {
+        uint32_t width = 0, height = 0;
+        if (!readFileSize(key, width, height, error)) {
+            gb::log("TextureCache: cannot load image \"%s\": %s", file.c_str(), error.c_str());
+            return nullptr;
+        }
+        return addFileMadeWhenDrawn(key, width, height);
+    }
+    Image image;
     if (!decodeFile(key, image, error)) {
         gb::log("TextureCache: cannot load image \"%s\": %s", file.c_str(), error.c_str());
         return nullptr;
     }
     ++m_loadsSinceRelease;
     return addFileImage(std::move(image), key);
+}
+
+Texture2D* TextureCache::addFileMadeWhenDrawn(const std::string& path, uint32_t width,
+                                              uint32_t height) {
+    Texture2D* texture = Texture2D::createMadeWhenDrawn(
+        int(width), int(height),
+        [path](Image& out, std::string& error) { return decodeFile(path, out, error); }, path);
+    return texture ? holdUnderKey(texture, path) : nullptr;
+}
+
+TextureCache::DeferredDecodes::DeferredDecodes() {
+    ++TextureCache::getInstance()->m_deferredDecodes;
+}
+
+TextureCache::DeferredDecodes::~DeferredDecodes() {
+    if (g_instance) --g_instance->m_deferredDecodes;
 }
 
 Texture2D* TextureCache::addFileImage(Image image, const std::string& path) {
@@ -155,6 +179,7 @@ Texture2D* TextureCache::addImage(Image image, const std::string& key) {
 }
 
 Texture2D* TextureCache::holdUnderKey(Texture2D* texture, const std::string& key) {
+    scheduleFrames();
     texture->retain();
     auto it = m_textures.find(key);
     if (it != m_textures.end()) {
@@ -197,11 +222,16 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::addImageAsync(const std::string& file, LoadCallback callback, Decode decode) {
-    // Finished loads are handed over by the frame loop itself, before the game's updates.
+// Finished loads are handed over by the frame loop itself, before the game's updates; the
+// same hook looks for idle pixels.
+void TextureCache::scheduleFrames() {
     Timers* timers = Timers::shared();
     if (!timers->isUpdateScheduled(this))
         timers->scheduleUpdate([this](float) { processAsyncLoads(); }, this, -1000, false);
+}
+
+void TextureCache::addImageAsync(const std::string& file, LoadCallback callback, Decode decode) {
+    scheduleFrames();
     Job job;
     job.file = file;
     job.key = keyFor(file);
@@ -271,7 +301,37 @@ void TextureCache::processAsyncLoads() {
     }
     // Callbacks may queue further loads or remove textures: run them unlocked.
     for (Job& job : ready) finish(job);
+    if (m_pass % kFramesPerLook == 0 && releaseIdlePixels() > 0) ++m_loadsSinceRelease;
     releaseFreedMemory();
+}
+
+size_t TextureCache::releaseIdlePixels() {
+    std::unordered_map<const Texture2D*, int> idleHolders;
+    if (m_idleHolders) m_idleHolders(idleHolders);
+    std::unordered_map<uint64_t, int> looks;
+    size_t freed = 0;
+    for (const auto& entry : m_textures) {
+        Texture2D* texture = entry.second;
+        if (!texture->pixelsMade() || !texture->hasSource()) continue;
+        auto holders = idleHolders.find(texture);
+        const int idle = 1 + (holders == idleHolders.end() ? 0 : holders->second);
+        if (int(texture->getReferenceCount()) != idle) continue;
+        auto before = m_idleLooks.find(texture->serial());
+        const int seen = (before == m_idleLooks.end() ? 0 : before->second) + 1;
+        if (seen >= kIdleLooks)
+            freed += texture->releasePixels();
+        else
+            looks[texture->serial()] = seen;
+    }
+    m_idleLooks = std::move(looks);
+    return freed;
+}
+
+size_t TextureCache::pixelBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : m_textures)
+        if (entry.second->pixelsMade()) bytes += entry.second->getImage().pixels.size();
+    return bytes;
 }
 
 // Decoding leaves the file's bytes and the decoder's buffers freed but kept by the allocator,
@@ -294,12 +354,7 @@ void TextureCache::finish(Job& job) {
     } else if (!job.error.empty() || (job.decode == Decode::Now && job.image.empty())) {
         gb::log("TextureCache: cannot load image \"%s\": %s", job.file.c_str(), job.error.c_str());
     } else if (job.decode == Decode::WhenDrawn) {
-        const std::string path = job.key;
-        texture = Texture2D::createMadeWhenDrawn(
-            int(job.declaredWidth), int(job.declaredHeight),
-            [path](Image& out, std::string& error) { return decodeFile(path, out, error); },
-            job.key);
-        if (texture) texture = holdUnderKey(texture, job.key);
+        texture = addFileMadeWhenDrawn(job.key, job.declaredWidth, job.declaredHeight);
     } else {
         texture = addFileImage(std::move(job.image), job.key);
         ++m_loadsSinceRelease;

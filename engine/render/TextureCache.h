@@ -1,7 +1,8 @@
 #pragma once
-// Textures by file, loaded once. Synchronous loads decode at once; asynchronous ones
-// decode on a worker thread and finish (texture made, callback run) on the main thread
-// in a later frame's processAsyncLoads().
+// Textures by file, loaded once. Synchronous loads decode at once (or, while a DeferredDecodes
+// lives, when first drawn); asynchronous ones decode on a worker thread and finish (texture
+// made, callback run) on the main thread in a later frame's processAsyncLoads(). Pixels that
+// nothing has shown for a while are given up and decoded again when next drawn.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -59,6 +60,31 @@ class TextureCache {
 
     size_t textureCount() const { return m_textures.size(); }
 
+    // While one lives (main thread; they nest), files loaded at once read only their header,
+    // as Decode::WhenDrawn loads do: the texture has its size at once and its pixels when first
+    // drawn. A screen built ahead of showing, or with art it shows only sometimes, takes
+    // memory only for what it draws.
+    class DeferredDecodes {
+      public:
+        DeferredDecodes();
+        ~DeferredDecodes();
+        DeferredDecodes(const DeferredDecodes&) = delete;
+        DeferredDecodes& operator=(const DeferredDecodes&) = delete;
+    };
+
+    // Counts, for each texture, the references that do not draw it (a frame list's frames
+    // that nothing else holds), added to `counts`. Filled by the frame list owner.
+    using IdleHolders = std::function<void(std::unordered_map<const Texture2D*, int>& counts)>;
+    void setIdleHolders(IdleHolders count) { m_idleHolders = std::move(count); }
+    // One look at every texture: a file's texture that nothing but the cache and idle holders
+    // has held for kIdleLooks looks in a row gives up its pixels. The frame loop looks every
+    // kFramesPerLook frames. Returns the bytes given up.
+    static constexpr int kIdleLooks = 2;
+    static constexpr uint64_t kFramesPerLook = 60;
+    size_t releaseIdlePixels();
+    // Bytes of decoded pixels the cache's textures hold now.
+    size_t pixelBytes() const;
+
   private:
     struct Job {
         std::string key;   // resolved path ("" when not found)
@@ -74,6 +100,9 @@ class TextureCache {
     TextureCache() = default;
     ~TextureCache();
     std::string keyFor(const std::string& file) const;
+    void scheduleFrames();
+    // A texture of the size the file at `path` declares, decoded from it when first drawn.
+    Texture2D* addFileMadeWhenDrawn(const std::string& path, uint32_t width, uint32_t height);
     // A decoded file under its path, which it is read again from when a device loses it.
     Texture2D* addFileImage(Image image, const std::string& path);
     void workerLoop();
@@ -96,6 +125,9 @@ class TextureCache {
     uint64_t m_pass = 0;   // processAsyncLoads() calls so far
     size_t m_pending = 0;  // queued, decoding or done but not delivered
     size_t m_loadsSinceRelease = 0;
+    int m_deferredDecodes = 0;
+    IdleHolders m_idleHolders;
+    std::unordered_map<uint64_t, int> m_idleLooks;  // by serial: looks in a row found idle
 };
 
 }  // namespace gb

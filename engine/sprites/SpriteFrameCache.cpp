@@ -39,13 +39,27 @@ bool liesInside(const SpriteSheetFrame& frame, const Texture2D& texture) {
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!g_instance) g_instance = new SpriteFrameCache();
+    if (!g_instance) {
+        g_instance = new SpriteFrameCache();
+        // A frame only this cache holds draws nothing: a sheet whose frames are all such has
+        // pixels the texture cache may give up until a sprite shows one of them again.
+        TextureCache::getInstance()->setIdleHolders(
+            [](std::unordered_map<const Texture2D*, int>& counts) {
+                if (g_instance) g_instance->countIdleFrames(counts);
+            });
+    }
     return g_instance;
 }
 
 void SpriteFrameCache::destroyInstance() {
     delete g_instance;
     g_instance = nullptr;
+}
+
+void SpriteFrameCache::countIdleFrames(std::unordered_map<const Texture2D*, int>& counts) const {
+    for (const auto& entry : m_frames)
+        if (entry.second->getReferenceCount() == 1 && entry.second->getTexture())
+            ++counts[entry.second->getTexture()];
 }
 
 SpriteFrameCache::~SpriteFrameCache() {

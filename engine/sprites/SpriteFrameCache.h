@@ -24,6 +24,8 @@ class SpriteFrameCache {
     // nullptr when unknown (callers log: they know why they asked).
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     size_t frameCount() const { return m_frames.size(); }
+    // For each texture, the frames of it that only this cache holds.
+    void countIdleFrames(std::unordered_map<const Texture2D*, int>& counts) const;
 
   private:
     SpriteFrameCache() = default;

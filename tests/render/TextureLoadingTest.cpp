@@ -287,6 +287,89 @@ TEST_F(TextureLoading, ImagesDecodedWhenDrawnHaveTheirSizeAtOnceAndTheirPixelsOn
     EXPECT_TRUE(gbtest::logContains(gb::LogCapture::take(), "torn.png\" cannot be made"));
 }
 
+// While a DeferredDecodes lives, a file loaded at once has its size and no pixels; they are
+// decoded when first asked for and equal a load decoded at once. Refusals stay as they were:
+// a missing file or a header beyond the texture limit gives no texture and a line.
+TEST_F(TextureLoading, LoadsWhileDecodesAreDeferredReadOnlyTheHeader) {
+    gbtest::writeText(assets.path("huge.png"), pngHeader(20000, 20000));
+    gbtest::writePng(assets.path("now.png"), 8, 4, [](int, int) { return kOpaque; });
+    auto* cache = gb::TextureCache::getInstance();
+    gb::Texture2D* later = nullptr;
+    {
+        gb::TextureCache::DeferredDecodes whenDrawn;
+        later = cache->addImage("ok.png");
+        EXPECT_EQ(cache->addImage("huge.png"), nullptr);
+        EXPECT_EQ(cache->addImage("nowhere.png"), nullptr);
+    }
+    std::vector<std::string> lines = gb::LogCapture::take();
+    EXPECT_TRUE(gbtest::logContains(lines, "\"huge.png\": the image is 20000x20000 pixels"));
+    EXPECT_TRUE(gbtest::logContains(lines, "nowhere.png"));
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->getPixelsWide(), 8);
+    EXPECT_EQ(later->getPixelsHigh(), 4);
+    EXPECT_FALSE(later->pixelsMade());
+    gb::Texture2D* now = cache->addImage("now.png");
+    ASSERT_NE(now, nullptr);
+    EXPECT_TRUE(now->pixelsMade());
+    EXPECT_TRUE(later->getImage().pixels == now->getImage().pixels);
+    EXPECT_TRUE(gb::LogCapture::take().empty());
+}
+
+// Pixels that nothing but the cache and the frame list hold are given up once the cache has
+// found them so twice in a row, and come back the same when asked for: a sprite showing a
+// sheet's frame, or one made from a file, keeps its texture's pixels. The frame loop looks
+// by itself.
+TEST_F(TextureLoading, PixelsNothingShowsAreGivenUpAndComeBackTheSame) {
+    auto shade = [](int x, int y) {
+        return gbtest::Rgba{uint8_t(x * 15), uint8_t(y * 30), 3, 200};
+    };
+    gbtest::writePng(assets.path("sheet.png"), 16, 8, shade);
+    gbtest::writePng(assets.path("held.png"), 4, 4, shade);
+    gbtest::writeText(assets.path("sheet.plist"),
+                      "<plist><dict><key>frames</key><dict>"
+                      "<key>a.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>"
+                      "</dict><key>b.png</key><dict><key>frame</key><string>{{4,0},{4,4}}"
+                      "</string></dict></dict><key>metadata</key><dict><key>textureFileName"
+                      "</key><string>sheet.png</string></dict></dict></plist>");
+    auto* cache = gb::TextureCache::getInstance();
+    auto* frames = gb::SpriteFrameCache::getInstance();
+    gb::Director* director = gb::Director::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("sheet.plist"));
+    gb::Texture2D* sheet = cache->getTextureForKey("sheet.png");
+    gb::Texture2D* lone = cache->addImage("ok.png");
+    ASSERT_TRUE(sheet && lone);
+    const std::vector<uint8_t> sheetPixels = sheet->getImage().pixels;
+    gb::Sprite* showing = gb::Sprite::createWithSpriteFrameName("a.png");
+    gb::Sprite* fromFile = gb::Sprite::create("held.png");
+    showing->retain();
+    fromFile->retain();
+    gb::Texture2D* held = fromFile->getTexture();
+    director->mainLoop(1.0f / 60);  // nothing autoreleased is pending any more
+
+    EXPECT_EQ(cache->releaseIdlePixels(), 0u);  // a first look gives up nothing
+    EXPECT_EQ(cache->releaseIdlePixels(), size_t(8 * 4 * 4));
+    EXPECT_FALSE(lone->pixelsMade());
+    EXPECT_TRUE(sheet->pixelsMade());
+    EXPECT_TRUE(held->pixelsMade());
+
+    showing->release();
+    cache->releaseIdlePixels();
+    EXPECT_TRUE(sheet->pixelsMade());
+    cache->releaseIdlePixels();
+    EXPECT_FALSE(sheet->pixelsMade());
+    EXPECT_TRUE(sheet->getImage().pixels == sheetPixels);
+    EXPECT_EQ(sheet->getPixelsWide(), 16);
+    EXPECT_TRUE(held->pixelsMade());
+
+    fromFile->release();
+    for (uint64_t i = 0; i <= 2 * gb::TextureCache::kFramesPerLook; ++i)
+        director->mainLoop(1.0f / 60);
+    EXPECT_FALSE(held->pixelsMade());
+    EXPECT_FALSE(sheet->pixelsMade());
+    EXPECT_EQ(held->getImage().width, 4);
+    EXPECT_TRUE(gb::LogCapture::take().empty());
+}
+
 TEST_F(TextureLoading, SheetFramesResolveNextToTheListAndLeaveWithIt) {
     ASSERT_EQ(mkdir(assets.path("ui").c_str(), 0755), 0);
     gbtest::writePng(assets.path("ui/sheet.png"), 32, 16, [](int, int) { return kOpaque; });
