@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionFade.h"
+#include "engine/render/TextureCache.h"
 #include "engine/platform/StartSeed.h"
 #include "engine/scene/Scene.h"
 #include "guide/GuideLayer.h"
@@ -161,7 +162,10 @@ std::unique_ptr<GameConfig> kbMainControl::createConfig() {
     return config;
 }
 
+// Screens are built with their art decoded when first drawn: the map is built while the title
+// shows, and either screen holds art that shows only now and then (the shop's, a burst's).
 gb::Scene* kbMainControl::createStartScene() {
+    gb::TextureCache::DeferredDecodes whenDrawn;
     gb::Scene* scene = gb::Scene::create();
     kbStartScene* layer = createStartLayer();
     layer->display();
@@ -171,6 +175,7 @@ gb::Scene* kbMainControl::createStartScene() {
 }
 
 gb::Scene* kbMainControl::createGameScene() {
+    gb::TextureCache::DeferredDecodes whenDrawn;
     m_gameScene = nullptr;
     m_gameLayer = nullptr;
     gb::Scene* scene = gb::Scene::create();

@@ -1,7 +1,5 @@
 #include "screens/popups/kbLoadingLayer.h"
 
-#include <utility>
-
 #include "profile/GlobalData.h"
 #include "services/HostServices.h"
 #include "common/SpriteNames.h"
@@ -165,20 +163,18 @@ void kbLoadingLayer::loadResources() {
 
     m_loadStep = 2;
     auto* textures = gb::TextureCache::getInstance();
-    // The guides' art is decoded while the bar fills: the first map and level show guides. The
-    // shop's is decoded when the shop first shows it; until then it takes no memory.
-    const std::pair<const char*, gb::TextureCache::Decode> sheets[] = {
-        {"xinshouyindaoUi/xinshouyindaoUi0.png", gb::TextureCache::Decode::Now},
-        {"shangdianUi/shangdianUi0.png", gb::TextureCache::Decode::WhenDrawn}};
-    for (const auto& sheet : sheets) {
+    // The guides' and the shop's sheets are decoded when a guide or the shop first shows them;
+    // until then they take no memory (the guides' is the largest image the game has).
+    for (const char* sheet :
+         {"xinshouyindaoUi/xinshouyindaoUi0.png", "shangdianUi/shangdianUi0.png"}) {
         retain();  // the texture may arrive after the layer left the stage
         textures->addImageAsync(
-            sheet.first,
+            sheet,
             [this](gb::Texture2D*) {
                 loadGuideUIDone();
                 release();
             },
-            sheet.second);
+            gb::TextureCache::Decode::WhenDrawn);
     }
 }
 
@@ -261,6 +257,9 @@ void kbLoadingLayer::loadGuideUIDone() {
     ++m_loadStep;
     gb::log("loading m_loadStep = %d", m_loadStep);
     if (m_loadStep < 2) return;
+    // The first sheet to arrive adds both lists, the other's sheet possibly not in yet: it too
+    // waits to be drawn.
+    gb::TextureCache::DeferredDecodes whenDrawn;
     auto* frames = gb::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("xinshouyindaoUi/xinshouyindaoUi0.plist");
     frames->addSpriteFramesWithFile("shangdianUi/shangdianUi0.plist");
