@@ -49,6 +49,24 @@ void fillSpanReference(const Span& span, const SpanTexture& texture, const SpanP
 // position steps by (dux, dvx) per pixel.
 SpanFill spanFillFor(const SpanTexture& texture, const SpanPaint& paint, float dux, float dvx);
 
+// Up to kSpanRows spans of one triangle, each on a row of its own (so no two share a pixel), with
+// the triangle's steps. Their texel positions are stepped side by side, each row in a lane of
+// the processor's vectors, every lane adding exactly as the span's own loop would: the additions
+// of one row, each waiting on the one before, then overlap with the other rows'. Then each row is
+// painted from the texels found, eight pixels at a time where the processor has AVX2. The pixels
+// are those of the span loops one row after the other.
+constexpr int kSpanRows = 8;
+using SpanRowsFill = void (*)(const Span* spans, int count, const SpanTexture&, const SpanPaint&);
+
+// Widest: AVX2 where the processor has it, else SSE2 (tests ask for Sse2 to compare them).
+enum class SpanLanes { Widest, Sse2 };
+
+// The loop for the rows of one textured triangle whose texel position steps by (dux, dvx) per
+// pixel; nullptr where its rows are better filled one by one (untextured, or too large a
+// texture for the lanes' arithmetic).
+SpanRowsFill spanRowsFillFor(const SpanTexture& texture, const SpanPaint& paint, float dux,
+                             float dvx, SpanLanes lanes = SpanLanes::Widest);
+
 // Whether adding 1 to u `steps` times gives u + k exactly at every step k: then a span that
 // steps one texel a pixel samples consecutive texels. So it is when u is a multiple of some
 // power of two no greater than 1 (so every u + k is one too) and all of them are small enough

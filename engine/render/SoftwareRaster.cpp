@@ -34,8 +34,9 @@ struct Point {
 
 // x where the edge crosses the row centre y. Evaluated from the endpoints in one fixed
 // order, so both triangles sharing an edge get the very same value.
-inline float edgeX(Point p, Point q, float y) {
-    if (p.y > q.y || (p.y == q.y && p.x > q.x)) std::swap(p, q);
+inline float edgeX(Point from, Point to, float y) {
+    const bool upward = from.y > to.y || (from.y == to.y && from.x > to.x);
+    const Point p = upward ? to : from, q = upward ? from : to;
     return p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
 }
 
@@ -255,8 +256,34 @@ struct SoftwareRaster::Setup {
     SpanPaint paint;
     float u0, v0, dux, duy, dvx, dvy;
     SpanFill fill;
-    bool walks;  // one texel per pixel along a texture row
+    SpanRowsFill rows;  // nullptr: rows go to fill one by one
+    bool walks;         // one texel per pixel along a texture row
     int firstRow, lastRow;
+};
+
+// Spans of one triangle's rows, kept until there are enough to fill side by side (each of
+// its rows is a row of its own, so they may be filled in any order); without a loop for rows
+// together, each goes to the triangle's span loop at once.
+class SoftwareRaster::RowBatch {
+  public:
+    explicit RowBatch(const Setup& set) : m_set(set) {}
+    RowBatch(const RowBatch&) = delete;
+    RowBatch& operator=(const RowBatch&) = delete;
+
+    void add(const Span& span) {
+        if (!m_set.rows) return m_set.fill(span, m_set.texels, m_set.paint);
+        m_spans[m_count++] = span;
+        if (m_count == kSpanRows) flush();
+    }
+    void flush() {
+        if (m_count > 0) m_set.rows(m_spans, m_count, m_set.texels, m_set.paint);
+        m_count = 0;
+    }
+
+  private:
+    const Setup& m_set;
+    Span m_spans[kSpanRows];
+    int m_count = 0;
 };
 
 bool SoftwareRaster::setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& out) const {
@@ -298,6 +325,8 @@ bool SoftwareRaster::setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& o
     out.paint = SpanPaint{a.color, t.blend};
     out.fill =
         m_referenceSpans ? fillSpanReference : spanFillFor(out.texels, out.paint, out.dux, out.dvx);
+    out.rows =
+        m_referenceSpans ? nullptr : spanRowsFillFor(out.texels, out.paint, out.dux, out.dvx);
     out.walks = !m_referenceSpans && out.texels.texels && out.texels.runs && out.dux == 1.0f &&
                 out.dvx == 0.0f;
 
@@ -324,18 +353,20 @@ uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEn
     if (!setUp(t, rowBegin, rowEnd, set)) return 0;
     const PixelBox& clip = t.clip;
     const Point* const s = set.s;
+    RowBatch waiting(set);
     uint64_t filled = 0;
     for (int row = set.firstRow; row < set.lastRow; ++row) {
         const float y = row + 0.5f;
-        float xa = edgeX(s[0], s[2], y);
-        float xb = y < s[1].y ? edgeX(s[0], s[1], y) : edgeX(s[1], s[2], y);
-        if (xa > xb) std::swap(xa, xb);
-        const int colStart = ceilWithin(xa - 0.5f, clip.x0, clip.x1);
-        const int colEnd = ceilWithin(xb - 0.5f, clip.x0, clip.x1);
+        const float xa = edgeX(s[0], s[2], y);
+        const float xb = y < s[1].y ? edgeX(s[0], s[1], y) : edgeX(s[1], s[2], y);
+        const bool leftward = xa > xb;
+        const int colStart = ceilWithin((leftward ? xb : xa) - 0.5f, clip.x0, clip.x1);
+        const int colEnd = ceilWithin((leftward ? xa : xb) - 0.5f, clip.x0, clip.x1);
         if (colStart >= colEnd) continue;
-        set.fill(spanOf(set, row, y, colStart, colEnd), set.texels, set.paint);
+        waiting.add(spanOf(set, row, y, colStart, colEnd));
         filled += uint64_t(colEnd - colStart);
     }
+    waiting.flush();
     return filled;
 }
 
@@ -488,6 +519,8 @@ uint64_t SoftwareRaster::fillRect(const Triangle& first, const Triangle& second,
     const bool wholeRows = walksWholeRows(plan, whole);
     uint64_t filled = 0;
     RowPlan r;
+    RowBatch firstRows(plan.set[0]), secondRows(plan.set[1]);
+    RowBatch* const batches[2] = {&firstRows, &secondRows};
     for (int row = any.firstRow; row < any.lastRow; ++row) {
         if (wholeRows && walkWholeRow(plan, whole, row)) {
             filled += uint64_t(whole.end - whole.begin);
@@ -503,16 +536,25 @@ uint64_t SoftwareRaster::fillRect(const Triangle& first, const Triangle& second,
                          plan.set[0].texels, plan.set[0].paint);
             continue;
         }
+        // Where rounding lets both triangles reach a pixel of the row, the first is drawn before
+        // the second; elsewhere their pixels differ and each triangle's spans may wait.
+        const bool shared = plan.has[0] && plan.has[1] && r.cols[0][0] < r.cols[0][1] &&
+                            r.cols[1][0] < r.cols[1][1] && r.cols[0][0] < r.cols[1][1] &&
+                            r.cols[1][0] < r.cols[0][1];
         for (int k = 0; k < 2; ++k) {
             if (!plan.has[k] || r.cols[k][0] >= r.cols[k][1]) continue;
             const Setup& set = plan.set[k];
             if (r.walks[k])
                 plan.walk[k](RowWalk{r.span[k].dst, r.span[k].count, r.walkFirst[k], r.walkRow[k]},
                              set.texels, set.paint);
-            else
+            else if (shared)
                 set.fill(r.span[k], set.texels, set.paint);
+            else
+                batches[k]->add(r.span[k]);
         }
     }
+    firstRows.flush();
+    secondRows.flush();
     return filled;
 }
 

@@ -86,6 +86,7 @@ class SoftwareRaster {
         bool opensRect;
     };
     struct Setup;
+    class RowBatch;
     struct RectPlan;
     struct RowPlan;
     struct WholeRows;

@@ -238,6 +238,73 @@ TEST(RasterSpans, SpansAtTheEdgesOfEachLoopMatchTheGeneralLoop) {
     EXPECT_GT(cases, 4000);
 }
 
+// Rows of one triangle stepped side by side, in lanes of four (SSE2) and of eight (AVX2, where
+// the processor has it), give each row the pixels of the general loop: from one row to a full
+// set, rows shorter and longer than the stretch of steps found at once, turned and scaled steps
+// (and exactly one texel a pixel, exact or rounding), starts beyond the texture and NaN, on
+// textures of one texel, of one row and too wide for short rows.
+TEST(RasterSpans, RowsSteppedSideBySideMatchTheGeneralLoop) {
+    srand48(8128);
+    const int sizes[][2] = {{1, 1}, {300, 7}, {7, 300}, {64, 64}, {512, 1}, {1500, 3}};
+    struct Steps {
+        float dux, dvx;
+    };
+    const Steps steps[] = {{0.8f, 0.0f},    {1.25f, 0.0f},  {-0.8f, 0.0f}, {0.866f, 0.5f},
+                           {-0.5f, 0.866f}, {0.01f, -0.9f}, {1.0f, 0.0f},  {3.0f, -2.5f}};
+    const float oddStarts[] = {NAN, INFINITY, -INFINITY, -1e9f, 1e9f, 4194303.5f};
+    int cases = 0;
+    for (const auto& size : sizes) {
+        const gb::Image image = randomImage(size[0], size[1], randomBelow(4) == 0);
+        const gb::SpanTexture texture{image.pixels.data(), size[0], size[1]};
+        for (const Steps& step : steps)
+            for (gb::SpanLanes lanes : {gb::SpanLanes::Widest, gb::SpanLanes::Sse2})
+                for (int rows = 1; rows <= gb::kSpanRows; rows += 1 + randomBelow(3)) {
+                    const gb::SpanPaint paint{randomTint(), randomBelow(3) == 0
+                                                                ? gb::BlendMode::Additive
+                                                                : gb::BlendMode::Normal};
+                    std::vector<std::vector<uint8_t>> fast(static_cast<size_t>(rows)), reference;
+                    std::vector<gb::Span> spans;
+                    for (int j = 0; j < rows; ++j) {
+                        const int count =
+                            randomBelow(4) == 0 ? 1 + randomBelow(9) : 1 + randomBelow(400);
+                        fast[size_t(j)].resize(size_t(count) * 4);
+                        for (uint8_t& b : fast[size_t(j)]) b = uint8_t(randomBelow(256));
+                        float u = randomIn(-20.0f, float(size[0]) + 20.0f);
+                        if (randomBelow(3) == 0) u = std::floor(u) + float(randomBelow(4)) / 4;
+                        float v = randomIn(-5.0f, float(size[1]) + 5.0f);
+                        if (randomBelow(12) == 0) u = oddStarts[randomBelow(6)];
+                        if (randomBelow(12) == 0) v = oddStarts[randomBelow(6)];
+                        spans.push_back(
+                            gb::Span{fast[size_t(j)].data(), count, u, v, step.dux, step.dvx});
+                    }
+                    reference = fast;
+                    const gb::SpanRowsFill fill =
+                        gb::spanRowsFillFor(texture, paint, step.dux, step.dvx, lanes);
+                    ASSERT_NE(fill, nullptr);
+                    fill(spans.data(), rows, texture, paint);
+                    for (int j = 0; j < rows; ++j) {
+                        gb::Span same = spans[size_t(j)];
+                        same.dst = reference[size_t(j)].data();
+                        gb::fillSpanReference(same, texture, paint);
+                        ASSERT_EQ(fast[size_t(j)], reference[size_t(j)])
+                            << "texture " << size[0] << "x" << size[1] << " dux " << step.dux
+                            << " dvx " << step.dvx << " row " << j << " of " << rows << " u "
+                            << same.u << " v " << same.v << " count " << same.count
+                            << (lanes == gb::SpanLanes::Sse2 ? " (SSE2)" : "");
+                    }
+                    ++cases;
+                }
+    }
+    EXPECT_GT(cases, 200);
+    // Untextured paint, and textures too large for the lanes, go row by row.
+    const gb::SpanTexture none{};
+    const gb::SpanPaint white{gb::Color4B(255, 255, 255, 255), gb::BlendMode::Normal};
+    EXPECT_EQ(gb::spanRowsFillFor(none, white, 0.5f, 0.0f), nullptr);
+    const std::vector<uint8_t> wide(size_t(40000) * 4);
+    EXPECT_EQ(gb::spanRowsFillFor(gb::SpanTexture{wide.data(), 40000, 1}, white, 0.5f, 0.0f),
+              nullptr);
+}
+
 // Sprite art: opaque discs with soft rims on a transparent ground, so that rows hold long
 // transparent and opaque runs as well as short ones.
 gb::Image discImage(int w, int h, int cell) {
