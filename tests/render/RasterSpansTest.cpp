@@ -249,8 +249,11 @@ TEST(RasterSpans, RowsSteppedSideBySideMatchTheGeneralLoop) {
     struct Steps {
         float dux, dvx;
     };
-    const Steps steps[] = {{0.8f, 0.0f},    {1.25f, 0.0f},  {-0.8f, 0.0f}, {0.866f, 0.5f},
-                           {-0.5f, 0.866f}, {0.01f, -0.9f}, {1.0f, 0.0f},  {3.0f, -2.5f}};
+    // Along a texture row: scaled up, down to half (eight pixels within sixteen texels) and
+    // further, mirrored; then turned.
+    const Steps steps[] = {{0.8f, 0.0f},   {1.25f, 0.0f},  {2.0f, 0.0f},    {-0.8f, 0.0f},
+                           {-2.5f, -0.0f}, {0.866f, 0.5f}, {-0.5f, 0.866f}, {0.01f, -0.9f},
+                           {1.0f, 0.0f},   {3.0f, -2.5f}};
     const float oddStarts[] = {NAN, INFINITY, -INFINITY, -1e9f, 1e9f, 4194303.5f};
     int cases = 0;
     for (const auto& size : sizes) {
