@@ -130,6 +130,9 @@ GLuint GlesRenderer::textureFor(const Texture2D* texture) {
         delete copy;
         m_uploaded.erase(texture);
     });
+    // The device copy draws from now on: pixels that can be made again go (a lost context
+    // or a software drawing of the texture makes them again from their source).
+    texture->releasePixels();
     return name;
 }
 

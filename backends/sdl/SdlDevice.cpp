@@ -44,6 +44,9 @@ SDL_Texture* SdlDevice::textureFor(const Texture2D* texture) {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
         m_uploaded.erase(texture);
     });
+    // The device copy draws from now on: pixels that can be made again go (a lost device or
+    // a software drawing of the texture makes them again from their source).
+    texture->releasePixels();
     return made;
 }
 

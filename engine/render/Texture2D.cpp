@@ -75,14 +75,16 @@ void Texture2D::makePixels() const {
         image = Image(m_width, m_height);
     }
     m_image = std::move(image);
+    m_givenUp = false;
     m_hasPixels.store(true, std::memory_order_release);
 }
 
-size_t Texture2D::releasePixels() {
+size_t Texture2D::releasePixels() const {
     std::lock_guard<std::mutex> lock(m_making);
     if (!m_source || !m_hasPixels.load(std::memory_order_acquire)) return 0;
     const size_t bytes = m_image.pixels.capacity();
     m_image = Image();
+    m_givenUp = true;
     m_hasPixels.store(false, std::memory_order_release);
     return bytes;
 }
@@ -112,8 +114,9 @@ int Texture2D::reloadAllFromSources() {
 }
 
 bool Texture2D::reloadFromSource() {
-    // Pixels not made yet are made from the source when first drawn anyway.
-    if (!m_source || !pixelsMade()) return false;
+    // Pixels not made yet are made from the source when first drawn anyway. Pixels given up
+    // are made again now, as made ones are, so that the run tables follow the file as it is.
+    if (!m_source || (!pixelsMade() && !m_givenUp)) return false;
     Image image;
     std::string error;
     if (!m_source(image, error) || image.empty()) {
@@ -122,6 +125,8 @@ bool Texture2D::reloadFromSource() {
         return false;
     }
     m_image = std::move(image);
+    m_givenUp = false;
+    m_hasPixels.store(true, std::memory_order_release);
     m_width = m_image.width;
     m_height = m_image.height;
     // New pixels under a new serial: whoever compares frames by texture sees the change.

@@ -48,9 +48,10 @@ class Texture2D : public Ref {
     bool pixelsMade() const { return m_hasPixels.load(std::memory_order_acquire); }
     // Frees the pixels of a texture that can make them again from its source; the next
     // getImage() makes them anew, the same as before. The size, the run tables and any device
-    // copy stay. Main thread, between frames (no drawing holds the pixels then). Returns the
-    // bytes freed, 0 for a texture without a source or without pixels in memory.
-    size_t releasePixels();
+    // copy stay. Main thread, between frames or where no other thread draws (no drawing holds
+    // the pixels then). Returns the bytes freed, 0 for a texture without a source or without
+    // pixels in memory. Const because, as with the device copy, the image does not change.
+    size_t releasePixels() const;
     const std::string& getName() const { return m_name; }
     // Names these pixels within the process and is never reused, so a texture made where a
     // freed one lived is not taken for it (renderers that skip unchanged frames compare it).
@@ -85,6 +86,7 @@ class Texture2D : public Ref {
     int m_width = 0, m_height = 0;
     mutable std::mutex m_making;
     mutable std::atomic<bool> m_hasPixels{true};
+    mutable bool m_givenUp = false;  // pixels made once and released since
     std::string m_name;
     uint64_t m_serial = 0;
     mutable std::once_flag m_runsMade;

@@ -101,6 +101,29 @@ TEST_F(GlesRendering, ARunBeyondSixteenBitIndicesDrawsWhole) {
     root->release();
 }
 
+// Once a file's texture is on the device its pixels go; the software renderer drawing it
+// makes them again from the file, and each renderer still draws what it drew.
+TEST_F(GlesRendering, UploadedFilesGiveUpTheirPixelsUntilDrawnInSoftware) {
+    gb::Node* root = scene();
+    root->retain();
+    gb::SoftwareRenderer software;
+    draw(&software, root);
+    const gb::Image softwareBefore = software.frame();
+    gb::Texture2D* grad = gb::TextureCache::getInstance()->getTextureForKey("grad.png");
+    ASSERT_NE(grad, nullptr);
+    EXPECT_TRUE(grad->pixelsMade());
+    const gb::Image glesBefore = glesFrame(root);
+    EXPECT_FALSE(grad->pixelsMade());
+    EXPECT_EQ(glesFrame(root).pixels, glesBefore.pixels);
+    EXPECT_FALSE(grad->pixelsMade()) << "drawn from the device copy";
+
+    gb::SoftwareRenderer again;
+    draw(&again, root);
+    EXPECT_TRUE(grad->pixelsMade());
+    EXPECT_EQ(again.frame().pixels, softwareBefore.pixels);
+    root->release();
+}
+
 // A texture is uploaded once and kept while it lives; its device copy goes with it. A
 // label's texture is made again only when its text changes.
 TEST_F(GlesRendering, TexturesAreUploadedOnceAndFreedWithTheirOwner) {
