@@ -84,20 +84,18 @@ void BatchRenderer::clipTo(const PixelBox* clip) {
 }
 
 // The recorded submissions of a started target, to the hooks in the order an unrecorded
-// frame would have called them, and the finish; only inside `part` when one is given.
+// frame would have called them, and the finish; only those that can reach `part` when one is
+// given. The device clips to the part itself, and is given each submission's own clip: a
+// quad cut by the part's edge then fills the pixels there as the frame drawn whole does.
 void BatchRenderer::playRecord(const PixelBox* part) {
-    if (part) setClip(part);
-    bool clipped = part != nullptr;
-    PixelBox clip = part ? *part : PixelBox();
+    bool clipped = false;
+    PixelBox clip;
     for (size_t i = 0; i < m_frame.size(); ++i) {
         const FrameRecord::Submission& s = m_frame[i];
-        const bool wantClip = s.clipped || part;
-        PixelBox want = s.clipped ? s.clip : PixelBox();
-        if (part) want = s.clipped ? want.intersect(*part) : *part;
-        if (wantClip && want.empty()) continue;  // nothing of it is redrawn
-        if (wantClip != clipped || (clipped && want != clip)) {
-            clipped = wantClip;
-            clip = want;
+        if (s.clipped && part && s.clip.intersect(*part).empty()) continue;
+        if (s.clipped != clipped || (clipped && s.clip != clip)) {
+            clipped = s.clipped;
+            clip = s.clip;
             setClip(clipped ? &clip : nullptr);
         }
         submit(s.texture, s.blend, s.vertices, s.indices);

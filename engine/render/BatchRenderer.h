@@ -51,8 +51,10 @@ class BatchRenderer : public Renderer {
     virtual bool frameWanted() const { return true; }
     // With unchanged frames skipped: a frame like the last drawn one except inside `part`
     // (perhaps one of several parts, each started, drawn and finished in turn). A device that
-    // keeps its picture clears only `part`, draws only there (every submission that follows is
-    // clipped to it) and shows only that at finishTarget(); false draws the whole frame.
+    // keeps its picture clears only `part`, draws only there (it clips every submission that
+    // follows to it itself: the clips it is given are the submissions' own, so that a quad cut
+    // by the part's edge can fill its pixels there as the whole frame does) and shows only that
+    // at finishTarget(); false draws the whole frame.
     virtual bool startTargetPart(int pixelWidth, int pixelHeight, const Color4F& clearColor,
                                  const PixelBox& part) {
         return false;

@@ -147,16 +147,16 @@ void SoftwareRaster::clearArea() {
     for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(m_frame.at(box.x0, y), first, rowBytes);
 }
 
-// Whether the first quad added paints every pixel of the area over whatever it held: an
-// untinted upright quad of a texture opaque all over, drawn normally, whose pixels take its
-// texels as they stand. The area then need not be cleared first. Its two triangles together
-// cover every column between its upright edges on every row between its level ones, however
-// the diagonal between them rounds.
-bool SoftwareRaster::firstQuadCoversArea() const {
-    if (m_triangles.size() < 2 || !m_triangles[0].opensRect) return false;
-    const Triangle& t = m_triangles[0];
+// Whether the quad opened by triangle `i` paints every pixel of the area over whatever it
+// held: an untinted upright quad of a texture opaque all over, drawn normally, whose pixels
+// take its texels as they stand. Nothing drawn before it then shows, and the area need not be
+// cleared first. Its two triangles together cover every column between its upright edges on
+// every row between its level ones, however the diagonal between them rounds.
+bool SoftwareRaster::quadCoversArea(size_t i) const {
+    if (i + 1 >= m_triangles.size() || !m_triangles[i].opensUpright) return false;
+    const Triangle& t = m_triangles[i];
     const Color4B& c = t.a.color;
-    if (!t.texture || !t.runs || !t.runs->opaque() || t.blend != BlendMode::Normal || c.r != 255 ||
+    if (!t.texture || !t.texture->runs().opaque() || t.blend != BlendMode::Normal || c.r != 255 ||
         c.g != 255 || c.b != 255 || c.a != 255 || t.clip != m_area)
         return false;
     // t is (top-left, bottom-left, bottom-right) of the quad, frame pixels with y up.
@@ -175,7 +175,9 @@ bool SoftwareRaster::firstQuadCoversArea() const {
 
 void SoftwareRaster::add(const Texture2D* texture, BlendMode blend,
                          const std::vector<QuadVertex>& vertices, const std::vector<int>& indices) {
-    const PixelBox clip = m_clipped ? m_clip.intersect(m_area) : m_area;
+    const PixelBox frame{0, 0, m_frame.width, m_frame.height};
+    const PixelBox reach = m_clipped ? m_clip.intersect(frame) : frame;
+    const PixelBox clip = reach.intersect(m_area);
     if (clip.empty()) return;
     const float H = float(m_frame.height);
     // Made here, on the calling thread, before any band reads them.
@@ -184,16 +186,17 @@ void SoftwareRaster::add(const Texture2D* texture, BlendMode blend,
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const QuadVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
                          &c = vertices[indices[i + 2]];
-        const bool rect = m_rectangles && !m_referenceSpans && quadIndices(indices, i) &&
-                          isRectangle(&vertices[size_t(indices[i + 1])]);
+        const bool upright =
+            quadIndices(indices, i) && isRectangle(&vertices[size_t(indices[i + 1])]);
         if (outsideBox(a.position, b.position, c.position, clip, H)) continue;
-        m_triangles.push_back(Triangle{texture, runs, blend, clip, a, b, c, false});
-        if (!rect) continue;
+        m_triangles.push_back(Triangle{texture, runs, blend, clip, reach, a, b, c, false, false});
+        if (!upright) continue;
         const QuadVertex& d = vertices[indices[i + 4]];
         i += 3;
         if (outsideBox(c.position, d.position, a.position, clip, H)) continue;
-        m_triangles.back().opensRect = true;
-        m_triangles.push_back(Triangle{texture, runs, blend, clip, c, d, a, false});
+        m_triangles.back().opensRect = m_rectangles && !m_referenceSpans;
+        m_triangles.back().opensUpright = true;
+        m_triangles.push_back(Triangle{texture, runs, blend, clip, reach, c, d, a, false, false});
     }
 }
 
@@ -203,8 +206,13 @@ void SoftwareRaster::setClip(const PixelBox* clip) {
 }
 
 void SoftwareRaster::fill() {
+    // From the last quad that paints all of the area: a backdrop drawn over another one, as a
+    // screen's own over the scene's, leaves the one below nothing to show in any box redrawn.
+    size_t first = m_triangles.size();
+    while (first > 0 && !quadCoversArea(first - 1)) --first;
+    first = first > 0 ? first - 1 : 0;
     if (m_clearPending) {
-        if (firstQuadCoversArea())
+        if (quadCoversArea(first))
             m_clearPending = false;
         else
             clearArea();
@@ -221,12 +229,12 @@ void SoftwareRaster::fill() {
     if (m_workers) bands = std::min(bands, m_workers->helpers() + 1);
     m_lastBands = bands;
     uint64_t bandPixels[kMaxBands] = {};
-    const std::function<void(unsigned)> fillBand = [this, areaTop, rows, bands,
+    const std::function<void(unsigned)> fillBand = [this, areaTop, rows, bands, first,
                                                     &bandPixels](unsigned band) {
         const int begin = areaTop + int(int64_t(rows) * band / bands),
                   end = areaTop + int(int64_t(rows) * (band + 1) / bands);
         uint64_t filled = 0;
-        for (size_t i = 0; i < m_triangles.size(); ++i) {
+        for (size_t i = first; i < m_triangles.size(); ++i) {
             const Triangle& t = m_triangles[i];
             if (t.opensRect)
                 filled += fillRect(t, m_triangles[++i], begin, end);
@@ -338,13 +346,34 @@ bool SoftwareRaster::setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& o
     return true;
 }
 
-// The span of row `row` (centre y) over columns [colStart, colEnd) of a set-up triangle.
-// Made for every row of every triangle: inline, so the span is built where it is used.
+// The span of row `row` (centre y) over columns [colStart, colEnd) of a set-up triangle whose
+// row starts at column `from` when the whole frame is drawn. The span loops step u and v
+// from a row's first pixel one addition a pixel, so a row cut short on the left by the area
+// drawn (a redrawn box) takes the additions up to colStart first: its pixels are then those
+// of the frame drawn whole. Made for every row of every triangle: inline, so the span is built
+// where it is used.
 __attribute__((always_inline)) inline Span SoftwareRaster::spanOf(const Setup& t, int row, float y,
-                                                                  int colStart, int colEnd) {
-    const float cx = colStart + 0.5f;
-    const float u = t.u0 + (cx - t.p[0].x) * t.dux + (y - t.p[0].y) * t.duy;
-    const float v = t.v0 + (cx - t.p[0].x) * t.dvx + (y - t.p[0].y) * t.dvy;
+                                                                  int from, int colStart,
+                                                                  int colEnd) {
+    const float cx = from + 0.5f;
+    float u = t.u0 + (cx - t.p[0].x) * t.dux + (y - t.p[0].y) * t.duy;
+    float v = t.v0 + (cx - t.p[0].x) * t.dvx + (y - t.p[0].y) * t.dvy;
+    const int skipped = colStart - from;
+    if (skipped > 0) {
+        // Whole steps from a value on a 1/256 grid well inside a float's exact range add
+        // exactly, all at once as one by one.
+        const float scaled = u * 256.0f;
+        if (t.dux == 1.0f && t.dvx == 0.0f && std::fabs(u) < 16384.0f && skipped < 16384 &&
+            scaled == std::floor(scaled)) {
+            u += float(skipped);
+            v += t.dvx;  // adding a zero once more changes nothing
+        } else {
+            for (int i = 0; i < skipped; ++i) {
+                u += t.dux;
+                v += t.dvx;
+            }
+        }
+    }
     return Span{m_frame.at(colStart, row), colEnd - colStart, u, v, t.dux, t.dvx};
 }
 
@@ -360,10 +389,12 @@ uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEn
         const float xa = edgeX(s[0], s[2], y);
         const float xb = y < s[1].y ? edgeX(s[0], s[1], y) : edgeX(s[1], s[2], y);
         const bool leftward = xa > xb;
-        const int colStart = ceilWithin((leftward ? xb : xa) - 0.5f, clip.x0, clip.x1);
+        const float left = (leftward ? xb : xa) - 0.5f;
+        const int colStart = ceilWithin(left, clip.x0, clip.x1);
         const int colEnd = ceilWithin((leftward ? xa : xb) - 0.5f, clip.x0, clip.x1);
         if (colStart >= colEnd) continue;
-        waiting.add(spanOf(set, row, y, colStart, colEnd));
+        waiting.add(
+            spanOf(set, row, y, ceilWithin(left, t.reach.x0, t.reach.x1), colStart, colEnd));
         filled += uint64_t(colEnd - colStart);
     }
     waiting.flush();
@@ -376,7 +407,7 @@ struct SoftwareRaster::RectPlan {
     Setup set[2];
     bool has[2];
     Point tl, br;  // the diagonal's ends
-    PixelBox clip;
+    PixelBox clip, reach;
     RowWalkFill walk[2];
 };
 
@@ -397,6 +428,7 @@ bool SoftwareRaster::planRect(const Triangle& first, const Triangle& second, int
     plan.has[1] = setUp(second, rowBegin, rowEnd, plan.set[1]);
     if (!plan.has[0] && !plan.has[1]) return false;
     plan.clip = first.clip;
+    plan.reach = first.reach;
     // first: (top-left, bottom-left, bottom-right); second: (bottom-right, top-right, top-left)
     plan.tl = plan.has[0] ? plan.set[0].p[0] : plan.set[1].p[2];
     plan.br = plan.has[0] ? plan.set[0].p[2] : plan.set[1].p[0];
@@ -421,7 +453,9 @@ void SoftwareRaster::planRow(const RectPlan& plan, int row, RowPlan& out) {
         out.cols[k][0] = ceilWithin(xa - 0.5f, plan.clip.x0, plan.clip.x1);
         out.cols[k][1] = ceilWithin(xb - 0.5f, plan.clip.x0, plan.clip.x1);
         if (out.cols[k][0] >= out.cols[k][1]) continue;
-        out.span[k] = spanOf(plan.set[k], row, y, out.cols[k][0], out.cols[k][1]);
+        out.span[k] =
+            spanOf(plan.set[k], row, y, ceilWithin(xa - 0.5f, plan.reach.x0, plan.reach.x1),
+                   out.cols[k][0], out.cols[k][1]);
         out.walks[k] = plan.walk[k] && unitStepsExact(out.span[k].u, out.span[k].count);
         if (out.walks[k]) {
             out.walkFirst[k] = int(std::floor(out.span[k].u));
@@ -572,8 +606,8 @@ bool SoftwareRaster::drawsAlike(const Texture2D* texture, BlendMode blend, const
     const QuadVertex* quads[2] = {a, b};
     for (int q = 0; q < 2; ++q) {
         const QuadVertex* v = quads[q];
-        const Triangle first{texture, runs, blend, within, v[3], v[0], v[1], true};
-        const Triangle second{texture, runs, blend, within, v[1], v[2], v[3], false};
+        const Triangle first{texture, runs, blend, within, within, v[3], v[0], v[1], true, true};
+        const Triangle second{texture, runs, blend, within, within, v[1], v[2], v[3], false, false};
         has[q] = planRect(first, second, 0, m_frame.height, plans[q]);
     }
     if (!has[0] || !has[1]) return has[0] == has[1];

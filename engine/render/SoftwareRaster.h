@@ -39,7 +39,8 @@ class SoftwareRaster {
     void start(int pixelWidth, int pixelHeight, const Color4F& clear);
     // A frame that keeps the last one's pixels outside `part`, which is cleared to `clear`;
     // the caller clips what it adds to `part`. The clear is made by fill(), and not at all
-    // where the first quad added paints over all of the part (an opaque backdrop).
+    // where a quad added paints over all of the part (an opaque backdrop); what comes before
+    // that quad is not filled either.
     void startPart(const PixelBox& part, const Color4F& clear);
     // Restricts the triangles added after it; nullptr lifts the restriction.
     void setClip(const PixelBox* clip);
@@ -49,7 +50,8 @@ class SoftwareRaster {
     // Fills everything added since start().
     void fill();
 
-    // Pixels the last fill() covered, counted once per triangle that covered them.
+    // Pixels the last fill() covered, counted once per triangle that covered them (none of
+    // those under an opaque quad that covers all of the area: they are not filled).
     uint64_t filledPixels() const { return m_filledPixels; }
     // Tests: every pixel through the general per-pixel loop instead of the loops made for
     // each kind of triangle, which must give the very same frame.
@@ -80,10 +82,15 @@ class SoftwareRaster {
         const Texture2D* texture;
         const TextureRuns* runs;  // the texture's, when rectangles are filled
         BlendMode blend;
-        PixelBox clip;  // within the frame
+        PixelBox clip;  // within the frame and the area drawn
+        // Within the frame only: where the triangle's rows start when the whole frame is
+        // drawn, so that a row cut by the area's left edge is stepped from there.
+        PixelBox reach;
         QuadVertex a, b, c;
-        // The first of an axis-aligned quad's two triangles, the second following it.
+        // The first of an axis-aligned quad's two triangles, the second following it: filled
+        // together (opensRect), or at least known to cover the quad's pixels together.
         bool opensRect;
+        bool opensUpright;
     };
     struct Setup;
     class RowBatch;
@@ -103,8 +110,8 @@ class SoftwareRaster {
     // false when the triangle covers no pixel of the rows.
     bool setUp(const Triangle& t, int rowBegin, int rowEnd, Setup& out) const;
     void clearArea();
-    bool firstQuadCoversArea() const;
-    Span spanOf(const Setup& t, int row, float y, int colStart, int colEnd);
+    bool quadCoversArea(size_t i) const;
+    Span spanOf(const Setup& t, int row, float y, int from, int colStart, int colEnd);
 
     Image m_frame;
     PixelBox m_area;  // what start() or startPart() opened, within the frame

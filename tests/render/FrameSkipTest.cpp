@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/BatchRenderer.h"
 #include "engine/render/FrameRecord.h"
+#include "engine/render/SoftwareRaster.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -309,6 +310,85 @@ TEST(FrameSkip, ChangesApartKeepPartsOfTheirOwn) {
                         << "row " << y << " of the quad at " << m.x << "," << m.y;
                 }
             }
+    }
+}
+
+// A box redrawn under an upright, untinted quad of a texture opaque all over that covers all of
+// it (a screen's own backdrop over the scene's) fills nothing drawn before that quad: the
+// frame is the one drawn without what lies below, and the box equals the frame drawn whole.
+// A quad that lets anything through, or misses a row of the box, hides nothing.
+TEST(FrameSkip, WhatAnOpaqueBackdropCoversIsNotFilledInARedrawnBox) {
+    struct Move {
+        float x, y, w, h, dx, dy;
+    };
+    Textures textures;
+    gb::Texture2D* below = textures.make(200, 10, 10, 255, 16, 16);
+    gb::Texture2D* opaque = textures.make(10, 200, 10, 255, 8, 8);
+    gb::Texture2D* seeThrough = textures.make(10, 10, 200, 254, 8, 8);
+    const gb::Color4B white(255, 255, 255, 255);
+    const gb::PixelBox part{30, 20, 70, 60};  // rows from the top; y up is 40..80
+    struct Case {
+        const char* name;
+        const gb::Texture2D* backdrop;
+        gb::Color4B tint;
+        float top;  // of the backdrop, y up; 80 reaches the part's top row
+        bool clipped;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque", opaque, white, 85, false, true},
+        {"see-through texels", seeThrough, white, 85, false, false},
+        {"faded", opaque, gb::Color4B(255, 255, 255, 254), 85, false, false},
+        {"tinted", opaque, gb::Color4B(254, 255, 255, 255), 85, false, false},
+        {"a row short", opaque, white, 79, false, false},
+        {"clipped inside the box", opaque, white, 85, true, false},
+    };
+    const std::vector<int> indices{3, 0, 1, 1, 2, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto add = [&](gb::SoftwareRaster& r, const gb::Texture2D* t, float x, float y, float w,
+                       float h, gb::Color4B tint) {
+            const Move m{x, y, w, h, 0, 0};
+            std::vector<gb::QuadVertex> v = cornersOf(m, 0);
+            const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            for (int i = 0; i < 4; ++i) {
+                v[size_t(i)].texCoord = gb::Vec2(uv[i][0], uv[i][1]);
+                v[size_t(i)].color = tint;
+            }
+            r.add(t, gb::BlendMode::Normal, v, indices);
+        };
+        auto draw = [&](gb::SoftwareRaster& r, bool withBelow) {
+            if (withBelow) add(r, below, 3.5f, 2.25f, 113.3f, 91.7f, white);  // scaled, stepped
+            const gb::PixelBox inside{31, 21, 69, 59};
+            r.setClip(c.clipped ? &inside : nullptr);
+            add(r, c.backdrop, 10, 10, 100, c.top - 10, c.tint);
+            r.setClip(nullptr);
+            add(r, seeThrough, 40, 45, 20, 20, white);
+        };
+        gb::SoftwareRaster whole, redrawn, without;
+        for (gb::SoftwareRaster* r : {&whole, &redrawn, &without})
+            r->start(120, 100, gb::Color4F(0.2f, 0.1f, 0.3f, 1));
+        draw(whole, true);
+        whole.fill();
+        // The box redrawn over a frame that held something else there.
+        add(redrawn, seeThrough, 0, 0, 120, 100, white);
+        redrawn.fill();
+        redrawn.startPart(part, gb::Color4F(0.2f, 0.1f, 0.3f, 1));
+        draw(redrawn, true);
+        redrawn.fill();
+        const uint64_t filledWithBelow = redrawn.filledPixels();
+        for (int y = part.y0; y < part.y1; ++y)
+            ASSERT_EQ(0, std::memcmp(redrawn.frame().at(part.x0, y), whole.frame().at(part.x0, y),
+                                     size_t(part.x1 - part.x0) * 4))
+                << "row " << y;
+        without.startPart(part, gb::Color4F(0.2f, 0.1f, 0.3f, 1));
+        draw(without, false);
+        without.fill();
+        EXPECT_EQ(filledWithBelow == without.filledPixels(), c.hides);
+        if (!c.hides) continue;
+        for (int y = part.y0; y < part.y1; ++y)
+            ASSERT_EQ(0, std::memcmp(without.frame().at(part.x0, y), redrawn.frame().at(part.x0, y),
+                                     size_t(part.x1 - part.x0) * 4));
     }
 }
 
