@@ -67,7 +67,8 @@ class PropBar {
         gb::Widget* widget;
         std::unique_ptr<gb::RefGuard> held;
     };
-    mutable std::map<std::string, Found> m_found;
+    // Looked up by the name as it is written (no string made for each look).
+    mutable std::map<std::string, Found, std::less<>> m_found;
     WidgetFinder m_find;
     PropBarHooks m_hooks;
     PropRules m_rules;

@@ -97,7 +97,9 @@ void ScoreHud::showBarPercent(int percent) {
 
 void ScoreHud::showGold(int gold) {
     if (!m_goldLabel) m_goldLabel = dynamic_cast<gb::UITextWidget*>(widget("BitmapLabel_gold"));
-    if (m_goldLabel) m_goldLabel->setText(std::to_string(gold));
+    if (!m_goldLabel) return;
+    const std::string text = std::to_string(gold);
+    if (m_goldLabel->getStringValue() != text) m_goldLabel->setText(text);
 }
 
 void ScoreHud::floatPoints(int points, gb::Vec2 position, float delay, int style, float cellWidth) {
