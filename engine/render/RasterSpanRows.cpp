@@ -185,8 +185,15 @@ GB_AVX2 int paintLaneEights(const Painter<Blend, Tinted, Faded>& painter, uint8_
     const WidePainter<Blend, Tinted, Faded> wide(painter);
     const int32_t lastWindow = tex.width * tex.height - 16;
     int i = 0;
-    for (; i + 8 <= count; i += 8, dst += 32, lane += 8)
-        wide.eight(dst, eightTexels<Level>(tex.texels, lane, lastWindow));
+    for (; i + 8 <= count; i += 8, dst += 32, lane += 8) {
+        const __m256i texels = eightTexels<Level>(tex.texels, lane, lastWindow);
+        // The art drawn turned is rays, whose edges eight pixels cross so often that testing
+        // each eight for clear or opaque texels mispredicts more than it saves.
+        if (Level)
+            wide.eight(dst, texels);
+        else
+            wide.blend(dst, texels);
+    }
     return i;
 }
 #endif

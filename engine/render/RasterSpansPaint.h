@@ -227,6 +227,13 @@ struct WidePainter {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), texels);
             return;
         }
+        blend(dst, texels);
+    }
+
+    // eight() without its tests: a clear texel leaves its pixel as it is, an opaque one (of
+    // untinted normal paint) puts itself there, so the blend gives the same bytes.
+    GB_AVX2 inline void blend(uint8_t* dst, __m256i texels) const {
+        const __m256i zero = _mm256_setzero_si256();
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
         const __m256i low = blendFourWide<Blend, Tinted, Faded>(
             _mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(d, zero), scale);
