@@ -178,10 +178,11 @@ GB_AVX2 inline __m256i eightTexels(const uint8_t* texels, const int32_t* lane, i
     return _mm256_setr_epi32(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
 }
 
-// paintLane() eight pixels at a time; returns how many it painted (a multiple of 8).
+// paintLane() eight pixels at a time, the last of them masked. The lane's indices run on to a
+// multiple of 8 (laneIndicesWide() finds them eight steps at a time), all within the texture.
 template <bool Level, BlendMode Blend, bool Tinted, bool Faded>
-GB_AVX2 int paintLaneEights(const Painter<Blend, Tinted, Faded>& painter, uint8_t* dst,
-                            const SpanTexture& tex, const int32_t* lane, int count) {
+GB_AVX2 void paintLaneEights(const Painter<Blend, Tinted, Faded>& painter, uint8_t* dst,
+                             const SpanTexture& tex, const int32_t* lane, int count) {
     const WidePainter<Blend, Tinted, Faded> wide(painter);
     const int32_t lastWindow = tex.width * tex.height - 16;
     int i = 0;
@@ -194,7 +195,8 @@ GB_AVX2 int paintLaneEights(const Painter<Blend, Tinted, Faded>& painter, uint8_
         else
             wide.blend(dst, texels);
     }
-    return i;
+    if (i < count)
+        wide.blendFirst(dst, eightTexels<Level>(tex.texels, lane, lastWindow), count - i);
 }
 #endif
 
@@ -222,12 +224,13 @@ void steppedRows(const Span* spans, int count, const SpanTexture& tex, const Spa
             const int n = std::min(spans[j].count - from, steps);
             if (n <= 0) continue;
             uint8_t* dst = spans[j].dst + size_t(from) * 4;
-            int done = 0;
 #ifdef GB_RASTER_AVX2
-            if (Wide) done = paintLaneEights<Level>(painter, dst, tex, index + j * kStepsAtOnce, n);
+            if (Wide) {
+                paintLaneEights<Level>(painter, dst, tex, index + j * kStepsAtOnce, n);
+                continue;
+            }
 #endif
-            paintLane(painter, dst + size_t(done) * 4, tex.texels, index + j * kStepsAtOnce + done,
-                      n - done);
+            paintLane(painter, dst, tex.texels, index + j * kStepsAtOnce, n);
         }
     }
 }

@@ -233,15 +233,28 @@ struct WidePainter {
     // eight() without its tests: a clear texel leaves its pixel as it is, an opaque one (of
     // untinted normal paint) puts itself there, so the blend gives the same bytes.
     GB_AVX2 inline void blend(uint8_t* dst, __m256i texels) const {
-        const __m256i zero = _mm256_setzero_si256();
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), over(d, texels));
+    }
+
+    // blend() of the first `count` (below 8) pixels only: the others are neither read nor
+    // written.
+    GB_AVX2 inline void blendFirst(uint8_t* dst, __m256i texels, int count) const {
+        const __m256i mask =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        int* const at = reinterpret_cast<int*>(dst);
+        _mm256_maskstore_epi32(at, mask, over(_mm256_maskload_epi32(at, mask), texels));
+    }
+
+    // The eight frame pixels `d` with the texels painted on them.
+    GB_AVX2 inline __m256i over(__m256i d, __m256i texels) const {
+        const __m256i zero = _mm256_setzero_si256();
         const __m256i low = blendFourWide<Blend, Tinted, Faded>(
             _mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(d, zero), scale);
         const __m256i high = blendFourWide<Blend, Tinted, Faded>(
             _mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(d, zero), scale);
         const __m256i out = _mm256_packus_epi16(low, high);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
-                            Blend == BlendMode::Additive ? _mm256_adds_epu8(d, out) : out);
+        return Blend == BlendMode::Additive ? _mm256_adds_epu8(d, out) : out;
     }
 };
 
