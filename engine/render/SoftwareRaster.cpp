@@ -420,6 +420,14 @@ struct SoftwareRaster::RowPlan {
     int walkFirst[2], walkRow[2];
     bool merged;
     int left;
+    // The columns that a triangle's walk test was last made for (and the column its row
+    // starts stepping from), and what it found. Where u does not follow the row (duy is 0), a
+    // row over the same columns from the same start has the same u (or 0 for -0), so the test
+    // stands for it.
+    bool tested[2] = {false, false};
+    int testedCols[2][2], testedFrom[2];
+    bool testedWalks[2];
+    int testedFirst[2];
 };
 
 bool SoftwareRaster::planRect(const Triangle& first, const Triangle& second, int rowBegin,
@@ -453,12 +461,21 @@ void SoftwareRaster::planRow(const RectPlan& plan, int row, RowPlan& out) {
         out.cols[k][0] = ceilWithin(xa - 0.5f, plan.clip.x0, plan.clip.x1);
         out.cols[k][1] = ceilWithin(xb - 0.5f, plan.clip.x0, plan.clip.x1);
         if (out.cols[k][0] >= out.cols[k][1]) continue;
-        out.span[k] =
-            spanOf(plan.set[k], row, y, ceilWithin(xa - 0.5f, plan.reach.x0, plan.reach.x1),
-                   out.cols[k][0], out.cols[k][1]);
-        out.walks[k] = plan.walk[k] && unitStepsExact(out.span[k].u, out.span[k].count);
+        const int from = ceilWithin(xa - 0.5f, plan.reach.x0, plan.reach.x1);
+        out.span[k] = spanOf(plan.set[k], row, y, from, out.cols[k][0], out.cols[k][1]);
+        if (!plan.walk[k]) continue;
+        if (!(out.tested[k] && plan.set[k].duy == 0.0f && out.testedCols[k][0] == out.cols[k][0] &&
+              out.testedCols[k][1] == out.cols[k][1] && out.testedFrom[k] == from)) {
+            out.tested[k] = true;
+            out.testedFrom[k] = from;
+            out.testedCols[k][0] = out.cols[k][0];
+            out.testedCols[k][1] = out.cols[k][1];
+            out.testedWalks[k] = unitStepsExact(out.span[k].u, out.span[k].count);
+            out.testedFirst[k] = out.testedWalks[k] ? int(std::floor(out.span[k].u)) : 0;
+        }
+        out.walks[k] = out.testedWalks[k];
         if (out.walks[k]) {
-            out.walkFirst[k] = int(std::floor(out.span[k].u));
+            out.walkFirst[k] = out.testedFirst[k];
             out.walkRow[k] = texelRow(out.span[k].v, plan.set[k].texels.height);
         }
     }
