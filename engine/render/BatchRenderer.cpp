@@ -46,9 +46,17 @@ void BatchRenderer::endFrame() {
                                             const QuadVertex* was) {
         return drawsAlike(s.texture, s.blend, s.clipped ? &s.clip : nullptr, now, was);
     };
-    const bool partly =
-        !m_redraw && m_frame.changedParts(m_drawn, m_parts, alike) && !m_parts.empty() &&
-        startTargetPart(m_frame.width(), m_frame.height(), m_frame.clearColor(), m_parts[0]);
+    const bool known = !m_redraw && m_frame.changedParts(m_drawn, m_parts, alike);
+    if (known && m_parts.empty()) {
+        // What changed draws the same pixels, or none on the target (quads that drift by a
+        // fraction of a pixel, or move outside the frame): the device is left as it is, and
+        // the frame is what later ones compare with.
+        m_lastDrawn = false;
+        std::swap(m_frame, m_drawn);
+        return;
+    }
+    const bool partly = known && startTargetPart(m_frame.width(), m_frame.height(),
+                                                 m_frame.clearColor(), m_parts[0]);
     if (partly) {
         for (size_t i = 0; i < m_parts.size(); ++i) {
             // The first part was started above; a device that took one takes them all.

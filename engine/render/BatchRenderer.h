@@ -24,8 +24,9 @@ class BatchRenderer : public Renderer {
     const RenderStats& lastFrameStats() const { return m_batcher.lastFrame(); }
 
     // Windows: a frame that would draw exactly what the last drawn one did (same size, clear
-    // colour, quads, textures and clips) reaches no hook at all: it is neither filled nor
-    // shown. Until then, and off by default, every hook is called as the frame goes.
+    // colour, quads, textures and clips, or quads that differ only where they put no other
+    // pixel on the target) reaches no hook at all: it is neither filled nor shown. Until then,
+    // and off by default, every hook is called as the frame goes.
     void setSkipUnchangedFrames(bool skip);
     // The target lost its picture (exposed, resized, read back after showing): the next
     // frame is drawn whatever it holds.

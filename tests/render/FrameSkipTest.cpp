@@ -247,6 +247,38 @@ TEST(FrameSkip, ADeviceThatKeepsItsPictureRedrawsOnlyTheChangedBoxes) {
     EXPECT_EQ(device.starts, 2);
 }
 
+// A frame whose changes put no pixel on the target (a quad moving about outside the frame)
+// reaches no hook, whether or not the device keeps its picture; the next change onscreen is
+// redrawn where it is, and the frame left undrawn is the one it is compared with.
+TEST(FrameSkip, ChangesOutsideTheFrameDrawNothing) {
+    Textures textures;
+    const gb::Texture2D* sprite = textures.make(9, 9, 9);
+    for (bool keepsPicture : {true, false}) {
+        SCOPED_TRACE(keepsPicture ? "keeps its picture" : "draws whole frames");
+        CountingDevice device(keepsPicture);
+        auto frame = [&](float outsideX, float spriteX) {
+            device.beginFrame(120, 100, gb::Color4F(0, 0, 0, 1));
+            quad(device, sprite, spriteX, 20, 30, 30);
+            quad(device, sprite, outsideX, 40, 20, 20);
+            device.endFrame();
+        };
+        frame(-60, 10);
+        const int starts = device.starts, finishes = device.finishes;
+        for (float x : {-50.0f, 130.0f, 300.0f}) {
+            frame(x, 10);
+            EXPECT_FALSE(device.lastFrameDrawn()) << x;
+        }
+        EXPECT_EQ(device.starts, starts);
+        EXPECT_EQ(device.finishes, finishes);
+        EXPECT_TRUE(device.parts.empty());
+        frame(300, 12);
+        EXPECT_TRUE(device.lastFrameDrawn());
+        if (!keepsPicture) continue;
+        ASSERT_EQ(device.parts.size(), 1u);
+        EXPECT_LE(device.parts[0].x1, 44) << "only around the sprite that moved";
+    }
+}
+
 // Where things change apart, the parts stay near what changed instead of becoming one box
 // around all of it: sparks scattered over a frame, a sprite sliding over a still one, two
 // changes at opposite corners, a tall thin one crossing a big one. Every changed quad, where
