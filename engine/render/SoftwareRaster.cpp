@@ -156,8 +156,8 @@ bool SoftwareRaster::quadCoversArea(size_t i) const {
     if (i + 1 >= m_triangles.size() || !m_triangles[i].opensUpright) return false;
     const Triangle& t = m_triangles[i];
     const Color4B& c = t.a.color;
-    if (!t.texture || !t.texture->runs().opaque() || t.blend != BlendMode::Normal || c.r != 255 ||
-        c.g != 255 || c.b != 255 || c.a != 255 || t.clip != m_area)
+    if (!t.texture || t.blend != BlendMode::Normal || c.r != 255 || c.g != 255 || c.b != 255 ||
+        c.a != 255 || t.clip != m_area)
         return false;
     // t is (top-left, bottom-left, bottom-right) of the quad, frame pixels with y up.
     const float H = float(m_frame.height);
@@ -165,12 +165,14 @@ bool SoftwareRaster::quadCoversArea(size_t i) const {
                 right = std::max(t.a.position.x, t.c.position.x);
     const float top = H - std::max(t.a.position.y, t.b.position.y),
                 bottom = H - std::min(t.a.position.y, t.b.position.y);
+    if (right - left < float(m_area.x1 - m_area.x0) || bottom - top < float(m_area.y1 - m_area.y0))
+        return false;  // too small to cover it, wherever it lies
     const int limit = 1 << 24;
     return ceilWithin(left - 0.5f, -limit, limit) <= m_area.x0 &&
            ceilWithin(right - 0.5f, -limit, limit) >= m_area.x1 &&
            ceilWithin(top - 0.5f, -limit, limit) <= m_area.y0 &&
            ceilWithin(bottom - 0.5f, -limit, limit) >= m_area.y1 && std::fabs(right - left) >= 1 &&
-           std::fabs(bottom - top) >= 1;
+           std::fabs(bottom - top) >= 1 && t.texture->runs().opaque();
 }
 
 void SoftwareRaster::add(const Texture2D* texture, BlendMode blend,
@@ -189,14 +191,16 @@ void SoftwareRaster::add(const Texture2D* texture, BlendMode blend,
         const bool upright =
             quadIndices(indices, i) && isRectangle(&vertices[size_t(indices[i + 1])]);
         if (outsideBox(a.position, b.position, c.position, clip, H)) continue;
-        m_triangles.push_back(Triangle{texture, runs, blend, clip, reach, a, b, c, false, false});
+        m_triangles.push_back(
+            Triangle{texture, runs, blend, clip, reach.x0, a, b, c, false, false});
         if (!upright) continue;
         const QuadVertex& d = vertices[indices[i + 4]];
         i += 3;
         if (outsideBox(c.position, d.position, a.position, clip, H)) continue;
         m_triangles.back().opensRect = m_rectangles && !m_referenceSpans;
         m_triangles.back().opensUpright = true;
-        m_triangles.push_back(Triangle{texture, runs, blend, clip, reach, c, d, a, false, false});
+        m_triangles.push_back(
+            Triangle{texture, runs, blend, clip, reach.x0, c, d, a, false, false});
     }
 }
 
@@ -393,8 +397,11 @@ uint64_t SoftwareRaster::fillTriangle(const Triangle& t, int rowBegin, int rowEn
         const int colStart = ceilWithin(left, clip.x0, clip.x1);
         const int colEnd = ceilWithin((leftward ? xa : xb) - 0.5f, clip.x0, clip.x1);
         if (colStart >= colEnd) continue;
-        waiting.add(
-            spanOf(set, row, y, ceilWithin(left, t.reach.x0, t.reach.x1), colStart, colEnd));
+        // Only a row held at the area's left edge can start further left.
+        const int from = colStart > clip.x0 || clip.x0 == t.reachLeft
+                             ? colStart
+                             : ceilWithin(left, t.reachLeft, colStart);
+        waiting.add(spanOf(set, row, y, from, colStart, colEnd));
         filled += uint64_t(colEnd - colStart);
     }
     waiting.flush();
@@ -407,7 +414,8 @@ struct SoftwareRaster::RectPlan {
     Setup set[2];
     bool has[2];
     Point tl, br;  // the diagonal's ends
-    PixelBox clip, reach;
+    PixelBox clip;
+    int reachLeft;
     RowWalkFill walk[2];
 };
 
@@ -436,7 +444,7 @@ bool SoftwareRaster::planRect(const Triangle& first, const Triangle& second, int
     plan.has[1] = setUp(second, rowBegin, rowEnd, plan.set[1]);
     if (!plan.has[0] && !plan.has[1]) return false;
     plan.clip = first.clip;
-    plan.reach = first.reach;
+    plan.reachLeft = first.reachLeft;
     // first: (top-left, bottom-left, bottom-right); second: (bottom-right, top-right, top-left)
     plan.tl = plan.has[0] ? plan.set[0].p[0] : plan.set[1].p[2];
     plan.br = plan.has[0] ? plan.set[0].p[2] : plan.set[1].p[0];
@@ -461,8 +469,11 @@ void SoftwareRaster::planRow(const RectPlan& plan, int row, RowPlan& out) {
         out.cols[k][0] = ceilWithin(xa - 0.5f, plan.clip.x0, plan.clip.x1);
         out.cols[k][1] = ceilWithin(xb - 0.5f, plan.clip.x0, plan.clip.x1);
         if (out.cols[k][0] >= out.cols[k][1]) continue;
-        const int from = ceilWithin(xa - 0.5f, plan.reach.x0, plan.reach.x1);
-        out.span[k] = spanOf(plan.set[k], row, y, from, out.cols[k][0], out.cols[k][1]);
+        const int start = out.cols[k][0];
+        const int from = start > plan.clip.x0 || plan.clip.x0 == plan.reachLeft
+                             ? start
+                             : ceilWithin(xa - 0.5f, plan.reachLeft, start);
+        out.span[k] = spanOf(plan.set[k], row, y, from, start, out.cols[k][1]);
         if (!plan.walk[k]) continue;
         if (!(out.tested[k] && plan.set[k].duy == 0.0f && out.testedCols[k][0] == out.cols[k][0] &&
               out.testedCols[k][1] == out.cols[k][1] && out.testedFrom[k] == from)) {
@@ -623,8 +634,9 @@ bool SoftwareRaster::drawsAlike(const Texture2D* texture, BlendMode blend, const
     const QuadVertex* quads[2] = {a, b};
     for (int q = 0; q < 2; ++q) {
         const QuadVertex* v = quads[q];
-        const Triangle first{texture, runs, blend, within, within, v[3], v[0], v[1], true, true};
-        const Triangle second{texture, runs, blend, within, within, v[1], v[2], v[3], false, false};
+        const Triangle first{texture, runs, blend, within, within.x0, v[3], v[0], v[1], true, true};
+        const Triangle second{texture, runs, blend, within, within.x0,
+                              v[1],    v[2], v[3],  false,  false};
         has[q] = planRect(first, second, 0, m_frame.height, plans[q]);
     }
     if (!has[0] || !has[1]) return has[0] == has[1];

@@ -83,9 +83,9 @@ class SoftwareRaster {
         const TextureRuns* runs;  // the texture's, when rectangles are filled
         BlendMode blend;
         PixelBox clip;  // within the frame and the area drawn
-        // Within the frame only: where the triangle's rows start when the whole frame is
-        // drawn, so that a row cut by the area's left edge is stepped from there.
-        PixelBox reach;
+        // The left edge of its clip within the frame alone: where its rows start when the
+        // whole frame is drawn, so that a row cut by the area's left edge is stepped from there.
+        int reachLeft;
         QuadVertex a, b, c;
         // The first of an axis-aligned quad's two triangles, the second following it: filled
         // together (opensRect), or at least known to cover the quad's pixels together.
