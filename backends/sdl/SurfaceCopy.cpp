@@ -11,7 +11,7 @@ namespace gb {
 namespace sdl {
 namespace {
 
-enum class Reorder { Same, RedBlue, RedBluePadded, Other };
+enum class Reorder { Same, RedBlue, Other };
 
 Reorder reorderFor(uint32_t format) {
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return Reorder::Other;
@@ -19,46 +19,39 @@ Reorder reorderFor(uint32_t format) {
         case SDL_PIXELFORMAT_ABGR8888:
             return Reorder::Same;  // RGBA bytes in memory
         case SDL_PIXELFORMAT_ARGB8888:
-            return Reorder::RedBlue;
+        // The top byte is padding: it takes the frame's alpha, which costs no read of what the
+        // surface held (the copy to an X server's window surface is a good part of a frame
+        // redrawn in small boxes).
         case SDL_PIXELFORMAT_RGB888:
-            return Reorder::RedBluePadded;
+            return Reorder::RedBlue;
         default:
             return Reorder::Other;
     }
 }
 
-// RGBA bytes, read as a little-endian word, to ARGB: red and blue change places. With
-// `padded`, the top byte is the one the surface held.
-template <bool padded>
-inline uint32_t reorderWord(uint32_t v, uint32_t old) {
-    v = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
-    return padded ? (old & 0xFF000000u) | (v & 0x00FFFFFFu) : v;
+// RGBA bytes, read as a little-endian word, to ARGB: red and blue change places.
+inline uint32_t reorderWord(uint32_t v) {
+    return (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
 }
 
-template <bool padded>
 void reorderRow(const uint8_t* from, uint8_t* to, int count) {
     int i = 0;
 #ifdef __SSE2__
     const __m128i redBlue = _mm_set1_epi32(0x00FF00FF),
                   greenAlpha = _mm_set1_epi32(int32_t(0xFF00FF00u));
-    const __m128i top = _mm_set1_epi32(int32_t(0xFF000000u));
     for (; i + 4 <= count; i += 4) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * i));
         const __m128i rb = _mm_and_si128(v, redBlue);
-        __m128i out = _mm_or_si128(_mm_and_si128(v, greenAlpha),
-                                   _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16)));
-        if (padded) {
-            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + 4 * i));
-            out = _mm_or_si128(_mm_and_si128(old, top), _mm_andnot_si128(top, out));
-        }
+        const __m128i out =
+            _mm_or_si128(_mm_and_si128(v, greenAlpha),
+                         _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * i), out);
     }
 #endif
     for (; i < count; ++i) {
-        uint32_t v, old = 0;
+        uint32_t v;
         std::memcpy(&v, from + 4 * i, 4);
-        if (padded) std::memcpy(&old, to + 4 * i, 4);
-        v = reorderWord<padded>(v, old);
+        v = reorderWord(v);
         std::memcpy(to + 4 * i, &v, 4);
     }
 }
@@ -82,10 +75,8 @@ void copyToSurface(const Image& frame, const PixelBox& box, SDL_Surface* surface
         uint8_t* out = to + size_t(y) * surface->pitch;
         if (reorder == Reorder::Same)
             std::memcpy(out, row, size_t(w) * 4);
-        else if (reorder == Reorder::RedBlue)
-            reorderRow<false>(row, out, w);
         else
-            reorderRow<true>(row, out, w);
+            reorderRow(row, out, w);
     }
 }
 

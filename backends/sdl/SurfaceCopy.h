@@ -11,8 +11,8 @@ namespace gb {
 namespace sdl {
 
 // `box` of `frame` to the same place in `surface` (already locked when it must be), which
-// holds at least that box. Bytes that are padding in the surface's layout are left as they
-// were, as SDL_ConvertPixels leaves them.
+// holds at least that box. The padding byte of an XRGB surface takes the frame's alpha (SDL's
+// own conversion leaves it as it was); the colours are those SDL_ConvertPixels gives.
 void copyToSurface(const Image& frame, const PixelBox& box, SDL_Surface* surface);
 
 }  // namespace sdl

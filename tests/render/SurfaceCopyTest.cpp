@@ -1,6 +1,6 @@
-// Frame pixels reach a window surface byte for byte as SDL_ConvertPixels would put them,
-// only inside the box copied, for the layouts copied by hand and one left to SDL; decoded
-// surfaces become images as SDL's conversion to RGBA makes them.
+// Frame pixels reach a window surface byte for byte as SDL_ConvertPixels would put them (but
+// for the padding byte of XRGB), only inside the box copied, for the layouts copied by hand
+// and one left to SDL; decoded surfaces become images as SDL's conversion to RGBA makes them.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -46,6 +46,14 @@ TEST(SurfaceCopy, EveryLayoutGetsTheBytesSdlWouldWriteAndOnlyInTheBox) {
                 w * 4, format,
                 static_cast<uint8_t*>(sdls->pixels) + box.y0 * sdls->pitch + box.x0 * bytes,
                 sdls->pitch);
+            // XRGB's padding byte inside the box is the copy's to fill (SDL leaves it).
+            if (format == SDL_PIXELFORMAT_RGB888)
+                for (int y = box.y0; y < box.y1; ++y)
+                    for (int x = box.x0; x < box.x1; ++x) {
+                        const size_t at = size_t(y) * ours->pitch + size_t(x) * 4 + 3;
+                        static_cast<uint8_t*>(ours->pixels)[at] =
+                            static_cast<uint8_t*>(sdls->pixels)[at];
+                    }
             EXPECT_EQ(0, std::memcmp(ours->pixels, sdls->pixels, size_t(ours->pitch) * h))
                 << SDL_GetPixelFormatName(format) << " round " << round;
             SDL_FreeSurface(ours);
