@@ -188,12 +188,11 @@ void SoftwareRaster::add(const Texture2D* texture, BlendMode blend,
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const QuadVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
                          &c = vertices[indices[i + 2]];
-        const bool upright =
-            quadIndices(indices, i) && isRectangle(&vertices[size_t(indices[i + 1])]);
+        // Most of a scene's quads lie outside a changed box: that is asked first.
         if (outsideBox(a.position, b.position, c.position, clip, H)) continue;
         m_triangles.push_back(
             Triangle{texture, runs, blend, clip, reach.x0, a, b, c, false, false});
-        if (!upright) continue;
+        if (!quadIndices(indices, i) || !isRectangle(&vertices[size_t(indices[i + 1])])) continue;
         const QuadVertex& d = vertices[indices[i + 4]];
         i += 3;
         if (outsideBox(c.position, d.position, a.position, clip, H)) continue;
