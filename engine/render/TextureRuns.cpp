@@ -46,9 +46,4 @@ TextureRuns::TextureRuns(const Image& image) {
                            [](const Run& run) { return run.kind == Kind::Opaque; });
 }
 
-const TextureRuns::Run* TextureRuns::runAt(int y, int x) const {
-    return std::upper_bound(rowBegin(y), rowEnd(y), uint32_t(x),
-                            [](uint32_t at, const Run& run) { return at < run.end; });
-}
-
 }  // namespace gb

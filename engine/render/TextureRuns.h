@@ -3,6 +3,7 @@
 // texture: an unscaled sprite row then skips its transparent runs without reading them and
 // copies its opaque ones in one go. Runs shorter than kShortest are counted as mixed, so
 // that a noisy row costs no more to walk than to blend.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,8 +26,11 @@ class TextureRuns {
     // The runs of row `y`, left to right, covering all of it.
     const Run* rowBegin(int y) const { return m_runs.data() + m_rowStart[size_t(y)]; }
     const Run* rowEnd(int y) const { return m_runs.data() + m_rowStart[size_t(y) + 1]; }
-    // The run holding texel `x` of row `y`.
-    const Run* runAt(int y, int x) const;
+    // The run holding texel `x` of row `y`. Asked once a row of every unscaled sprite: inline.
+    const Run* runAt(int y, int x) const {
+        return std::upper_bound(rowBegin(y), rowEnd(y), uint32_t(x),
+                                [](uint32_t at, const Run& run) { return at < run.end; });
+    }
     // Whether every texel is opaque (a backdrop).
     bool opaque() const { return m_opaque; }
 
