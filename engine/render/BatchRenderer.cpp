@@ -100,7 +100,7 @@ void BatchRenderer::playRecord(const PixelBox* part) {
     PixelBox clip;
     for (size_t i = 0; i < m_frame.size(); ++i) {
         const FrameRecord::Submission& s = m_frame[i];
-        if (s.clipped && part && s.clip.intersect(*part).empty()) continue;
+        if (part && s.reach.intersect(*part).empty()) continue;
         if (s.clipped != clipped || (clipped && s.clip != clip)) {
             clipped = s.clipped;
             clip = s.clip;

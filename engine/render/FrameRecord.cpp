@@ -186,6 +186,17 @@ void FrameRecord::add(const Texture2D* texture, BlendMode blend,
     s.vertices.assign(vertices.begin(), vertices.end());
     s.indices.assign(indices.begin(), indices.end());
     s.quads = standardQuads(vertices, indices);
+    const PixelBox frame{0, 0, m_width, m_height};
+    s.reach = s.quads ? PixelBox() : frame;
+    for (size_t q = 0; s.quads && q < s.vertices.size(); q += 4) {
+        PixelBox box;
+        if (!quadPixels(&s.vertices[q], m_height, box)) {
+            s.reach = frame;
+            break;
+        }
+        s.reach = s.reach.unite(box.intersect(frame));
+    }
+    if (s.clipped) s.reach = s.reach.intersect(s.clip);
 }
 
 bool FrameRecord::sameAs(const FrameRecord& other) const {

@@ -23,6 +23,9 @@ class FrameRecord {
         std::vector<QuadVertex> vertices;
         std::vector<int> indices;
         bool quads = false;  // four vertices a quad, in the batcher's triangle order
+        // The frame's pixels its quads can touch (within its clip), all of the frame when that
+        // cannot be told: a box redrawn elsewhere need not be given it.
+        PixelBox reach;
     };
 
     void begin(int pixelWidth, int pixelHeight, const Color4F& clear);
