@@ -186,15 +186,24 @@ void FrameRecord::add(const Texture2D* texture, BlendMode blend,
     s.vertices.assign(vertices.begin(), vertices.end());
     s.indices.assign(indices.begin(), indices.end());
     s.quads = standardQuads(vertices, indices);
+    // One box round all its corners, as quadPixels() makes one round a quad's.
     const PixelBox frame{0, 0, m_width, m_height};
     s.reach = s.quads ? PixelBox() : frame;
-    for (size_t q = 0; s.quads && q < s.vertices.size(); q += 4) {
-        PixelBox box;
-        if (!quadPixels(&s.vertices[q], m_height, box)) {
-            s.reach = frame;
-            break;
+    if (s.quads && !s.vertices.empty()) {
+        float minX = s.vertices[0].position.x, maxX = minX, minY = s.vertices[0].position.y,
+              maxY = minY;
+        bool finite = true;
+        for (const QuadVertex& v : s.vertices) {
+            finite = finite && std::isfinite(v.position.x) && std::isfinite(v.position.y);
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+            minY = std::min(minY, v.position.y);
+            maxY = std::max(maxY, v.position.y);
         }
-        s.reach = s.reach.unite(box.intersect(frame));
+        s.reach = finite ? PixelBox::covering(
+                               Rect(minX - 1, minY - 1, maxX - minX + 2, maxY - minY + 2), m_height)
+                               .intersect(frame)
+                         : frame;
     }
     if (s.clipped) s.reach = s.reach.intersect(s.clip);
 }
