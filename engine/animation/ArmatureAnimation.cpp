@@ -24,6 +24,12 @@ bool ArmatureAnimation::play(const std::string& movementName) {
         return false;
     }
     m_movement = movement;
+    m_boneFrames.assign(m_data->bones.size(), nullptr);
+    for (size_t i = 0; i < m_data->bones.size(); ++i) {
+        auto frames = movement->boneFrames.find(m_data->bones[i].name);
+        if (frames != movement->boneFrames.end() && !frames->second.empty())
+            m_boneFrames[i] = &frames->second;
+    }
     m_time = 0;
     m_startPending = true;
     m_complete = false;
@@ -34,6 +40,7 @@ bool ArmatureAnimation::play(const std::string& movementName) {
 
 void ArmatureAnimation::stop() {
     m_movement = nullptr;
+    m_boneFrames.clear();
     m_startPending = false;
     m_complete = false;
     ++m_generation;
@@ -75,11 +82,8 @@ void ArmatureAnimation::update(float dt) {
 
 SampledBone ArmatureAnimation::sampleBone(size_t boneIndex) const {
     const BoneData& bone = m_data->bones[boneIndex];
-    if (m_movement) {
-        auto frames = m_movement->boneFrames.find(bone.name);
-        if (frames != m_movement->boneFrames.end() && !frames->second.empty())
-            return sampleKeyFrames(frames->second, static_cast<float>(m_time));
-    }
+    if (m_movement && boneIndex < m_boneFrames.size() && m_boneFrames[boneIndex])
+        return sampleKeyFrames(*m_boneFrames[boneIndex], static_cast<float>(m_time));
     SampledBone still;
     still.pose = bone.setup;
     return still;

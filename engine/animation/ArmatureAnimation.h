@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/ArmatureData.h"
 
@@ -54,6 +55,9 @@ class ArmatureAnimation {
     Armature* m_owner;
     std::shared_ptr<const ArmatureData> m_data;
     const MovementData* m_movement = nullptr;
+    // The movement's key frames of each bone, by the bone's index (null: none), found when it
+    // starts: every bone is sampled every frame.
+    std::vector<const std::vector<KeyFrame>*> m_boneFrames;
     double m_time = 0;
     bool m_startPending = false;
     bool m_complete = false;

@@ -111,12 +111,16 @@ TEST_F(MovementPlaybackTest, CompleteCallbackCanChainTheNextMovement) {
         if (type == MovementEventType::Complete && id == "land") animation.play("idle");
     };
     animation.play("land");
-    recorder.run(31);
+    recorder.run(5);
+    EXPECT_FLOAT_EQ(animation.sampleBone(0).pose.rotation, 5.0f);  // land moves no bone
+    recorder.run(26);
     EXPECT_EQ(recorder.events, (std::vector<Event>{{1, MovementEventType::Start, "land"},
                                                    {10, MovementEventType::Complete, "land"},
                                                    {11, MovementEventType::Start, "idle"},
                                                    {30, MovementEventType::LoopComplete, "idle"}}));
     EXPECT_EQ(animation.getCurrentMovementID(), "idle");
+    // The chained movement's key frames move the tail: one frame into idle's second round.
+    EXPECT_NEAR(animation.sampleBone(0).pose.rotation, 2.0f, 1e-2);
 }
 
 TEST_F(MovementPlaybackTest, UnknownMovementLogsAndChangesNothing) {
