@@ -383,9 +383,11 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     // The children as they stand, each held, so that a draw that changes the tree does not
     // disturb the walk. They go on one stack that every level of the walk shares (indices,
     // not pointers: a deeper level may grow it), so a frame allocates nothing for them.
+    // Hidden ones are left out: a screen holds many (a map's locked levels and their paths).
     static thread_local std::vector<Node*> walk;
     const size_t first = walk.size();
     for (Node* child : children_) {
+        if (!child->visible_) continue;
         child->retain();
         walk.push_back(child);
     }
