@@ -384,7 +384,9 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     // disturb the walk. They go on one stack that every level of the walk shares (indices,
     // not pointers: a deeper level may grow it), so a frame allocates nothing for them.
     // Hidden ones are left out: a screen holds many (a map's locked levels and their paths).
-    static thread_local std::vector<Node*> walk;
+    // Scenes are walked on the main thread only; a thread_local here made the leak checker's
+    // thread walk crash at exit in a process with the GL driver's threads.
+    static std::vector<Node*> walk;
     const size_t first = walk.size();
     for (Node* child : children_) {
         if (!child->visible_) continue;
