@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Runs the loading-screen script headless on a fresh data directory and checks
 the scene flow and the single advertisement request in the dumps."""
-import json, sys, tempfile, pathlib
+import json, sys, pathlib
 
-from headless_profile import play, seed_profile
+from headless_profile import play, seed_profile, work_folder
 
 exe, script = sys.argv[1], sys.argv[2]
-work = pathlib.Path(tempfile.mkdtemp(prefix="gb-loading-"))
+work = work_folder("gb-loading-")
 steps = pathlib.Path(script).read_text().replace("DUMP_DIR", str(work))
 (work / "steps.json").write_text(steps)
 # A player who has seen the map's welcome guide: with the guide up, the map leaves

@@ -7,9 +7,9 @@ into the folder given and checks in the dumps that the keys opened what they sho
 
     focus_screenshots.py build/glimmerbounce [OUT_DIR]
 """
-import json, pathlib, subprocess, sys, tempfile
+import json, pathlib, subprocess, sys
 
-from headless_profile import CLOCK, seed_profile
+from headless_profile import CLOCK, seed_profile, work_folder
 
 exe = sys.argv[1]
 out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ".").resolve()
@@ -34,7 +34,7 @@ TO_MAP = [{"frames": 150}] + key("confirm", 60) + key("right")
 
 
 def run(size, name, steps):
-    work = pathlib.Path(tempfile.mkdtemp(prefix="gb-focus-"))
+    work = work_folder("gb-focus-")
     seed_profile(work / "data", PROFILE)
     steps = steps + [{"frames": 30}, {"dump": str(work / "end.json")},
                      {"screenshot": str(out / ("%s_%s.png" % (name, size)))}]

@@ -1,8 +1,16 @@
 """Helpers of the headless screen scripts: a settings store seeded with a profile, and a
 headless run of the game on it that ends the script with the game's error output."""
-import sqlite3, subprocess, sys
+import atexit, pathlib, shutil, sqlite3, subprocess, sys, tempfile
 
 CLOCK = 1700000000
+
+
+def work_folder(prefix):
+    """A fresh folder for one run's store and dumps, removed when the script ends: every run
+    of the suite would otherwise leave its folders behind in the temporary folder."""
+    work = pathlib.Path(tempfile.mkdtemp(prefix=prefix))
+    atexit.register(shutil.rmtree, work, True)
+    return work
 
 
 def seed_profile(data, values):

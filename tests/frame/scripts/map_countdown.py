@@ -6,9 +6,9 @@ power has come and the countdown starts again at 14:59.
 
     map_countdown.py build/glimmerbounce
 """
-import json, pathlib, sys, tempfile
+import json, pathlib, sys
 
-from headless_profile import CLOCK, play, seed_profile
+from headless_profile import CLOCK, play, seed_profile, work_folder
 
 exe = sys.argv[1]
 PERIOD = 15 * 60  # seconds per power
@@ -23,7 +23,7 @@ def at(seconds):
     return seconds * 60 + 30
 
 
-work = pathlib.Path(tempfile.mkdtemp(prefix="gb-countdown-"))
+work = work_folder("gb-countdown-")
 seed_profile(work / "data", PROFILE)
 
 marks = [("map", MAP_FRAME), ("last_second", at(PERIOD - 1)), ("one_more", at(PERIOD))]

@@ -7,9 +7,9 @@ view and that the countdown shows only below full power.
 
     map_screenshots.py build/glimmerbounce [OUT_DIR]
 """
-import json, pathlib, sys, tempfile
+import json, pathlib, sys
 
-from headless_profile import CLOCK, play, seed_profile
+from headless_profile import CLOCK, play, seed_profile, work_folder
 
 exe = sys.argv[1]
 out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ".").resolve()
@@ -17,7 +17,7 @@ out.mkdir(parents=True, exist_ok=True)
 
 
 def shoot(name, values):
-    work = pathlib.Path(tempfile.mkdtemp(prefix="gb-map-"))
+    work = work_folder("gb-map-")
     if values:
         seed_profile(work / "data", values)
     steps = [{"frames": 150}, {"tap": [240, 400]}, {"frames": 60},

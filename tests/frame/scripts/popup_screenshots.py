@@ -7,9 +7,9 @@ that each popup is up, that the music switch stored music off, and that the leve
 
     popup_screenshots.py build/glimmerbounce [OUT_DIR]
 """
-import json, pathlib, sys, tempfile
+import json, pathlib, sys
 
-from headless_profile import play, seed_profile
+from headless_profile import play, seed_profile, work_folder
 
 exe = sys.argv[1]
 out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ".").resolve()
@@ -22,7 +22,7 @@ PAUSE_MUSIC = [180, 510]  # the pause popup's music switch
 
 
 def run(steps):
-    work = pathlib.Path(tempfile.mkdtemp(prefix="gb-popup-"))
+    work = work_folder("gb-popup-")
     seed_profile(work / "data", PROFILE)
     for step in steps:
         if "dump" in step:

@@ -8,9 +8,9 @@ and that the back key closes the suits page.
 
     shop_screenshots.py build/glimmerbounce [OUT_DIR]
 """
-import json, pathlib, sys, tempfile
+import json, pathlib, sys
 
-from headless_profile import play, seed_profile
+from headless_profile import play, seed_profile, work_folder
 
 exe = sys.argv[1]
 out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else ".").resolve()
@@ -24,7 +24,7 @@ TO_MAP = [{"frames": 150}, {"tap": [240, 400]}, {"frames": 60}]
 
 def run(steps):
     """Runs the steps on a fresh copy of the profile; returns the dumps by name."""
-    work = pathlib.Path(tempfile.mkdtemp(prefix="gb-shop-"))
+    work = work_folder("gb-shop-")
     seed_profile(work / "data", PROFILE)
     names = []
     for step in steps:
